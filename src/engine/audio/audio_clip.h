@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace bonko {
+
+/// Samples a second of the mix, of synthesised sounds and of the microphone.
+inline constexpr int kOutputSampleRate = 44100;
+
+/// A sound in memory, as floats that are nominally within -1..1. Positions count frames: one sample of each channel.
+class AudioClip {
+public:
+    /// `samples` are interleaved; a trailing partial frame is dropped. Throws unless it is mono or stereo.
+    AudioClip(std::string name, std::vector<float> samples, int frequency = kOutputSampleRate, int channels = 1);
+
+    /// For a resource, the last part of its path.
+    const std::string& name() const { return title; }
+    int channels() const { return channelCount; }
+    /// Frames a second.
+    int frequency() const { return rate; }
+    /// The length in frames.
+    int sampleCount() const { return static_cast<int>(data.size()) / channelCount; }
+    /// The length in seconds.
+    float length() const { return static_cast<float>(sampleCount()) / static_cast<float>(rate); }
+    /// Every sample, interleaved.
+    std::span<const float> samples() const { return data; }
+    /// Changes with every write.
+    unsigned revision() const { return writes; }
+
+    /// Fills `out` from frame `start` on, wrapping to the beginning at the clip's end.
+    void Read(std::span<float> out, int start = 0) const;
+    /// Overwrites from frame `start` on, wrapping likewise. Sources hear it the next time they start the clip.
+    void Write(std::span<const float> in, int start = 0);
+
+private:
+    size_t IndexOf(int frame) const;
+
+    std::string title;
+    std::vector<float> data;
+    int rate;
+    int channelCount;
+    unsigned writes = 0;
+};
+
+}
