@@ -1,0 +1,159 @@
+#include "engine/core/transform.h"
+
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+
+namespace bonko {
+namespace {
+
+/// A longer move in one physics step is a teleport, which should not be seen travelling.
+constexpr float kLongestInterpolatedMove = 4;
+
+}
+
+void Transform::SetLocalPosition(Vec3 position)
+{
+    if (position == local.position)
+        return;
+    if (BeginsMoveInStep(before.positionStep))
+        before.pose.position = local.position;
+    local.position = position;
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(Quat rotation)
+{
+    if (rotation == local.rotation)
+        return;
+    if (BeginsMoveInStep(before.rotationStep))
+        before.pose.rotation = local.rotation;
+    // Repeated turns drift from unit length; a rotation that has not drifted reads back exactly as written.
+    local.rotation = std::abs(glm::dot(rotation, rotation) - 1) < 1e-6f ? rotation : glm::normalize(rotation);
+    Invalidate();
+}
+
+void Transform::SetLocalScale(Vec3 newScale)
+{
+    if (newScale == scale)
+        return;
+    scale = newScale;
+    Invalidate();
+}
+
+void Transform::SetLocalPose(const Pose& pose)
+{
+    SetLocalPosition(pose.position);
+    SetLocalRotation(pose.rotation);
+}
+
+void Transform::SetPosition(Vec3 position)
+{
+    SetLocalPosition(parentObject ? parentObject->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quat rotation)
+{
+    SetLocalRotation(parentObject ? glm::conjugate(parentObject->rotation()) * rotation : rotation);
+}
+
+void Transform::SetPose(const Pose& pose)
+{
+    SetPosition(pose.position);
+    SetRotation(pose.rotation);
+}
+
+void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees)
+{
+    const Quat turn = AngleAxis(degrees, axis);
+    SetPose({point + turn * (position() - point), turn * rotation()});
+}
+
+void Transform::LookAt(Vec3 point, Vec3 worldUp)
+{
+    if (const Vec3 direction = Normalized(point - position()); direction != Vec3(0))
+        SetRotation(LookRotation(direction, worldUp));
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const
+{
+    const Vec3 inParent = parentObject ? parentObject->InverseTransformPoint(worldPoint) : worldPoint;
+    Vec3 point = glm::conjugate(local.rotation) * (inParent - local.position);
+    for (int axis = 0; axis < 3; ++axis)
+        point[axis] = scale[axis] == 0 ? 0 : point[axis] / scale[axis];
+    return point;
+}
+
+void Transform::Invalidate()
+{
+    // Nothing below a stale transform can be fresh.
+    if (world.stale)
+        return;
+    world.stale = true;
+    for (Transform* child : childObjects)
+        child->Invalidate();
+}
+
+void Transform::Resolve() const
+{
+    world = {ComposeMatrix(local.position, local.rotation, scale), local.rotation, scale, world.version + 1, false};
+    if (const Transform* above = parentObject) {
+        const World& outer = above->Resolved();
+        world.matrix = outer.matrix * world.matrix;
+        world.rotation = outer.rotation * world.rotation;
+        world.scale *= outer.scale;
+    }
+}
+
+bool Transform::BeginsMoveInStep(std::int64_t& movedInStep)
+{
+    const std::int64_t step = Time::physicsStepCount();
+    if (!Time::inPhysicsStep() || before.skippedStep == step) {
+        movedInStep = -1;
+        return false;
+    }
+    return std::exchange(movedInStep, step) != step;
+}
+
+void Transform::SkipInterpolation()
+{
+    before = {.skippedStep = Time::physicsStepCount()};
+}
+
+bool Transform::IsInterpolated() const
+{
+    const std::int64_t step = Time::physicsStepCount();
+    for (const Transform* link = this; link; link = link->parentObject) {
+        if (link->before.positionStep == step || link->before.rotationStep == step)
+            return true;
+    }
+    return false;
+}
+
+Pose Transform::LocalDrawPose() const
+{
+    const std::int64_t step = Time::physicsStepCount();
+    Pose pose = local;
+    if (before.positionStep == step && glm::distance(before.pose.position, local.position) < kLongestInterpolatedMove)
+        pose.position = Lerp(before.pose.position, local.position, Time::physicsStepFraction());
+    if (before.rotationStep == step)
+        pose.rotation = Lerp(before.pose.rotation, local.rotation, Time::physicsStepFraction());
+    return pose;
+}
+
+Mat4 Transform::drawMatrix() const
+{
+    if (!IsInterpolated())
+        return worldMatrix();
+    const Pose pose = LocalDrawPose();
+    const Mat4 matrix = ComposeMatrix(pose.position, pose.rotation, scale);
+    return parentObject ? parentObject->drawMatrix() * matrix : matrix;
+}
+
+Quat Transform::drawRotation() const
+{
+    if (!IsInterpolated())
+        return rotation();
+    return (parentObject ? parentObject->drawRotation() : kNoRotation) * LocalDrawPose().rotation;
+}
+
+}
