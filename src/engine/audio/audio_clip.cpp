@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/audio/synth/recipe_reader.h"
+#include "engine/core/data_file.h"
+
 namespace bonko {
+
+std::shared_ptr<AudioClip> AudioClip::Load(const AssetFile& file)
+{
+    const synth::Recipe recipe = synth::ReadRecipe(file.ReadJson(), DataFile::Read("audio/instruments"));
+    return std::make_shared<AudioClip>(Path(file.path).filename(), synth::Synthesise(recipe));
+}
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency, int channels)
     : title(std::move(name)), data(std::move(samples)), rate(frequency), channelCount(channels)

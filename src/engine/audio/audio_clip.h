@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace bonko {
+
+struct AssetFile;
 
 /// Samples a second of the mix, of synthesised sounds and of the microphone.
 inline constexpr int kOutputSampleRate = 44100;
@@ -12,6 +15,10 @@ inline constexpr int kOutputSampleRate = 44100;
 /// A sound in memory, as floats that are nominally within -1..1. Positions count frames: one sample of each channel.
 class AudioClip {
 public:
+    /// As a resource, a clip is synthesised from a recipe: see docs/sounds.md.
+    static constexpr std::string_view kExtension = ".sound.json";
+    static std::shared_ptr<AudioClip> Load(const AssetFile& file);
+
     /// `samples` are interleaved; a trailing partial frame is dropped. Throws unless it is mono or stereo.
     AudioClip(std::string name, std::vector<float> samples, int frequency = kOutputSampleRate, int channels = 1);
 

@@ -239,7 +239,7 @@ Echo ReadEcho(const Json& json)
 
 Recipe ReadRecipe(const Json& json, const Json& instruments)
 {
-    json.AllowOnly({"layers", "step", "loop", "echo", "gain"});
+    json.AllowOnly({"layers", "step", "loop", "echo", "gain", "group"});
     if (json["layers"].Items().empty())
         json["layers"].Fail("a sound needs at least one layer");
     const float step = ReadNumber(json["step"], kSpan, kDefaultStep);
