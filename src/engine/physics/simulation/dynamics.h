@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/simulation/solid.h"
+
+namespace bonko::physics {
+
+class Contacts;
+
+/// What a Bullet world is built from; a base of `Dynamics`, so that it is made first and destroyed last.
+struct DynamicsParts {
+    struct PairFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+
+    DynamicsParts();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    PairFilter pairFilter;
+};
+
+/// Bullet's world, holding every `Solid`. It finds and resolves the contacts of dynamic bodies.
+class Dynamics : private DynamicsParts, public btDiscreteDynamicsWorld {
+public:
+    Dynamics();
+
+    /// Keeps a fast dynamic solid from passing through anything during the next `Advance`.
+    void ForeseeContacts(Solid& solid, float seconds);
+    /// Simulates, and adds the pairs that touched to `contacts`.
+    void Advance(float seconds, Contacts& contacts);
+
+    /// How much of a displacement is left of it after sliding along the scenery and kinematic bodies in its way.
+    Vec3 Slide(const Solid& solid, Vec3 displacement);
+    /// Wakes the dynamic solids near one, itself included.
+    void WakeAround(const Solid& solid);
+
+private:
+    struct Obstacle {
+        Touch touch;
+        int part;
+        int otherPart;
+    };
+
+    static std::optional<Obstacle> FirstTouch(const Solid& solid, Vec3 motion, const Solid& other, float leastDepth);
+    void AddForeseenContact(Solid& solid, Solid& other, const Obstacle& obstacle, Vec3 motion);
+    void CollectContacts(Contacts& contacts);
+
+    template <class Visitor>
+    void VisitSolids(const Aabb& bounds, Visitor visit);
+
+    std::vector<btPersistentManifold*> foreseen;
+};
+
+}

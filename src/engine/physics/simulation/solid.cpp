@@ -1,0 +1,148 @@
+#include "engine/physics/simulation/solid.h"
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/simulation/bullet_math.h"
+#include "engine/physics/simulation/dynamics.h"
+#include "engine/physics/simulation/fixture.h"
+
+namespace bonko::physics {
+namespace {
+
+/// Bodies turn as if their mass lay at least this far from every axis. Thin limbs would otherwise spin up from the
+/// smallest nudge, faster than their joints can hold them.
+constexpr float kLeastGyrationRadius = 0.15f;
+/// Slower than this, a body counts as still: units and radians a second.
+constexpr float kSleepSpeed = 0.12f;
+constexpr float kSleepSpin = 0.3f;
+
+float VolumeOf(const Solid::Part& part)
+{
+    return part.fixture->placed().shape.volume();
+}
+
+}
+
+Solid::Solid(Dynamics& dynamics) : dynamics(dynamics)
+{
+    rigid.setUserPointer(this);
+    rigid.setSleepingThresholds(kSleepSpeed, kSleepSpin);
+    rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
+}
+
+Solid::~Solid()
+{
+    Withdraw();
+}
+
+void Solid::Add(Fixture& fixture, const Pose& offset)
+{
+    Withdraw();
+    partList.push_back({&fixture, offset});
+    std::ranges::sort(partList, {}, [](const Part& part) { return part.fixture->id(); });
+}
+
+void Solid::Remove(const Fixture& fixture)
+{
+    Withdraw();
+    std::erase_if(partList, [&](const Part& part) { return part.fixture == &fixture; });
+}
+
+void Solid::Assemble(const Pose& pose, Kind kind, float mass)
+{
+    Withdraw();
+    ++assemblies;
+    BuildShape();
+    if (kind == Kind::Dynamic)
+        rigid.setMassProps(mass, ToBullet(Inertia(mass)));
+    else
+        rigid.setMassProps(0, {0, 0, 0});
+    if (kind != Kind::Scenery)
+        rigid.setCollisionFlags(kind == Kind::Kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
+
+    if (!partList.empty()) {
+        // Bullet multiplies the two frictions of a pair.
+        const Collider& first = partList.front().fixture->collider();
+        rigid.setFriction(std::sqrt(first.friction));
+        rigid.setRestitution(first.bounciness);
+        // Braking for a contact that is still a hair away would eat part of the bounce.
+        rigid.setContactProcessingThreshold(first.bounciness > 0 ? 0 : BT_LARGE_FLOAT);
+    }
+    rigid.setCenterOfMassTransform(ToBullet(ToWorld(pose, center)));
+    dynamics.addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    dynamics.WakeAround(*this);
+}
+
+void Solid::Withdraw()
+{
+    if (!isAssembled())
+        return;
+    dynamics.WakeAround(*this);
+    dynamics.removeRigidBody(&rigid);
+}
+
+Pose Solid::pose() const
+{
+    return ToWorld(FromBullet(rigid.getWorldTransform()), ToLocal(center, {}));
+}
+
+Placed Solid::Place(const Part& part) const
+{
+    return {part.fixture->placed().shape, ToWorld(pose(), part.offset)};
+}
+
+Aabb Solid::bounds() const
+{
+    btVector3 min;
+    btVector3 max;
+    rigid.getAabb(min, max);
+    return {FromBullet(min), FromBullet(max)};
+}
+
+void Solid::Teleport(const Pose& pose)
+{
+    dynamics.WakeAround(*this);
+    rigid.setCenterOfMassTransform(ToBullet(ToWorld(pose, center)));
+    dynamics.updateSingleAabb(&rigid);
+    dynamics.WakeAround(*this);
+}
+
+void Solid::BuildShape()
+{
+    center = {};
+    ownShape.reset();
+    if (partList.size() == 1) {
+        center = partList.front().offset;
+        rigid.setCollisionShape(&partList.front().fixture->placed().shape.bullet());
+        return;
+    }
+
+    if (partList.empty()) {
+        ownShape = std::make_unique<btEmptyShape>();
+    } else {
+        float volume = 0;
+        for (const Part& part : partList) {
+            center.position += part.offset.position * VolumeOf(part);
+            volume += VolumeOf(part);
+        }
+        center.position /= volume;
+
+        auto compound = std::make_unique<btCompoundShape>(false);
+        for (const Part& part : partList)
+            compound->addChildShape(ToBullet(ToLocal(center, part.offset)), &part.fixture->placed().shape.bullet());
+        ownShape = std::move(compound);
+    }
+    rigid.setCollisionShape(ownShape.get());
+}
+
+Vec3 Solid::Inertia(float mass) const
+{
+    btVector3 inertia{0, 0, 0};
+    if (!partList.empty())
+        rigid.getCollisionShape()->calculateLocalInertia(mass, inertia);
+    return glm::max(FromBullet(inertia), mass * kLeastGyrationRadius * kLeastGyrationRadius);
+}
+
+}
