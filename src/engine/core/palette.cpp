@@ -21,23 +21,29 @@ struct Colors {
     std::map<std::string, Color, std::less<>> byName;
 };
 
-std::optional<Color> Find(std::string_view text)
+std::optional<Color> FindNamed(std::string_view name, const LocalNames& localNames)
+{
+    if (const std::optional<Color> local = localNames ? localNames(name) : std::nullopt)
+        return local;
+    const auto& byName = Global<Colors>().byName;
+    const auto named = byName.find(name);
+    return named == byName.end() ? std::nullopt : std::optional(named->second);
+}
+
+}
+
+std::optional<Color> Find(std::string_view text, const LocalNames& localNames)
 {
     if (text.starts_with('#'))
         return Color::Parse(text);
     const size_t sign = text.find_first_of("+-");
-    const auto& byName = Global<Colors>().byName;
-    const auto named = byName.find(text.substr(0, sign));
-    if (named == byName.end())
-        return std::nullopt;
-    if (sign == text.npos)
-        return named->second;
+    const std::optional<Color> named = FindNamed(text.substr(0, sign), localNames);
+    if (!named || sign == text.npos)
+        return named;
     const auto percent = ParseNumber<float>(text.substr(sign + 1));
     if (!percent)
         return std::nullopt;
-    return Lerp(named->second, text[sign] == '+' ? kWhite : Get("ink"), *percent / 100);
-}
-
+    return Lerp(*named, text[sign] == '+' ? kWhite : Get("ink"), *percent / 100);
 }
 
 Color Get(std::string_view text)

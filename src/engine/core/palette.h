@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "base/color.h"
@@ -13,5 +14,10 @@ namespace bonko::Palette {
 Color Get(std::string_view text);
 /// The same from a JSON text, failing with its file and field.
 Color Read(const Json& value);
+
+/// Gives the colour of a name that is not the palette's, or that replaces the palette's.
+using LocalNames = std::function<std::optional<Color>(std::string_view)>;
+/// As `Get`, but gives none instead of throwing.
+std::optional<Color> Find(std::string_view text, const LocalNames& localNames = {});
 
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/color.h"
+#include "base/math.h"
+
+#include <optional>
+#include <vector>
+
+namespace bonko {
+
+/// The gradient behind everything.
+struct Sky {
+    Color top = Color::Hex(0x4DB8FF);
+    Color horizon = Color::Hex(0xD9F1FF);
+    Color bottom = Color::Hex(0xD9F1FF);
+    /// Runs from the top of the screen to its bottom wherever the camera looks, as it does for an orthographic one.
+    bool fixedToScreen = false;
+};
+
+/// What a scene's air and ink look like.
+struct Atmosphere {
+    Sky sky;
+
+    bool fog = false;
+    /// Distances in front of the camera.
+    float fogStart = 30;
+    float fogEnd = 120;
+    /// None is the sky's horizon.
+    std::optional<Color> fogColor;
+
+    /// Multiplies `shade`.
+    float ambientIntensity = 1;
+    /// What a white surface looks like where no light reaches it. A white light of intensity 1 adds the rest.
+    Color shade{0.84f, 0.79f, 0.90f};
+
+    /// In screen units.
+    float outlineWidth = 6.5f;
+    /// Beyond this distance outlines thin with the things they surround, lest those turn into blots.
+    float outlineDistance = 10;
+};
+
+/// The lights as one camera's frame needs them. Colours have their intensity multiplied in.
+struct Lighting {
+    static constexpr int kMaxSpots = 2;
+
+    struct Spot {
+        Vec3 position{0};
+        Vec3 direction = kForward;
+        Vec3 color{0};
+        float range = 1;
+        /// Of half the cone's angle.
+        float cosine = 0;
+    };
+
+    Vec3 toSun = kUp;
+    Vec3 sunColor{0};
+    std::vector<Spot> spots;
+};
+
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/math.h"
+#include "engine/core/component.h"
+
+#include <cstdint>
+
+namespace bonko {
+
+/// Looks along its object's forward axis and fills the screen. Screen points are in screen units, viewport points run
+/// from 0 to 1; both start bottom left, and their z is the distance in front of the camera.
+class Camera : public Component {
+public:
+    bool orthographic = false;
+    /// Vertical, in degrees.
+    float fieldOfView = 60;
+    /// Half the height that an orthographic camera sees.
+    float orthographicSize = 5;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    /// One bit for each layer that it draws.
+    std::uint32_t cullingMask = ~0u;
+    /// Cameras draw by rising depth, each over the last; the first one draws the sky.
+    int depth = 0;
+
+    /// The enabled camera of the lowest depth (of equals, the one enabled first), or none.
+    static Ref<Camera> Main();
+
+    /// The enabled cameras in the order of drawing.
+    static std::vector<Camera*> All();
+
+    /// The screen's width over its height.
+    float aspect() const;
+    Mat4 projection() const;
+
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    /// Rays start on the near plane.
+    Ray ViewportPointToRay(Vec2 viewport) const;
+    Ray ScreenPointToRay(Vec2 screen) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// Half the width and height of what it sees at a distance.
+    Vec2 HalfView(float distance) const;
+};
+
+}

@@ -1,0 +1,39 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/triangle_batch.h"
+
+namespace bonko {
+
+DrawList::DrawList(const Camera& camera)
+    : viewer(camera), cameraToWorld(ComposeMatrix(camera.object().drawPosition(), camera.object().drawRotation(), Vec3(1))), worldToClip(camera.projection() * glm::inverse(cameraToWorld))
+{
+    const Mat4 rows = glm::transpose(worldToClip);
+    for (int axis = 0; axis < 3; ++axis) {
+        planes[axis * 2] = rows[3] + rows[axis];
+        planes[axis * 2 + 1] = rows[3] - rows[axis];
+    }
+}
+
+bool DrawList::Sees(Vec3 center, Vec3 extents) const
+{
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        const Vec3 normal(plane);
+        return glm::dot(normal, center) + glm::dot(glm::abs(normal), extents) + plane.w >= 0;
+    });
+}
+
+void DrawList::Add(const TriangleBatch& batch, const WorldPlacement& placement)
+{
+    if (!batch.indices.empty())
+        batchItems.push_back({&batch, placement});
+}
+
+void OverlayList::Add(const TriangleBatch& batch, int order)
+{
+    if (!batch.indices.empty())
+        sorted.insert(std::ranges::upper_bound(sorted, order, {}, &Item::order), {&batch, order});
+}
+
+}

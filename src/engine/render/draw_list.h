@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/math.h"
+
+#include <span>
+#include <vector>
+
+namespace bonko {
+
+class Camera;
+class Mesh;
+struct Material;
+struct TriangleBatch;
+
+/// Where a batch stands in the world and when it is drawn.
+struct WorldPlacement {
+    Mat4 toWorld{1};
+    /// Blended things are drawn by rising order, then from far to near, then as they were added.
+    int order = 0;
+    /// The point, in the batch's own space, whose distance counts.
+    Vec3 sortPoint{0, 0, 0};
+    /// False draws it over solid things that are nearer.
+    bool depthTest = true;
+    bool fog = false;
+};
+
+/// What one camera sees in one frame. Everything added is borrowed, and must stay as it is until the frame is drawn.
+class DrawList {
+public:
+    /// One stretch of a mesh in one material.
+    struct MeshItem {
+        const Mesh* mesh = nullptr;
+        /// -1 for the whole mesh.
+        int submesh = -1;
+        const Material* material = nullptr;
+        /// Mesh space to world, one for each bone; for a rigid mesh, one for each copy to draw.
+        std::span<const Mat4> bones;
+        /// The world point whose distance sorts it.
+        Vec3 center{0, 0, 0};
+    };
+    struct BatchItem {
+        const TriangleBatch* batch = nullptr;
+        WorldPlacement placement;
+    };
+
+    explicit DrawList(const Camera& camera);
+
+    const Camera& camera() const { return viewer; }
+    /// The camera's position and axes in the world, for things that face it.
+    Vec3 eye() const { return Vec3(cameraToWorld[3]); }
+    Vec3 right() const { return Vec3(cameraToWorld[0]); }
+    Vec3 up() const { return Vec3(cameraToWorld[1]); }
+    Vec3 forward() const { return Vec3(cameraToWorld[2]); }
+    const Mat4& viewProjection() const { return worldToClip; }
+
+    /// False when a world-space box lies wholly outside the view.
+    bool Sees(Vec3 center, Vec3 extents) const;
+
+    void Add(const MeshItem& item) { meshItems.push_back(item); }
+    /// Empty batches are skipped.
+    void Add(const TriangleBatch& batch, const WorldPlacement& placement = {});
+
+    const std::vector<MeshItem>& meshes() const { return meshItems; }
+    const std::vector<BatchItem>& batches() const { return batchItems; }
+
+private:
+    const Camera& viewer;
+    Mat4 cameraToWorld;
+    Mat4 worldToClip;
+    Vec4 planes[6];
+    std::vector<MeshItem> meshItems;
+    std::vector<BatchItem> batchItems;
+};
+
+/// What is drawn over every camera's picture, in screen units (1080 wide, origin bottom left). Borrows, as DrawList.
+class OverlayList {
+public:
+    struct Item {
+        const TriangleBatch* batch = nullptr;
+        int order = 0;
+    };
+
+    /// Drawn by rising order, then as added. Empty batches are skipped.
+    void Add(const TriangleBatch& batch, int order = 0);
+
+    const std::vector<Item>& items() const { return sorted; }
+
+private:
+    std::vector<Item> sorted;
+};
+
+}

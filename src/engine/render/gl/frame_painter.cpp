@@ -1,0 +1,141 @@
+#include "engine/render/gl/frame_painter.h"
+
+#include "engine/render/material.h"
+#include "engine/render/triangle_batch.h"
+
+namespace bonko::gl {
+namespace {
+
+constexpr int kSkyBands = 12;
+/// The sine of the elevation at which the sky has reached its top or bottom colour.
+constexpr float kSkyFullAt = 0.5f;
+
+/// The sky as bands across the far plane, in clip space.
+TriangleBatch SkyBands(const View& view)
+{
+    const Sky& sky = view.atmosphere.sky;
+    const auto edgeAt = [&](int band, float x) {
+        const float y = 2 * float(band) / kSkyBands - 1;
+        const Vec3 ray = glm::normalize(view.list.forward() + view.list.up() * (y / view.projection[1][1]));
+        const float height = sky.fixedToScreen || view.orthographic() ? y : ray.y / kSkyFullAt;
+        return BatchVertex{.position = {x, y, 1},
+                           .color = ToRgba8(Lerp(sky.horizon, height > 0 ? sky.top : sky.bottom, std::abs(height)))};
+    };
+    TriangleBatch bands;
+    for (int band = 0; band < kSkyBands; ++band)
+        bands.AddQuad(edgeAt(band, -1), edgeAt(band + 1, -1), edgeAt(band + 1, 1), edgeAt(band, 1));
+    return bands;
+}
+
+void ClearToInk()
+{
+    glClearColor(kInk.r, kInk.g, kInk.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}
+
+FramePainter::FramePainter() : meshes(uploads, stats), batches(uploads, stats), blur(stats)
+{
+    glDepthFunc(GL_LEQUAL);
+    // Every shader writes premultiplied colour, so one blend function both covers and adds.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void FramePainter::Begin(IVec2 pixels)
+{
+    stats = {};
+    hasWorld = false;
+    uploads.Sweep();
+    if (frame && frame->size() == pixels)
+        return;
+    world.reset();
+    unblurred.reset();
+    frame.emplace(Target::Kind::Flat, pixels);
+}
+
+void FramePainter::DrawView(const View& view)
+{
+    if (!world)
+        world.emplace(Target::Kind::World, frame->size());
+    world->Bind();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    const DrawQueue queue(view.list);
+    DrawSolids(queue, view);
+
+    glDepthMask(GL_FALSE);
+    if (!std::exchange(hasWorld, true))
+        batches.Draw(SkyBands(view), Mat4(1), view.pixels);
+    glEnable(GL_BLEND);
+    DrawBlended(queue, view);
+}
+
+void FramePainter::DrawSolids(const DrawQueue& queue, const View& view)
+{
+    for (const DrawList::MeshItem& solid : queue.solids())
+        meshes.DrawSurface(solid, view);
+    for (const DrawList::MeshItem& solid : queue.solids())
+        meshes.DrawOutline(solid, view);
+}
+
+void FramePainter::DrawBlended(const DrawQueue& queue, const View& view)
+{
+    for (const DrawQueue::Blended& next : queue.blended()) {
+        Switch(GL_DEPTH_TEST, next.mesh || next.batch.placement.depthTest);
+        // Glass has to hide the far side of its own outline, or it would fill with ink.
+        glDepthMask(next.mesh && MeshPainter::HasOutline(*next.mesh));
+        if (next.mesh) {
+            meshes.DrawSurface(*next.mesh, view);
+            meshes.DrawOutline(*next.mesh, view);
+        } else {
+            const WorldPlacement& placement = next.batch.placement;
+            batches.Draw(*next.batch.batch, view.list.viewProjection() * placement.toWorld, view.pixels,
+                         placement.fog ? view.fogPlane() * placement.toWorld : Vec4(0));
+        }
+    }
+}
+
+void FramePainter::EndWorld(float motionBlur)
+{
+    if (!hasWorld) {
+        frame->Bind();
+        ClearToInk();
+    } else if (motionBlur > 0) {
+        if (!unblurred)
+            unblurred.emplace(Target::Kind::Flat, frame->size());
+        world->CopyTo(*unblurred);
+        frame->Bind();
+        blur.Draw(*unblurred, motionBlur);
+    } else {
+        world->CopyTo(*frame);
+    }
+}
+
+void FramePainter::DrawOverlay(const OverlayList& overlay, Vec2 screenSize)
+{
+    frame->Bind();
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    const Mat4 toClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / screenSize, 0));
+    for (const OverlayList::Item& item : overlay.items())
+        batches.Draw(*item.batch, toClip, frame->size());
+}
+
+DrawStats FramePainter::Finish()
+{
+    glFinish();
+    return stats;
+}
+
+void FramePainter::Present(IVec2 corner) const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ClearToInk();
+    frame->CopyToWindow(corner);
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/gl/batch_painter.h"
+#include "engine/render/gl/blur_painter.h"
+#include "engine/render/gl/mesh_painter.h"
+#include "engine/render/gl/target.h"
+#include "engine/render/gl/uploads.h"
+
+namespace bonko::gl {
+
+/// Turns draw lists into pixels. A frame is Begin, DrawView for each camera, EndWorld, DrawOverlay and Finish.
+class FramePainter {
+public:
+    FramePainter();
+
+    void Begin(IVec2 pixels);
+    /// The first view of a frame also draws the sky.
+    void DrawView(const View& view);
+    /// `motionBlur` 0 is none.
+    void EndWorld(float motionBlur);
+    void DrawOverlay(const OverlayList& overlay, Vec2 screenSize);
+    /// Waits for the last pixel.
+    DrawStats Finish();
+
+    /// Puts the frame into the window at `corner`, with bars around it.
+    void Present(IVec2 corner) const;
+    Bitmap Read() const { return frame->Read(); }
+
+private:
+    void DrawSolids(const DrawQueue& queue, const View& view);
+    void DrawBlended(const DrawQueue& queue, const View& view);
+
+    DrawStats stats;
+    Uploads uploads;
+    MeshPainter meshes;
+    BatchPainter batches;
+    BlurPainter blur;
+    std::optional<Target> frame;
+    /// These two are made when first needed.
+    std::optional<Target> world;
+    std::optional<Target> unblurred;
+    bool hasWorld = false;
+};
+
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "base/color.h"
+#include "base/math.h"
+#include "engine/render/draw_stats.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+
+// Private to the renderer. Everything here needs the display's context to be current.
+namespace bonko::gl {
+
+/// Owns one OpenGL object.
+template <auto Make, auto Delete>
+class Handle {
+public:
+    Handle() { Make(1, &name); }
+    ~Handle() { Delete(1, &name); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    operator GLuint() const { return name; }
+
+private:
+    GLuint name = 0;
+};
+
+using BufferHandle = Handle<glGenBuffers, glDeleteBuffers>;
+using VertexArrayHandle = Handle<glGenVertexArrays, glDeleteVertexArrays>;
+using TextureHandle = Handle<glGenTextures, glDeleteTextures>;
+using FramebufferHandle = Handle<glGenFramebuffers, glDeleteFramebuffers>;
+using RenderbufferHandle = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+/// One field of a vertex. Its place in the list is its location in the shaders.
+struct Attribute {
+    enum Type { Floats, UnitBytes, WholeBytes };
+
+    int count;
+    Type type;
+    std::size_t offset;
+};
+
+/// Vertices and 32-bit indices on the graphics card.
+class TriangleBuffer {
+public:
+    TriangleBuffer(std::size_t vertexSize, std::initializer_list<Attribute> attributes);
+
+    void Fill(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage);
+    void Draw(std::uint32_t firstIndex, std::uint32_t indexCount, DrawStats& stats, int copies = 1) const;
+
+private:
+    VertexArrayHandle layout;
+    BufferHandle vertexBuffer;
+    BufferHandle indexBuffer;
+};
+
+inline void Switch(GLenum capability, bool on)
+{
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+inline Vec4 ToVec4(Color color)
+{
+    return {color.r, color.g, color.b, color.a};
+}
+
+}

@@ -1,0 +1,167 @@
+#include "engine/render/gl/mesh_painter.h"
+
+#include "engine/render/gl/mesh_shaders.h"
+#include "engine/render/gl/uploads.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace bonko::gl {
+namespace {
+
+/// How far an ink line is pulled towards the camera, in line widths.
+constexpr float kOutlinePull = 2.5f;
+
+using MeshItem = DrawList::MeshItem;
+
+Vec3 Rgb(Color color)
+{
+    return {color.r, color.g, color.b};
+}
+
+Submesh RunOf(const MeshItem& item)
+{
+    if (item.submesh >= 0)
+        return item.mesh->submeshes()[item.submesh];
+    const auto all = std::uint32_t(item.mesh->geometry().indices.size());
+    return {.count = all, .outlinedCount = item.material->shader == Shader::Outline ? all : 0};
+}
+
+int CopiesOf(const MeshItem& item)
+{
+    return item.mesh->skinned() ? 1 : int(item.bones.size());
+}
+
+unsigned PlacementSwitches(const MeshItem& item, const View& view)
+{
+    const bool foggy = view.atmosphere.fog && item.material->fog;
+    return (item.mesh->skinned() ? kSkinned : 0u) | (CopiesOf(item) > 1 ? kCopies : 0u) | (foggy ? kFog : 0u);
+}
+
+unsigned SurfaceSwitches(const MeshItem& item, const View& view)
+{
+    const Material& material = *item.material;
+    const bool lit = material.shader == Shader::Cel;
+    const std::pair<MeshSwitch, bool> wanted[] = {
+        {kLit, lit},
+        {kGloss, lit && RunOf(item).glossy},
+        {kSpots, lit && !view.lighting.spots.empty()},
+        {kTextured, material.texture != nullptr},
+        {kCutoff, material.cutoff > 0},
+        {kBlended, material.blend != Blend::Opaque},
+        {kLines, material.pattern.kind == Pattern::Kind::Lines},
+        {kChecker, material.pattern.kind == Pattern::Kind::Checker},
+        {kDots, material.pattern.kind == Pattern::Kind::Dots},
+        {kEffects, material.grey > 0 || material.flash.a > 0},
+    };
+    unsigned switches = PlacementSwitches(item, view);
+    for (const auto& [bit, on] : wanted)
+        switches |= on ? bit : 0u;
+    return switches;
+}
+
+void SetLights(Program& program, const View& view)
+{
+    const Lighting& lighting = view.lighting;
+    const Vec3 shade = Rgb(view.atmosphere.shade);
+    program.Set("uToSun", lighting.toSun);
+    program.Set("uShade", shade * view.atmosphere.ambientIntensity);
+    program.Set("uSun", (1.0f - shade) * lighting.sunColor);
+
+    // Nearer the sun than a true reflection, so that the highlight sits on a shape's shoulder.
+    const Quat gloss = LookRotation(lighting.toSun - view.list.forward() * 0.55f);
+    program.Set("uGlossAcross", gloss * kRight);
+    program.Set("uGlossUp", gloss * kUp);
+
+    std::array<Vec4, Lighting::kMaxSpots * 3> spots{};
+    Vec4* row = spots.data();
+    for (const Lighting::Spot& spot : lighting.spots) {
+        *row++ = Vec4(spot.position, 1 / spot.range);
+        *row++ = Vec4(spot.direction, spot.cosine);
+        *row++ = Vec4((1.0f - shade * view.atmosphere.ambientIntensity) * spot.color, 0);
+    }
+    program.Set("uSpots", spots);
+}
+
+void SetMaterial(Program& program, const Material& material)
+{
+    const Vec3 hue = Rgb(material.color);
+    const Vec3 brightness(std::max({hue.r, hue.g, hue.b}));
+    program.Set("uTint", Vec4(Lerp(brightness, hue, material.tintStrength), material.color.a));
+    program.Set("uVertexColors", material.vertexColors ? 1.0f : 0.0f);
+    program.Set("uUvOffset", material.uvOffset);
+    program.Set("uPatternColor", ToVec4(material.pattern.color * material.color.WithAlpha(1)));
+    program.Set("uPattern", Vec3(material.pattern.width, material.pattern.stagger));
+    program.Set("uFlash", ToVec4(material.flash));
+    program.Set("uEffects", Vec3(material.cutoff, material.grey, material.blend == Blend::Additive ? 0 : 1));
+}
+
+}
+
+MeshPainter::MeshPainter(Uploads& uploads, DrawStats& stats)
+    : uploads(uploads), stats(stats), surfaces(SurfaceShader()), outlines(OutlineShader())
+{}
+
+bool MeshPainter::HasOutline(const MeshItem& item)
+{
+    return item.material->outline > 0 && RunOf(item).outlinedCount > 0;
+}
+
+void MeshPainter::Place(Program& program, const MeshItem& item, const View& view)
+{
+    boneRows.clear();
+    for (const Mat4& bone : item.bones) {
+        const Mat4 rows = glm::transpose(bone);
+        boneRows.insert(boneRows.end(), {rows[0], rows[1], rows[2]});
+    }
+    program.Set("uBones", boneRows);
+    program.Set("uViewProjection", view.list.viewProjection());
+    program.Set("uFogPlane", view.fogPlane());
+    // Light fades into the distance rather than taking on its colour.
+    const Color fog = view.atmosphere.fogColor.value_or(view.atmosphere.sky.horizon);
+    program.Set("uFogColor", item.material->blend == Blend::Additive ? Vec3(0) : Rgb(fog));
+    glFrontFace(glm::determinant(glm::mat3(item.bones.front())) < 0 ? GL_CCW : GL_CW);
+}
+
+void MeshPainter::DrawSurface(const MeshItem& item, const View& view)
+{
+    const Material& material = *item.material;
+    if (material.shader == Shader::Outline)
+        return;
+    Program& program = surfaces.Use(SurfaceSwitches(item, view));
+    Place(program, item, view);
+    SetLights(program, view);
+    SetMaterial(program, material);
+    if (material.texture)
+        uploads.Bind(*material.texture);
+
+    Switch(GL_CULL_FACE, !material.doubleSided);
+    glCullFace(GL_BACK);
+    const Submesh run = RunOf(item);
+    uploads.BufferOf(*item.mesh).Draw(run.first, run.count, stats, CopiesOf(item));
+}
+
+void MeshPainter::DrawOutline(const MeshItem& item, const View& view)
+{
+    if (!HasOutline(item))
+        return;
+    const Material& material = *item.material;
+    Program& program = outlines.Use(PlacementSwitches(item, view));
+    Place(program, item, view);
+
+    const Vec2 pixelSize = 2.0f / Vec2(view.pixels);
+    // A highlight stays behind the ink line that it surrounds.
+    const float pull = material.shader == Shader::Outline ? 0 : kOutlinePull;
+    program.Set("uEye", view.orthographic() ? Vec4(-view.list.forward(), 0) : Vec4(view.list.eye(), 1));
+    program.Set("uPixelSize", pixelSize);
+    program.Set("uLine", Vec4(view.atmosphere.outlineWidth * view.pixelsPerScreenUnit * material.outline,
+                              view.atmosphere.outlineDistance, pixelSize.y / view.projection[1][1], pull));
+    const float opacity = material.blend == Blend::Opaque ? 1 : material.color.a * material.outlineColor.a;
+    program.Set("uInk", ToVec4(material.outlineColor.WithAlpha(opacity)));
+
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    const Submesh run = RunOf(item);
+    uploads.BufferOf(*item.mesh).Draw(run.first, run.outlinedCount, stats, CopiesOf(item));
+}
+
+}

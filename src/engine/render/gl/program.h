@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/gl/gl.h"
+
+namespace bonko::gl {
+
+/// The two stages of a shader, and the switches that they can be compiled with.
+struct ShaderSource {
+    std::string vertex;
+    std::string fragment;
+    /// Bit i of a variant defines the macro named at i.
+    std::span<const char* const> switches;
+};
+
+/// One compiled variant of a shader.
+class Program {
+public:
+    /// Throws GraphicsUnavailable with the compiler's complaint.
+    Program(const ShaderSource& source, unsigned variant);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void Use() const { glUseProgram(program); }
+
+    /// These set a uniform of the program in use. Names are literals; one that this variant lacks is ignored.
+    void Set(const char* name, float value) { glUniform1f(Location(name), value); }
+    void Set(const char* name, Vec2 value) { glUniform2fv(Location(name), 1, &value.x); }
+    void Set(const char* name, Vec3 value) { glUniform3fv(Location(name), 1, &value.x); }
+    void Set(const char* name, Vec4 value) { glUniform4fv(Location(name), 1, &value.x); }
+    void Set(const char* name, const Mat4& value) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x); }
+    void Set(const char* name, std::span<const Vec4> values)
+    {
+        glUniform4fv(Location(name), GLsizei(values.size()), &values.data()->x);
+    }
+
+private:
+    GLint Location(const char* name);
+
+    GLuint program;
+    /// By the literal's address, which spares hashing the text at every draw.
+    std::unordered_map<const char*, GLint> locations;
+};
+
+/// The variants of one shader, each compiled when first used. A software rasteriser pays for every instruction at
+/// every pixel, taken or not, so features are compiled out rather than branched around.
+class ProgramSet {
+public:
+    explicit ProgramSet(const ShaderSource& source) : source(source) {}
+
+    Program& Use(unsigned variant);
+
+private:
+    ShaderSource source;
+    std::unordered_map<unsigned, Program> programs;
+};
+
+}

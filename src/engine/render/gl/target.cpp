@@ -1,0 +1,65 @@
+#include "engine/render/gl/target.h"
+
+#include "engine/platform/display.h"
+
+namespace bonko::gl {
+namespace {
+
+/// Every OpenGL ES 3.0 device has this many.
+constexpr int kSamples = 4;
+
+void AttachSamples(GLuint renderbuffer, GLenum attachment, GLenum format, IVec2 size)
+{
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+}
+
+Target::Target(Kind kind, IVec2 size) : pixels(size)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (kind == Kind::World) {
+        AttachSamples(colorSamples, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+        AttachSamples(depthSamples, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    } else {
+        BindAsTexture();
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw GraphicsUnavailable(fmt::format("No usable graphics: cannot draw {}x{} pixels", size.x, size.y));
+}
+
+void Target::Bind() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, pixels.x, pixels.y);
+}
+
+void Target::CopyTo(GLuint destination, IVec2 corner) const
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, pixels.x, pixels.y, corner.x, corner.y, corner.x + pixels.x, corner.y + pixels.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap Target::Read() const
+{
+    Bitmap picture(pixels.x, pixels.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, pixels.x, pixels.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    // OpenGL's first row is the bottom one.
+    for (int y = 0; y < pixels.y / 2; ++y)
+        std::swap_ranges(&picture.at(0, y), &picture.at(0, y) + pixels.x, &picture.at(0, pixels.y - 1 - y));
+    for (Rgba8& pixel : picture.pixels)
+        pixel.a = 255;
+    return picture;
+}
+
+}

@@ -1,0 +1,79 @@
+#include "engine/render/gl/uploads.h"
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace bonko::gl {
+namespace {
+
+void Allocate(const Texture& texture)
+{
+    const TextureOptions& options = texture.options();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // One mipmap level at a time: blending two would double what a software rasteriser reads.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void UploadRows(const Texture& texture, Texture::Rows rows)
+{
+    const Rgba8* first = &texture.bitmap().at(0, rows.first);
+    std::vector<Rgba8> pixels(first, first + std::ptrdiff_t(rows.last - rows.first) * texture.width());
+    for (Rgba8& pixel : pixels) {
+        const auto scaled = [&](std::uint8_t channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.width(), rows.last - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+    if (texture.options().mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}
+
+Uploads::MeshCopy::MeshCopy()
+    : buffer(sizeof(MeshVertex), {{3, Attribute::Floats, offsetof(MeshVertex, position)},
+                                  {3, Attribute::Floats, offsetof(MeshVertex, normal)},
+                                  {2, Attribute::Floats, offsetof(MeshVertex, uv)},
+                                  {4, Attribute::UnitBytes, offsetof(MeshVertex, color)},
+                                  {4, Attribute::Floats, offsetof(MeshVertex, outline)},
+                                  {4, Attribute::WholeBytes, offsetof(MeshVertex, bone)}})
+{}
+
+const TriangleBuffer& Uploads::BufferOf(const Mesh& mesh)
+{
+    const auto [entry, isNew] = meshes.try_emplace(mesh.gpu.token().get());
+    MeshCopy& copy = entry->second;
+    if (isNew || copy.version != mesh.version()) {
+        copy.original = mesh.gpu.token();
+        copy.version = mesh.version();
+        const Geometry& geometry = mesh.geometry();
+        copy.buffer.Fill(std::as_bytes(std::span(geometry.vertices)), geometry.indices,
+                         isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+    }
+    return copy.buffer;
+}
+
+void Uploads::Bind(const Texture& texture)
+{
+    const auto [entry, isNew] = textures.try_emplace(texture.gpu.token().get());
+    glBindTexture(GL_TEXTURE_2D, entry->second.name);
+    Texture::Rows rows = texture.TakeChangedRows();
+    if (isNew) {
+        entry->second.original = texture.gpu.token();
+        Allocate(texture);
+        rows = {0, texture.height()};
+    }
+    if (rows.first < rows.last)
+        UploadRows(texture, rows);
+}
+
+void Uploads::Sweep()
+{
+    const auto orphaned = [](const auto& entry) { return entry.second.original.expired(); };
+    std::erase_if(meshes, orphaned);
+    std::erase_if(textures, orphaned);
+}
+
+}

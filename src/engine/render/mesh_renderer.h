@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/box.h"
+#include "engine/render/drawable.h"
+
+#include <memory>
+
+namespace bonko {
+
+class Mesh;
+struct Material;
+
+/// Draws a mesh at its object, or at its bones.
+class MeshRenderer : public Drawable {
+public:
+    /// An object that moves some of the vertices, which vanish while it is inactive or destroyed.
+    struct Bone {
+        Ref<Object> object;
+        /// From the mesh's space to the bone's, at rest.
+        Mat4 fromMesh{1};
+    };
+
+    std::shared_ptr<Mesh> mesh;
+    /// Material i draws submesh i; any beyond the submeshes draw the whole mesh again. Other renderers may share them.
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
+    /// One for each of the mesh's bones; none for a mesh that follows this object.
+    std::vector<Bone> bones;
+
+    /// This renderer's own copy of a material, made on first use. Throws std::out_of_range when there is none.
+    Material& material(int index = 0);
+    /// The same, for keeping or sharing.
+    const std::shared_ptr<Material>& OwnMaterial(int index = 0);
+
+    /// The world-space box around what it draws.
+    Box bounds();
+
+    void Draw(DrawList& list) override;
+
+private:
+    std::vector<std::weak_ptr<Material>> ownMaterials;
+    /// As of the last call to `bounds`.
+    std::vector<Mat4> boneMatrices;
+};
+
+}

@@ -1,0 +1,93 @@
+#include "engine/render/renderer.h"
+
+#include "base/log.h"
+#include "engine/core/object.h"
+#include "engine/core/screen.h"
+#include "engine/platform/display.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/environment.h"
+#include "engine/render/gl/frame_painter.h"
+#include "engine/render/light.h"
+#include "engine/render/motion_blur.h"
+#include "engine/render/roster.h"
+
+#include <chrono>
+
+namespace bonko {
+namespace {
+
+/// By index, so that a drawable that breaks the rules and changes the scene does no worse than skip another.
+template <class Visit>
+void ForEachDrawable(const Visit& visit)
+{
+    const std::vector<Drawable*>& drawables = Roster<Drawable>::all();
+    for (std::size_t i = 0; i < drawables.size(); ++i)
+        Guarded([&] { visit(*drawables[i]); });
+}
+
+}
+
+Renderer::Renderer(Display& display)
+    : display(display), painter(std::make_unique<gl::FramePainter>()), hook(Phase::Draw, [this] { DrawFrame(); })
+{}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame()
+{
+    if (!enabled)
+        return;
+    Draw();
+    if (display.visible())
+        painter->Present(IVec2(Screen::viewport().min));
+}
+
+void Renderer::Draw()
+{
+    const auto start = std::chrono::steady_clock::now();
+    const IVec2 pixels = glm::max(IVec2(Screen::viewport().size()), 1);
+    painter->Begin(pixels);
+    painter->EndWorld(DrawCameras(pixels));
+
+    OverlayList overlay;
+    ForEachDrawable([&](Drawable& drawable) { drawable.DrawOverlay(overlay); });
+    painter->DrawOverlay(overlay, Screen::size());
+
+    lastStats = painter->Finish();
+    lastStats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+float Renderer::DrawCameras(IVec2 pixels)
+{
+    float motionBlur = 0;
+    for (const Camera* camera : Camera::All()) {
+        DrawList list(*camera);
+        ForEachDrawable([&](Drawable& drawable) {
+            if (camera->cullingMask >> drawable.object().layer & 1)
+                drawable.Draw(list);
+        });
+        painter->DrawView({.list = list,
+                           .atmosphere = Environment::InEffect(),
+                           .lighting = Light::Gather(list),
+                           .projection = camera->projection(),
+                           .pixels = pixels,
+                           .pixelsPerScreenUnit = float(pixels.x) / Screen::width()});
+        if (const Ref<MotionBlur> blur = camera->object().Get<MotionBlur>(); blur && blur->enabled())
+            motionBlur = std::max(motionBlur, blur->strength);
+    }
+    return motionBlur;
+}
+
+Bitmap Renderer::Screenshot()
+{
+    Draw();
+    return painter->Read();
+}
+
+void Renderer::SaveScreenshot(const std::filesystem::path& pngFile)
+{
+    SavePng(Screenshot(), pngFile);
+}
+
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/math.h"
+#include "engine/core/frame.h"
+#include "engine/platform/image_codec.h"
+#include "engine/render/draw_stats.h"
+
+#include <memory>
+
+namespace bonko {
+
+class Display;
+
+namespace gl {
+class FramePainter;
+}
+
+/// Draws the cameras and the overlays at the size of the screen's viewport. Without one, nothing touches the graphics
+/// card. It must go before its display does, and a world that was shut down needs a new one.
+class Renderer {
+public:
+    explicit Renderer(Display& display);
+    ~Renderer();
+
+    /// Draws in each frame's Draw phase and, for a visible display, puts the picture in the window, ready for its swap.
+    bool enabled = true;
+
+    /// Draws the world as it stands, enabled or not.
+    void Draw();
+    /// What the last drawing cost.
+    const DrawStats& stats() const { return lastStats; }
+
+    /// These draw the world as it stands and give the screen without any bars around it.
+    Bitmap Screenshot();
+    void SaveScreenshot(const std::filesystem::path& pngFile);
+
+private:
+    void DrawFrame();
+    /// Returns the strongest motion blur that they ask for.
+    float DrawCameras(IVec2 pixels);
+
+    Display& display;
+    std::unique_ptr<gl::FramePainter> painter;
+    DrawStats lastStats;
+    PhaseHook hook;
+};
+
+}

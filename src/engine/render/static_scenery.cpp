@@ -1,0 +1,90 @@
+#include "engine/render/static_scenery.h"
+
+#include "engine/core/object.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_file/reader.h"
+
+namespace bonko {
+namespace {
+
+bool IsHidden(const Model& model, int part)
+{
+    return part >= 0 && (model.parts[part].hidden || IsHidden(model, model.parts[part].parent));
+}
+
+/// The shown triangles of one submesh, with only the vertices that they use and no bones.
+Geometry Extract(const Model& model, const Submesh& run)
+{
+    constexpr auto kUnused = ~std::uint32_t{0};
+    const Geometry& whole = model.mesh->geometry();
+    std::vector<std::uint32_t> renumbered(whole.vertices.size(), kUnused);
+    Geometry piece;
+    for (const std::uint32_t index : std::span(whole.indices).subspan(run.first, run.count)) {
+        MeshVertex vertex = whole.vertices[index];
+        if (IsHidden(model, model.bones[vertex.bone]))
+            continue;
+        if (renumbered[index] == kUnused) {
+            renumbered[index] = std::uint32_t(piece.vertices.size());
+            vertex.bone = vertex.blendBone = vertex.blend = 0;
+            piece.vertices.push_back(vertex);
+        }
+        piece.indices.push_back(renumbered[index]);
+    }
+    return piece;
+}
+
+}
+
+void StaticScenery::Add(std::string_view path, const ModelPlacement& placement)
+{
+    Add(*Model::Get(path, placement.recolor), placement.matrix());
+}
+
+void StaticScenery::Add(const Model& model, const Mat4& matrix)
+{
+    for (std::size_t i = 0; i < model.materials.size(); ++i) {
+        Geometry piece = Extract(model, model.mesh->submeshes()[i]);
+        piece.Transform(matrix);
+        Add(piece, *model.materials[i]);
+    }
+}
+
+void StaticScenery::AddParts(const Json& parts, const Recolor& recolor)
+{
+    // One at a time, so that each goes to its own chunk.
+    for (const Json& part : parts.Items())
+        Add(ModelFile::ReadPart(part, recolor), Mat4(1));
+}
+
+void StaticScenery::Add(const Geometry& geometry, const Material& material)
+{
+    if (geometry.indices.empty())
+        return;
+    const auto index = std::size_t(std::ranges::find(materials, material) - materials.begin());
+    if (index == materials.size())
+        materials.push_back(material);
+    const Vec3 cell = geometry.bounds().center() / chunkSize;
+    chunks[{RoundToInt(cell.x), RoundToInt(cell.z)}][index].Append(geometry);
+}
+
+Object& StaticScenery::Build(Object& parent, std::string name) const
+{
+    std::vector<std::shared_ptr<Material>> shared;
+    for (const Material& material : materials)
+        shared.push_back(std::make_shared<Material>(material));
+
+    Object& root = parent.AddChild(std::move(name));
+    for (const auto& [cell, chunk] : chunks) {
+        auto& renderer = root.AddChild(fmt::format("chunk {},{}", cell.first, cell.second)).Add<MeshRenderer>();
+        std::vector<Geometry> pieces;
+        for (const auto& [material, geometry] : chunk) {
+            pieces.push_back(geometry);
+            renderer.sharedMaterials.push_back(shared[material]);
+        }
+        renderer.mesh = std::make_shared<Mesh>(pieces);
+    }
+    return root;
+}
+
+}
