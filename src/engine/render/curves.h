@@ -29,7 +29,8 @@ struct EdgePoint {
     float along = 0;
 };
 
-/// Gives a flat line normals. A sharp corner comes twice, with the normal of each side; a closed line ends on its start.
+/// Gives a flat line normals. A sharp corner comes twice, with the normal of each side; a closed line ends on its
+/// start.
 std::vector<EdgePoint> WithNormals(std::span<const Vec3> points, bool closed);
 
 /// Twice the area inside a flat outline; negative when it runs clockwise with +x right and +y up.

@@ -7,7 +7,9 @@
 namespace bonko {
 
 DrawList::DrawList(const Camera& camera)
-    : viewer(camera), cameraToWorld(ComposeMatrix(camera.object().drawPosition(), camera.object().drawRotation(), Vec3(1))), worldToClip(camera.projection() * glm::inverse(cameraToWorld))
+    : viewer(camera),
+      cameraToWorld(ComposeMatrix(camera.object().drawPosition(), camera.object().drawRotation(), Vec3(1))),
+      worldToClip(camera.projection() * glm::inverse(cameraToWorld))
 {
     const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {

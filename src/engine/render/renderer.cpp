@@ -55,7 +55,8 @@ void Renderer::Draw()
     painter->DrawOverlay(overlay, Screen::size());
 
     lastStats = painter->Finish();
-    lastStats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    lastStats.milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 float Renderer::DrawCameras(IVec2 pixels)

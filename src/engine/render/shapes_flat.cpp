@@ -36,7 +36,8 @@ void AddBoxFace(Geometry& box, Vec3 facing, Vec3 up, Vec3 half, float round, int
     for (const Slice row : rows) {
         for (const Slice column : columns) {
             const Vec3 normal = glm::normalize(facing + right * column.lean + up * row.lean);
-            const Vec3 position = facing * (reach(facing) - round) + right * column.inner + up * row.inner + normal * round;
+            const Vec3 position =
+                facing * (reach(facing) - round) + right * column.inner + up * row.inner + normal * round;
             const Vec2 across(glm::dot(position, right) / reach(right), -glm::dot(position, up) / reach(up));
             box.vertices.push_back({.position = position, .normal = normal, .uv = across * 0.5f + 0.5f});
         }
@@ -134,7 +135,8 @@ Geometry Plane(Vec2 size)
 {
     Geometry plane;
     for (const Vec2 uv : {Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 0)})
-        plane.vertices.push_back({.position = {(uv.x - 0.5f) * size.x, 0, (0.5f - uv.y) * size.y}, .normal = kUp, .uv = uv});
+        plane.vertices.push_back(
+            {.position = {(uv.x - 0.5f) * size.x, 0, (0.5f - uv.y) * size.y}, .normal = kUp, .uv = uv});
     plane.Stitch(0, 2, 2);
     return plane;
 }

@@ -41,7 +41,8 @@ std::vector<Ring> RingsAlong(const std::vector<Vec3>& path, std::span<const floa
     const auto at = [&](int i) { return path[closed ? (i + count) % count : Clamp(i, 0, count - 1)]; };
     std::vector<Ring> rings;
     for (int i = 0; i < count + closed; ++i) {
-        Ring ring{.center = at(i), .tangent = Normalized(Normalized(at(i) - at(i - 1)) + Normalized(at(i + 1) - at(i)))};
+        Ring ring{.center = at(i),
+                  .tangent = Normalized(Normalized(at(i) - at(i - 1)) + Normalized(at(i + 1) - at(i)))};
         if (ring.tangent == Vec3(0))
             throw std::invalid_argument("the path doubles back on itself");
         if (rings.empty()) {

@@ -29,7 +29,7 @@ void TriangleBuffer::Draw(std::uint32_t firstIndex, std::uint32_t indexCount, Dr
 {
     glBindVertexArray(layout);
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)), copies);
+                            reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)), copies);
     ++stats.drawCalls;
     stats.triangles += int(indexCount / 3) * copies;
 }

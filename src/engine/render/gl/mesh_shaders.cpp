@@ -5,8 +5,8 @@
 namespace bonko::gl {
 namespace {
 
-constexpr const char* kSwitches[] = {"SKINNED", "FOG",     "LIT",   "GLOSS",   "SPOTS", "TEXTURED",
-                                     "CUTOFF",  "BLENDED", "LINES", "CHECKER", "DOTS",  "EFFECTS", "COPIES"};
+constexpr const char* kSwitches[] = {"SKINNED", "FOG",   "LIT",     "GLOSS", "SPOTS",   "TEXTURED", "CUTOFF",
+                                     "BLENDED", "LINES", "CHECKER", "DOTS",  "EFFECTS", "COPIES"};
 
 static_assert(kMaxBones * 3 == 192, "The size of uBones below");
 
@@ -212,12 +212,12 @@ void main()
 
 ShaderSource SurfaceShader()
 {
-    return {std::string(kVertexInput) + kSurfaceVertex, kSurfaceFragment, kSwitches};
+    return {std::string(kVertexInput).append(kSurfaceVertex), kSurfaceFragment, kSwitches};
 }
 
 ShaderSource OutlineShader()
 {
-    return {std::string(kVertexInput) + kOutlineVertex, kOutlineFragment, kSwitches};
+    return {std::string(kVertexInput).append(kOutlineVertex), kOutlineFragment, kSwitches};
 }
 
 }

@@ -71,13 +71,11 @@ void PaintGradient(Geometry& geometry, Color from, const Json& gradient, const C
 {
     gradient.AllowOnly({"to", "axis", "note"});
     const Color to = colors.Read(gradient["to"]);
-    const Vec3 axis = !gradient["axis"] ? kUp
-                                        : gradient["axis"].AsOneOf<Vec3>({{"x", kRight},
-                                                                          {"y", kUp},
-                                                                          {"z", kForward},
-                                                                          {"-x", -kRight},
-                                                                          {"-y", -kUp},
-                                                                          {"-z", -kForward}});
+    const Vec3 axis =
+        !gradient["axis"]
+            ? kUp
+            : gradient["axis"].AsOneOf<Vec3>(
+                  {{"x", kRight}, {"y", kUp}, {"z", kForward}, {"-x", -kRight}, {"-y", -kUp}, {"-z", -kForward}});
     const Box box = geometry.bounds();
     const float reach = glm::dot(box.size(), glm::abs(axis)) / 2;
     for (MeshVertex& vertex : geometry.vertices) {
