@@ -1,0 +1,188 @@
+#include "view/contact_sheet.h"
+
+#include "engine/core/prefab.h"
+#include "engine/core/resources.h"
+#include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/platform/display.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/triangle_batch.h"
+
+namespace bonko {
+namespace {
+
+constexpr IVec2 kModelPicture{420, 560};
+constexpr IVec2 kFolderPicture{270, 360};
+constexpr int kSheetWidth = 1700;
+constexpr int kGap = 4;
+constexpr float kFolderYaw = 25;
+constexpr float kMargin = 1.12f;
+constexpr double kFrameSeconds = 1.0 / 60;
+
+/// The box around the parts that show, or around those within one named part.
+Box BoundsOf(Object& root, const std::string& focus)
+{
+    const Object& within = focus.empty() ? root : root.Descendant(focus);
+    Box box;
+    for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
+        if (renderer->object().IsWithin(within)) {
+            box.Include(renderer->bounds(), Mat4(1));
+            continue;
+        }
+        for (std::size_t i = 0; i < renderer->bones.size(); ++i) {
+            const MeshRenderer::Bone& bone = renderer->bones[i];
+            if (bone.object && bone.object->activeInHierarchy() && bone.object->IsWithin(within))
+                box.Include(renderer->mesh->boneBounds()[i], bone.object->worldMatrix() * bone.fromMesh);
+        }
+    }
+    return box;
+}
+
+/// Backs the camera away along its axis until the whole box is in sight.
+void Frame(Camera& camera, const Box& box)
+{
+    Object& rig = camera.object();
+    const Vec2 slope = std::tan(camera.fieldOfView * kDegToRad / 2) * Vec2(camera.aspect(), 1) / kMargin;
+    float distance = 0.1f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side = Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f;
+        const Vec3 point = rig.InverseTransformDirection(side * box.size());
+        distance = std::max({distance, std::abs(point.x) / slope.x - point.z, std::abs(point.y) / slope.y - point.z});
+    }
+    rig.SetPosition(box.center() - rig.forward() * distance);
+    camera.nearClipPlane = distance / 20;
+    camera.farClipPlane = distance * 20;
+    Environment::Current().outlineDistance = distance * 2;
+}
+
+class Studio {
+public:
+    explicit Studio(const ViewOptions& options) : options(options) { renderer.enabled = false; }
+
+    std::vector<Bitmap> ShootSubject()
+    {
+        const std::string& subject = options.subject;
+        if (Resources::Load<Model>(subject))
+            ShootObject(PlaceSubject(subject), kModelPicture, {0, 40, 90, 180});
+        else if (const Prefab<> prefab = LoadPrefab(subject))
+            ShootPrefab(prefab);
+        else if (Scenes::Exists(subject))
+            ShootScene();
+        else
+            ShootFolder();
+        if (pictures.empty())
+            throw std::runtime_error(fmt::format("\"{}\" is no usable model, folder, prefab or scene", subject));
+        return std::move(pictures);
+    }
+
+private:
+    Object& PlaceSubject(const std::string& path) const
+    {
+        Object& root = Object::Create(path);
+        AttachModel(root, *Model::Get(path, options.recolor));
+        return root;
+    }
+
+    void Run() const
+    {
+        for (int frame = 0; frame <= RoundToInt(options.seconds / float(kFrameSeconds)); ++frame)
+            RunFrame(kFrameSeconds);
+    }
+
+    void Shoot(std::string_view caption)
+    {
+        pictures.push_back(renderer.Screenshot());
+        fmt::print("{}: {} draw calls, {} triangles\n", caption, renderer.stats().drawCalls,
+                   renderer.stats().triangles);
+    }
+
+    void ShootObject(Object& root, IVec2 usualSize, const std::vector<float>& usualYaws)
+    {
+        for (const std::string& name : options.show)
+            root.Descendant(name).SetActive(true);
+        for (const std::string& name : options.hide)
+            root.Descendant(name).SetActive(false);
+        Environment::Current().sky = {Color::Hex(0xBDE6FF), Color::Hex(0xEAF6FF), Color::Hex(0xFFF6E3), true};
+        Camera& camera = Object::Create("camera").Add<Camera>();
+        camera.fieldOfView = options.fieldOfView;
+
+        Screen::SetWindowSize(options.size.value_or(options.eye ? Screen::kDefaultWindowSize : usualSize));
+        if (options.eye) {
+            camera.object().SetPosition(*options.eye);
+            camera.object().LookAt(options.target);
+            Shoot(root.name);
+        } else {
+            ShootAround(root, camera, options.yaws.empty() ? usualYaws : options.yaws);
+        }
+        DestroyNow(camera.object());
+        DestroyNow(root);
+    }
+
+    void ShootAround(Object& root, Camera& camera, const std::vector<float>& yaws)
+    {
+        const Box box = BoundsOf(root, options.focus);
+        for (const float yaw : yaws) {
+            camera.object().SetEulerAngles({options.pitch, 180 + yaw, 0});
+            Frame(camera, box);
+            Shoot(fmt::format("{} ({:.2f} x {:.2f} x {:.2f}) at yaw {}", root.name, box.size().x, box.size().y,
+                              box.size().z, yaw));
+        }
+    }
+
+    void ShootFolder()
+    {
+        for (const std::string& path : Resources::Paths<Model>(options.subject)) {
+            if (Resources::Load<Model>(path))
+                ShootObject(PlaceSubject(path), kFolderPicture, {kFolderYaw});
+        }
+    }
+
+    void ShootPrefab(const Prefab<>& prefab)
+    {
+        const Ref<Object> root = Instantiate(prefab);
+        Run();
+        ShootObject(*root, kModelPicture, {0, 40, 90, 180});
+    }
+
+    void ShootScene()
+    {
+        Screen::SetWindowSize(options.size.value_or(Screen::kDefaultWindowSize));
+        Scenes::Load(options.subject);
+        Run();
+        Shoot(options.subject);
+    }
+
+    const ViewOptions& options;
+    Display display{{.offscreen = true}};
+    Renderer renderer{display};
+    std::vector<Bitmap> pictures;
+};
+
+Bitmap Tile(const std::vector<Bitmap>& pictures)
+{
+    IVec2 cell(0);
+    for (const Bitmap& picture : pictures)
+        cell = glm::max(cell, IVec2(picture.width, picture.height) + kGap);
+    const int count = int(pictures.size());
+    const int columns = Clamp(kSheetWidth / cell.x, 1, count);
+    const int rows = (count + columns - 1) / columns;
+
+    Bitmap sheet(columns * cell.x - kGap, rows * cell.y - kGap, ToRgba8(kInk));
+    for (int i = 0; i < count; ++i)
+        sheet.Paste(pictures[i], i % columns * cell.x, i / columns * cell.y);
+    return sheet;
+}
+
+}
+
+Bitmap MakeContactSheet(const ViewOptions& options)
+{
+    return Tile(Studio(options).ShootSubject());
+}
+
+}
