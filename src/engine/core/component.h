@@ -9,6 +9,7 @@
 namespace bonko {
 
 class Object;
+enum class Keep;
 
 /// One behaviour of an `Object`. Override the hooks that you need; an exception in one is logged and the frame goes on.
 /// Contacts and pointer events come through listener interfaces of their own.
@@ -34,6 +35,8 @@ public:
     virtual int executionOrder() const { return 0; }
 
 protected:
+    /// As it is added, active or not and before its fields are set: the place to add the components that it needs.
+    virtual void OnAttach() {}
     /// Once, when the object is first active, even if this is disabled.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -45,7 +48,7 @@ protected:
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
     /// These two reach every component of the object, active or not. The second also reports a new order.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep) {}
     virtual void OnChildrenChanged() {}
 
 private:

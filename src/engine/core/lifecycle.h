@@ -71,7 +71,8 @@ private:
     static Components ComponentsUnder(const std::vector<Object*>& tops);
     static std::vector<Object*>& SiblingsOf(Object& object);
     static void Link(Object& object, Scene& scene, Object* parent);
-    static void Notify(Object* object, void (Component::*hook)());
+    template <class... Args>
+    static void Notify(Object* object, void (Component::*hook)(Args...), Args... args);
     static void SettleFlags(Object& object, Components& affected);
     static bool IsDoomed(const Component& component);
     static void TellOfDeath(Component& component);

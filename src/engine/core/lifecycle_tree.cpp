@@ -89,7 +89,7 @@ void Lifecycle::Move(Object& object, Scene& scene, Object* parent, Keep keep)
     }
 
     Notify(oldParent, &Component::OnChildrenChanged);
-    Notify(&object, &Component::OnParentChanged);
+    Notify(&object, &Component::OnParentChanged, keep);
     Notify(parent, &Component::OnChildrenChanged);
     Refresh(object);
 }
@@ -110,7 +110,9 @@ Component& Lifecycle::Attach(Object& object, std::unique_ptr<Component> componen
 {
     RequireAlive(object);
     component->host = &object;
-    return *object.attached.emplace_back(std::move(component));
+    Component& attached = *object.attached.emplace_back(std::move(component));
+    attached.OnAttach();
+    return attached;
 }
 
 void Lifecycle::Start(Component& component)
@@ -131,10 +133,13 @@ void Lifecycle::Link(Object& object, Scene& scene, Object* parent)
     SiblingsOf(object).push_back(&object);
 }
 
-void Lifecycle::Notify(Object* object, void (Component::*hook)())
+template <class... Args>
+void Lifecycle::Notify(Object* object, void (Component::*hook)(Args...), Args... args)
 {
     for (size_t index = 0; object && object->alive() && index < object->attached.size(); ++index)
-        Guarded([&] { (*object->attached[index].*hook)(); });
+        Guarded([&] { (*object->attached[index].*hook)(args...); });
 }
+
+template void Lifecycle::Notify(Object*, void (Component::*)());
 
 }

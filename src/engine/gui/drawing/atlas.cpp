@@ -1,0 +1,110 @@
+#include "engine/gui/drawing/atlas.h"
+
+#include "base/global.h"
+#include "engine/core/screen.h"
+#include "engine/gui/sprite.h"
+#include "engine/gui/text/font.h"
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bonko {
+namespace {
+
+constexpr int kSmallPageSide = 1536;
+/// Screens wider than this, in pixels, get pages of twice the side.
+constexpr float kWidestSmallScreen = 720;
+/// Resolutions come in steps, so that a sprite that grows is not drawn afresh in every frame.
+constexpr float kStepsPerDoubling = 2;
+/// Sprites rarely land on whole pixels; a little extra resolution makes up for the blur of that.
+constexpr float kSharpness = 1.2f;
+constexpr float kShortestSpriteSide = 8;
+constexpr float kLongestShareOfPage = 0.66f;
+
+/// The picture with its edge pixels repeated once all round, so that filtering never reaches a neighbour.
+Bitmap WithBorder(const Bitmap& picture)
+{
+    Bitmap padded(picture.width + 2, picture.height + 2);
+    for (int y = 0; y < padded.height; ++y) {
+        for (int x = 0; x < padded.width; ++x)
+            padded.at(x, y) = picture.at(Clamp(x - 1, 0, picture.width - 1), Clamp(y - 1, 0, picture.height - 1));
+    }
+    return padded;
+}
+
+}
+
+Atlas& Atlas::Get()
+{
+    return Global<Atlas>();
+}
+
+const AtlasRegion& Atlas::White()
+{
+    if (!white.texture)
+        white = Add(Bitmap(1, 1, {255, 255, 255, 255}));
+    return white;
+}
+
+const AtlasRegion& Atlas::Find(const GlyphField& glyph)
+{
+    AtlasRegion& region = glyphs[&glyph];
+    if (!region.texture) {
+        Bitmap picture(glyph.width, glyph.height);
+        std::ranges::transform(glyph.values, picture.pixels.begin(), [](std::uint8_t value) {
+            return Rgba8{255, 255, 255, value};
+        });
+        region = Add(picture);
+    }
+    return region;
+}
+
+const AtlasRegion& Atlas::Find(const Sprite& sprite, float pixelsPerUnit)
+{
+    const float longest = std::max(sprite.size().x, sprite.size().y);
+    const float largest = float(pageSide) * kLongestShareOfPage;
+    const float wanted = Clamp(longest * pixelsPerUnit * kSharpness, kShortestSpriteSide, largest);
+    const int step = CeilToInt(std::log2(wanted) * kStepsPerDoubling);
+
+    AtlasRegion& region = sprites[{sprite.id(), step}];
+    if (!region.texture)
+        region = Add(sprite.Rasterize(RoundToInt(std::min(std::exp2(float(step) / kStepsPerDoubling), largest))));
+    return region;
+}
+
+void Atlas::Trim()
+{
+    if (pagesNeeded == 0)
+        pagesNeeded = pageCount();
+    if (pageSide == PageSideForScreen() && pageCount() <= pagesNeeded)
+        return;
+    pageSide = PageSideForScreen();
+    pagesNeeded = 0;
+    pages.clear();
+    white = {};
+    glyphs.clear();
+    sprites.clear();
+}
+
+int Atlas::PageSideForScreen()
+{
+    return Screen::viewport().width() > kWidestSmallScreen ? 2 * kSmallPageSide : kSmallPageSide;
+}
+
+AtlasRegion Atlas::Add(const Bitmap& picture)
+{
+    const Bitmap padded = WithBorder(picture);
+    for (std::size_t i = 0;; ++i) {
+        if (i == pages.size())
+            pages.push_back({std::make_shared<Texture>(Bitmap(pageSide, pageSide)), ShelfPacker(pageSide)});
+        if (const auto corner = pages[i].packer.Allocate({padded.width, padded.height})) {
+            pages[i].texture->Update(padded, corner->x, corner->y);
+            const Vec2 topLeft = Vec2(*corner + 1) / float(pageSide);
+            const Vec2 size = Vec2(picture.width, picture.height) / float(pageSide);
+            return {pages[i].texture, {topLeft + Vec2{0, size.y}, topLeft + Vec2{size.x, 0}}};
+        }
+    }
+}
+
+}

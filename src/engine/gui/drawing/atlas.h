@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/math.h"
+#include "engine/core/frame.h"
+#include "engine/gui/drawing/shelf_packer.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace bonko {
+
+class Sprite;
+class Texture;
+struct Bitmap;
+struct GlyphField;
+
+/// A picture's place on a texture.
+struct AtlasRegion {
+    std::shared_ptr<Texture> texture;
+    /// `min` belongs to the picture's bottom left corner and `max` to its top right.
+    Rect uv;
+};
+
+/// The textures that sprites and glyphs share, so that a whole screen takes a draw call or two. Pictures are drawn into
+/// it when first shown. A region is good for the frame in which it was asked for.
+class Atlas {
+public:
+    static Atlas& Get();
+
+    /// Plain white, for shapes without a picture.
+    const AtlasRegion& White();
+    const AtlasRegion& Find(const GlyphField& glyph);
+    /// The sprite, fine enough to cover this many pixels for each of its own units.
+    const AtlasRegion& Find(const Sprite& sprite, float pixelsPerUnit);
+
+    int pageCount() const { return int(pages.size()); }
+
+private:
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        ShelfPacker packer;
+    };
+
+    static int PageSideForScreen();
+    AtlasRegion Add(const Bitmap& picture);
+    /// Once more pages have filled than one frame needs, forgets everything, so that pictures no longer shown give
+    /// their room back.
+    void Trim();
+
+    int pageSide = PageSideForScreen();
+    /// How many pages the first frame after the last clearing filled; 0 until it has been drawn.
+    int pagesNeeded = 0;
+    std::vector<Page> pages;
+    AtlasRegion white;
+    std::map<const GlyphField*, AtlasRegion> glyphs;
+    /// By the sprite's id and the step of its resolution.
+    std::map<std::pair<int, int>, AtlasRegion> sprites;
+    PhaseHook beforeDrawing{Phase::Layout, [this] { Trim(); }};
+};
+
+}

@@ -1,0 +1,130 @@
+#include "engine/core/resources.h"
+#include "engine/gui/canvas_group.h"
+#include "engine/gui/drawing/atlas.h"
+#include "engine/gui/image.h"
+#include "engine/gui/label.h"
+#include "engine/gui/mask.h"
+#include "engine/gui/sprite.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "support/gui_test.h"
+
+namespace bonko {
+namespace {
+
+std::string Svg(std::string_view attributes)
+{
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><circle r="50" fill="red"/></svg>)", attributes);
+}
+
+std::shared_ptr<Sprite> MakeSprite(std::string_view attributes = "")
+{
+    return std::make_shared<Sprite>(Svg(fmt::format(R"(viewBox="0 0 100 100" {})", attributes)));
+}
+
+class GuiDrawingTest : public GuiTest {
+protected:
+    std::vector<OverlayList::Item> Draw()
+    {
+        RunFrames();
+        OverlayList list;
+        canvas.DrawOverlay(list);
+        return list.items();
+    }
+
+    float DrawnArea()
+    {
+        float area = 0;
+        for (const auto& [batch, order] : Draw()) {
+            const auto corner = [batch](size_t i) { return batch->vertices[batch->indices[i]].position; };
+            for (size_t i = 0; i < batch->indices.size(); i += 3)
+                area += glm::length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+        }
+        return area;
+    }
+
+    Canvas& canvas = AddCanvas();
+    Object& holder = AddRect(canvas.object(), "holder").object();
+    Image& image = AddPanel(holder, "image", {0, 0}, {200, 100}).Require<Image>();
+};
+
+TEST_F(GuiDrawingTest, TwoHundredMaskedGreyAndLabelledWidgetsAreOneBatch)
+{
+    const std::array sprites{MakeSprite(), MakeSprite(R"(data-slice="30")"), std::shared_ptr<Sprite>()};
+    for (int i = 0; i < 200; ++i) {
+        Object& widget = AddPanel(canvas.object(), "widget", Vec2(i % 10, i / 10) * 90.0f, {80, 80});
+        widget.Require<Image>().sprite = sprites[i % 3];
+        widget.Require<Image>().material = std::make_shared<Material>();
+        widget.Require<Image>().material->grey = float(i % 2);
+        widget.Add<Mask>();
+        Label& label = widget.AddChild("label").Add<Label>();
+        label.SetStyle({.typeface = Typeface(i % 2), .outlineWidth = 0.1f});
+        label.SetText(std::to_string(i));
+    }
+    RunFrames();
+    EXPECT_EQ(Atlas::Get().pageCount(), 0) << "nothing is rasterised until it is drawn";
+    EXPECT_EQ(Draw().size(), 1u);
+}
+
+TEST_F(GuiDrawingTest, FillsSlicesAndMasksCoverTheAreaThatTheyShould)
+{
+    for (const auto& sprite : {MakeSprite(), MakeSprite(R"(data-slice="45 20")")}) {
+        image.sprite = sprite;
+        image.borderScale = 3;
+        for (const auto direction : {FillDirection::Left, FillDirection::Up, FillDirection::Clockwise}) {
+            image.fillDirection = direction;
+            for (const float fill : {-1.0f, 0.375f, 2.0f}) {
+                image.SetFillAmount(fill);
+                EXPECT_NEAR(DrawnArea(), 20000 * Clamp01(fill), 1);
+            }
+        }
+    }
+
+    Mask& mask = holder.Add<Mask>();
+    holder.SetLocalEulerAngles({0, 0, 30});
+    holder.SetLocalScale({-1, 1, 1});
+    EXPECT_NEAR(DrawnArea(), 100 * 100, 1);
+    mask.cornerRadius = 50;
+    EXPECT_NEAR(DrawnArea(), kPi * 50 * 50, 60);
+}
+
+TEST_F(GuiDrawingTest, AlphaMultipliesDownIntoACanvasThatSortsItself)
+{
+    canvas.object().Add<CanvasGroup>().alpha = 0.5f;
+    holder.Add<CanvasGroup>().alpha = 0.4f;
+    Canvas& nested = holder.Add<Canvas>();
+    nested.overrideSorting = true;
+    EXPECT_TRUE(Draw().empty());
+
+    OverlayList list;
+    nested.DrawOverlay(list);
+    EXPECT_EQ(list.items().at(0).batch->vertices.at(0).color.a, 51);
+}
+
+TEST_F(GuiDrawingTest, TheAtlasForgetsSpritesThatAreNoLongerShown)
+{
+    image.rectTransform().SetSize({1000, 1000});
+    for (int i = 0; i < 12; ++i) {
+        image.sprite = MakeSprite();
+        const TriangleBatch& batch = *Draw().at(0).batch;
+        const IVec2 texel(glm::mix(batch.vertices[1].uv, batch.vertices[3].uv, 0.1f) * float(batch.texture->width()));
+        EXPECT_EQ(batch.texture->bitmap().at(texel.x, texel.y), (Rgba8{255, 0, 0, 255}));
+        EXPECT_LE(Atlas::Get().pageCount(), 2);
+    }
+}
+
+TEST_F(GuiDrawingTest, ASpriteReadsItsSizeAndBorderAndABrokenOneIsNamed)
+{
+    WriteAsset("good.svg", Svg(R"(stroke-width="3" width="80px" height='60' data-slice="1 2 3 4")"));
+    WriteAsset("bad.svg", Svg(R"(viewBox="0 0 80 60" data-slice="31")"));
+    const auto sprite = Resources::Require<Sprite>("good");
+    EXPECT_EQ(sprite->size(), Vec2(80, 60));
+    EXPECT_EQ(sprite->border(), (Insets{.left = 4, .top = 1, .right = 2, .bottom = 3}));
+
+    EXPECT_FALSE(Resources::Load<Sprite>("bad"));
+    EXPECT_EQ(log.TakeErrors("bad.svg: data-slice"), 1);
+}
+
+}
+}
