@@ -1,6 +1,9 @@
 #include "content/catalogue.h"
 
 #include "engine/core/scenes.h"
+#include "framework/fsm/fsm_center.h"
+#include "framework/pool/pool_manager.h"
+#include "reactive/vorlan_rx.h"
 
 namespace bonko {
 namespace {
@@ -8,6 +11,9 @@ namespace {
 void RegisterStartupHooks()
 {
     // In the order in which they run.
+    Scenes::AddStartupHook(VorlanRx::AutoInitialize);
+    Scenes::AddStartupHook(FsmCenter::AutoInit);
+    Scenes::AddStartupHook(PoolManager::AutoInit);
 }
 
 void RegisterPrefabs()

@@ -1,12 +1,10 @@
 #include "engine/core/object.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 
-#include <cxxabi.h>
-
 #include "base/global.h"
+#include "base/type_name.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/scenes.h"
 
@@ -154,9 +152,7 @@ Component* Object::FindComponentBelow(Matcher matches, Search search) const
 
 void Object::ThrowMissing(const std::type_info& type) const
 {
-    const std::unique_ptr<char, void (*)(void*)> typeName(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                          std::free);
-    throw std::logic_error("\"" + path() + "\" has no " + (typeName ? typeName.get() : type.name()));
+    throw std::logic_error("\"" + path() + "\" has no " + TypeName(type));
 }
 
 void Destroy(Ref<Object> object, float delaySeconds)
