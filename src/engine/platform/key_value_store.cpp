@@ -1,0 +1,89 @@
+#include "engine/platform/key_value_store.h"
+
+#include "base/global.h"
+#include "base/json.h"
+#include "engine/core/application.h"
+#include "engine/platform/device.h"
+
+namespace bonko::KeyValueStore {
+namespace {
+
+class Store : public Entity {
+public:
+    Store()
+    {
+        Read();
+        Application::onPause().Add(this, [this](bool) { Write(); });
+    }
+    // Not on the quit event: objects that are destroyed after it may still store something.
+    ~Store() override { Write(); }
+
+    void Write()
+    {
+        if (values != written && Guarded([this] { WriteFileAtomically(file, Serialized()); }))
+            written = values;
+    }
+
+    std::map<std::string, int, std::less<>> values;
+
+private:
+    void Read()
+    {
+        try {
+            for (const auto& [key, value] : Json::Parse(ReadFileIfExists(file).value_or("{}"), file).Members())
+                values[key] = value.As<int>();
+        } catch (const JsonError& error) {
+            Log::Warning("Setting a damaged file aside: {}", error.what());
+            std::filesystem::rename(file, file.string() + ".damaged");
+            values.clear();
+        }
+        written = values;
+    }
+
+    std::string Serialized() const
+    {
+        std::vector<std::string> members;
+        for (const auto& [key, value] : values)
+            members.push_back(fmt::format("\n  {}: {}", Json::Quote(key), value));
+        return fmt::format("{{{}\n}}\n", fmt::join(members, ","));
+    }
+
+    const Path file = Device::dataFolder() / "key-values.json";
+    decltype(values) written;
+};
+
+}
+
+bool Has(std::string_view key)
+{
+    return Global<Store>().values.contains(key);
+}
+
+int GetInt(std::string_view key, int fallback)
+{
+    const auto& values = Global<Store>().values;
+    const auto found = values.find(key);
+    return found == values.end() ? fallback : found->second;
+}
+
+void SetInt(std::string_view key, int value)
+{
+    Global<Store>().values[std::string(key)] = value;
+}
+
+void Delete(std::string_view key)
+{
+    Global<Store>().values.erase(std::string(key));
+}
+
+void DeleteAll()
+{
+    Global<Store>().values.clear();
+}
+
+void Flush()
+{
+    Global<Store>().Write();
+}
+
+}
