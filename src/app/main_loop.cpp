@@ -1,0 +1,45 @@
+#include "app/main_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/application.h"
+#include "engine/core/frame.h"
+#include "engine/platform/display.h"
+#include "engine/platform/event_pump.h"
+
+namespace bonko {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Clock::duration FramePeriod()
+{
+    const int rate = Application::targetFrameRate();
+    return Clock::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : 60);
+}
+
+}
+
+void RunMainLoop(Display& display)
+{
+    EventPump events(display);
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point nextFrame = lastFrame;
+
+    for (events.Poll(); !Application::quitRequested(); events.Poll()) {
+        if (Application::paused()) {
+            events.Wait();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+        display.Swap();
+
+        // Keeps the beat through late wake-ups, but does not hurry to make up for a slow frame.
+        nextFrame = std::max(nextFrame + FramePeriod(), Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+}

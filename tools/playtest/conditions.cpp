@@ -1,0 +1,71 @@
+#include "playtest/conditions.h"
+
+#include "engine/core/scenes.h"
+#include "playtest/driver.h"
+#include "playtest/target.h"
+
+namespace bonko::playtest {
+namespace {
+
+Condition Not(Words& words)
+{
+    return [condition = ParseCondition(words)](Driver& driver) {
+        Verdict verdict = condition(driver);
+        verdict.holds = !verdict.holds;
+        return verdict;
+    };
+}
+
+Condition InScene(Words& words)
+{
+    return [name = words.TakeText("a scene")](Driver&) -> Verdict {
+        return {bool(Scenes::FindLoaded(name)), fmt::format("the scene is \"{}\"", Scenes::active().name)};
+    };
+}
+
+Condition Visible(Words& words)
+{
+    return [target = Target(words.Take("a target"))](Driver&) -> Verdict { return {target.IsVisible(), target.Describe()}; };
+}
+
+Condition Tappable(Words& words)
+{
+    return [target = Target(words.Take("a target"))](Driver&) -> Verdict { return {target.IsTappable(), target.Describe()}; };
+}
+
+Condition Reads(Words& words)
+{
+    const Target target(words.Take("a target"));
+    return [target, wanted = words.TakeText("a text")](Driver&) -> Verdict {
+        const std::optional<std::string> text = target.Text();
+        return {text == wanted, text ? fmt::format("it reads \"{}\"", *text) : "no label: " + target.Describe()};
+    };
+}
+
+Condition Logged(Words& words)
+{
+    return [text = words.TakeText("a text")](Driver& driver) -> Verdict {
+        const bool logged = driver.log().Contains(text);
+        return {logged, logged ? "it has been logged" : "it has not been logged"};
+    };
+}
+
+}
+
+Condition ParseCondition(Words& words)
+{
+    static const std::map<std::string_view, Condition (*)(Words&)> kParsers{
+        {"not", Not},
+        {"scene", InScene},
+        {"visible", Visible},
+        {"tappable", Tappable},
+        {"text", Reads},
+        {"log", Logged},
+    };
+    const auto parser = kParsers.find(words.Take("a condition"));
+    if (parser == kParsers.end())
+        throw UsageError("unknown condition");
+    return parser->second(words);
+}
+
+}

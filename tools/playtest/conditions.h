@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "playtest/words.h"
+
+namespace bonko::playtest {
+
+class Driver;
+
+struct Verdict {
+    bool holds = false;
+    /// What is the case, for the message when that is not what was wanted.
+    std::string found;
+};
+
+using Condition = std::function<Verdict(Driver&)>;
+
+/// Reads one condition, with any "not" before it.
+Condition ParseCondition(Words& words);
+
+}

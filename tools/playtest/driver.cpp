@@ -1,0 +1,160 @@
+#include "playtest/driver.h"
+
+#include <chrono>
+
+#include "base/calendar.h"
+#include "engine/core/application.h"
+#include "engine/core/frame.h"
+#include "engine/core/scenes.h"
+#include "engine/input/input.h"
+#include "engine/platform/display.h"
+#include "playtest/script.h"
+
+namespace bonko::playtest {
+namespace {
+
+constexpr int kFinger = 0;
+constexpr int kTapFrames = 3;
+
+}
+
+Driver::Driver(DriverOptions driverOptions)
+    : options(std::move(driverOptions)), botRandom(~options.seed), calendarAtLaunch(options.now)
+{
+    if (options.launch.dataFolder.empty())
+        options.launch.dataFolder = temporaryData.emplace().path();
+    Start();
+    Calendar::Drive([this] { return calendarAtLaunch.AddSeconds(elapsedSeconds); });
+}
+
+Driver::~Driver()
+{
+    launch.reset();
+    Calendar::Drive(nullptr);
+}
+
+void Driver::Start()
+{
+    launch.emplace(options.launch);
+    Random() = RandomGenerator(options.seed + (launches++ << 32));
+    Scenes::onLoaded().Add(Owner::Nobody(), [this](Scene& scene, LoadMode) { stats.AddSceneBuild(scene.buildMilliseconds); });
+    // AUDIO
+    if (options.draw)
+        OpenDisplay();
+}
+
+void Driver::Restart()
+{
+    Quit();
+    logWatch.Clear();
+    fingerDown = false;
+    secondsSinceFrame = 0;
+    Start();
+}
+
+void Driver::Quit()
+{
+    launch.reset();
+    logWatch.ThrowIfErrors();
+}
+
+void Driver::Play(std::string_view script, const std::string& source)
+{
+    Script(script, source).Run(*this);
+}
+
+void Driver::Step(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        elapsedSeconds += frameSeconds;
+        secondsSinceFrame += frameSeconds;
+        if (!Application::paused())
+            RunOneFrame();
+        logWatch.ThrowIfErrors();
+    }
+}
+
+void Driver::RunOneFrame()
+{
+    const auto start = std::chrono::steady_clock::now();
+    RunFrame(std::exchange(secondsSinceFrame, 0));
+    const std::chrono::duration<double, std::milli> whole = std::chrono::steady_clock::now() - start;
+    const DrawStats draw = options.draw ? Renderer::lastFrame() : DrawStats();
+    stats.AddUpdate(whole.count() - draw.milliseconds);
+    if (options.draw)
+        stats.AddDraw(draw);
+}
+
+void Driver::Wait(double seconds)
+{
+    Step(RoundToInt(static_cast<float>(seconds / frameSeconds)));
+}
+
+bool Driver::WaitFor(const std::function<bool()>& condition, double seconds)
+{
+    for (const double deadline = elapsedSeconds + seconds; !condition(); Step()) {
+        if (elapsedSeconds >= deadline)
+            return false;
+    }
+    return true;
+}
+
+void Driver::Tap(Vec2 point)
+{
+    Press(point);
+    Step(kTapFrames - 1);
+    Release();
+}
+
+void Driver::Press(Vec2 point)
+{
+    if (fingerDown)
+        Release();
+    fingerDown = true;
+    Input::FeedTouchDown(kFinger, fingerPosition = point);
+    Step();
+}
+
+void Driver::MoveTo(Vec2 point, double seconds)
+{
+    const Vec2 start = fingerPosition;
+    const int frames = std::max(1, RoundToInt(static_cast<float>(seconds / frameSeconds)));
+    for (int frame = 1; frame <= frames; ++frame) {
+        fingerPosition = Lerp(start, point, static_cast<float>(frame) / static_cast<float>(frames));
+        Input::FeedTouchMove(kFinger, fingerPosition);
+        Step();
+    }
+}
+
+void Driver::Release()
+{
+    if (std::exchange(fingerDown, false))
+        Input::FeedTouchUp(kFinger, fingerPosition);
+    Step();
+}
+
+void Driver::HoldKey(const std::string& name, double seconds)
+{
+    Input::FeedKey(name, true);
+    Wait(std::max(seconds, frameSeconds));
+    Input::FeedKey(name, false);
+    Step();
+}
+
+void Driver::Type(std::string_view text)
+{
+    Input::FeedText(text);
+    Step();
+}
+
+void Driver::OpenDisplay()
+{
+    // DISPLAY
+}
+
+void Driver::SaveScreenshot(const Path& file)
+{
+    // SHOT
+}
+
+}

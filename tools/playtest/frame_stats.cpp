@@ -1,0 +1,49 @@
+#include "playtest/frame_stats.h"
+
+#include <unistd.h>
+
+#include "base/file.h"
+#include "base/text.h"
+#include "engine/core/scenes.h"
+
+namespace bonko::playtest {
+namespace {
+
+float Percentile(std::vector<float> samples, size_t percent)
+{
+    if (samples.empty())
+        return 0;
+    const auto place = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() * percent / 100);
+    std::ranges::nth_element(samples, place);
+    return *place;
+}
+
+double ResidentMegabytes()
+{
+    const double pages = ParseNumber<double>(Split(ReadFile("/proc/self/statm"), ' ').at(1)).value_or(0);
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+}
+
+void FrameStats::AddDraw(const DrawStats& draw)
+{
+    draws.push_back(static_cast<float>(draw.milliseconds));
+    mostDrawCalls = std::max(mostDrawCalls, draw.drawCalls);
+    mostTriangles = std::max(mostTriangles, draw.triangles);
+}
+
+void FrameStats::AddSceneBuild(float milliseconds)
+{
+    longestSceneBuild = std::max(longestSceneBuild, milliseconds);
+}
+
+std::string FrameStats::Report() const
+{
+    return fmt::format(R"({{"frames": {}, "updateMsMedian": {:.4f}, "updateMsP99": {:.4f}, "drawMsMedian": {:.2f}, )"
+                       R"("drawCalls": {}, "triangles": {}, "sceneBuildMs": {:.1f}, "objects": {}, "rssMb": {:.1f}}})",
+                       updates.size(), Percentile(updates, 50), Percentile(updates, 99), Percentile(draws, 50),
+                       mostDrawCalls, mostTriangles, longestSceneBuild, Scenes::objectCount(), ResidentMegabytes());
+}
+
+}
