@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/core/application.h"
@@ -13,6 +14,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+std::atomic<bool> signalled = false;
+
 Clock::duration FramePeriod()
 {
     const int rate = Application::targetFrameRate();
@@ -21,13 +24,19 @@ Clock::duration FramePeriod()
 
 }
 
+void QuitOnSignals()
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, [](int) { signalled = true; });
+}
+
 void RunMainLoop(Display& display)
 {
     EventPump events(display);
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
 
-    for (events.Poll(); !Application::quitRequested(); events.Poll()) {
+    for (events.Poll(); !signalled && !Application::quitRequested(); events.Poll()) {
         if (Application::paused()) {
             events.Wait();
             continue;

@@ -1,5 +1,7 @@
 #include "playtest/commands.h"
 
+#include "engine/audio/microphone.h"
+#include "engine/audio/wav.h"
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "playtest/conditions.h"
@@ -64,6 +66,11 @@ Command Type(Words& words)
     return [text = words.TakeText("a text")](Driver& driver) { driver.Type(text); };
 }
 
+Command Mic(Words& words)
+{
+    return [file = words.Take("a WAV file")](Driver&) { Microphone::Feed(ReadWav(file)); };
+}
+
 Command Clock(Words& words)
 {
     return [minutes = words.TakeNumber("minutes")](Driver& driver) { driver.MoveCalendar(TimeSpan::FromMinutes(minutes)); };
@@ -117,6 +124,7 @@ Command ParseCommand(Words& words)
         {"release", [](Words&) -> Command { return &Driver::Release; }},
         {"key", Key},
         {"type", Type},
+        {"mic", Mic},
         {"clock", Clock},
         {"pause", [](Words&) -> Command { return [](Driver&) { Application::SetPaused(true); }; }},
         {"resume", [](Words&) -> Command { return [](Driver&) { Application::SetPaused(false); }; }},

@@ -8,6 +8,9 @@
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
+#include "engine/audio/microphone.h"
+#include "engine/render/renderer.h"
+#include "playtest/audio_tape.h"
 #include "playtest/script.h"
 
 namespace bonko::playtest {
@@ -23,12 +26,15 @@ Driver::Driver(DriverOptions driverOptions)
 {
     if (options.launch.dataFolder.empty())
         options.launch.dataFolder = temporaryData.emplace().path();
+    if (!options.audioFile.empty())
+        tape = std::make_unique<AudioTape>(options.audioFile);
     Start();
     Calendar::Drive([this] { return calendarAtLaunch.AddSeconds(elapsedSeconds); });
 }
 
 Driver::~Driver()
 {
+    renderer.reset();
     launch.reset();
     Calendar::Drive(nullptr);
 }
@@ -38,9 +44,11 @@ void Driver::Start()
     launch.emplace(options.launch);
     Random() = RandomGenerator(options.seed + (launches++ << 32));
     Scenes::onLoaded().Add(Owner::Nobody(), [this](Scene& scene, LoadMode) { stats.AddSceneBuild(scene.buildMilliseconds); });
-    // AUDIO
+    Microphone::Simulate();
+    if (tape)
+        tape->BeginTake();
     if (options.draw)
-        OpenDisplay();
+        ReadyRenderer();
 }
 
 void Driver::Restart()
@@ -54,7 +62,10 @@ void Driver::Restart()
 
 void Driver::Quit()
 {
+    renderer.reset();
     launch.reset();
+    if (tape)
+        tape->EndTake();
     logWatch.ThrowIfErrors();
 }
 
@@ -79,7 +90,7 @@ void Driver::RunOneFrame()
     const auto start = std::chrono::steady_clock::now();
     RunFrame(std::exchange(secondsSinceFrame, 0));
     const std::chrono::duration<double, std::milli> whole = std::chrono::steady_clock::now() - start;
-    const DrawStats draw = options.draw ? Renderer::lastFrame() : DrawStats();
+    const DrawStats draw = options.draw ? renderer->stats() : DrawStats();
     stats.AddUpdate(whole.count() - draw.milliseconds);
     if (options.draw)
         stats.AddDraw(draw);
@@ -147,14 +158,22 @@ void Driver::Type(std::string_view text)
     Step();
 }
 
-void Driver::OpenDisplay()
+Renderer& Driver::ReadyRenderer()
 {
-    // DISPLAY
+    if (!display) {
+        const IVec2 size = options.launch.windowSize;
+        display = std::make_unique<Display>(DisplayOptions{.width = size.x, .height = size.y, .offscreen = true});
+    }
+    if (!renderer) {
+        renderer = std::make_unique<Renderer>(*display);
+        renderer->enabled = options.draw;
+    }
+    return *renderer;
 }
 
 void Driver::SaveScreenshot(const Path& file)
 {
-    // SHOT
+    ReadyRenderer().SaveScreenshot(file);
 }
 
 }

@@ -14,9 +14,12 @@
 
 namespace bonko {
 class Display;
+class Renderer;
 }
 
 namespace bonko::playtest {
+
+class AudioTape;
 
 struct DriverOptions {
     /// With no data folder, a temporary one is used.
@@ -78,7 +81,7 @@ public:
 private:
     void Start();
     void RunOneFrame();
-    void OpenDisplay();
+    Renderer& ReadyRenderer();
 
     DriverOptions options;
     std::optional<TemporaryFolder> temporaryData;
@@ -86,7 +89,9 @@ private:
     FrameStats stats;
     RandomGenerator botRandom;
     std::unique_ptr<Display> display;
+    std::unique_ptr<AudioTape> tape;
     std::optional<Launch> launch;
+    std::unique_ptr<Renderer> renderer;
 
     DateTime calendarAtLaunch;
     double frameSeconds = kFrameSeconds;

@@ -6,7 +6,6 @@ namespace bonko {
 namespace {
 
 constexpr int kSmallestWindowSide = 180;
-constexpr int kUsualRefreshRate = 60;
 
 [[noreturn]] void Fail(std::string_view reason)
 {
@@ -90,13 +89,6 @@ Display::Size Display::windowSize() const
     Size size;
     SDL_GetWindowSize(window, &size.width, &size.height);
     return size;
-}
-
-int Display::refreshRate() const
-{
-    SDL_DisplayMode mode{};
-    const bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0;
-    return known && mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
 }
 
 void Display::Swap()

@@ -40,8 +40,6 @@ public:
     Size drawableSize() const;
     /// In the units of mouse events.
     Size windowSize() const;
-    /// The monitor's, in hertz; 60 when it is unknown.
-    int refreshRate() const;
     /// Whether what is drawn can be seen in a window.
     bool visible() const { return !offscreen; }
 

@@ -60,7 +60,6 @@ void EventPump::Wait()
 void EventPump::Handle(const SDL_Event& event)
 {
     switch (event.type) {
-    // SDL turns SIGINT and SIGTERM into this as well.
     case SDL_QUIT: return Application::RequestQuit();
     case SDL_WINDOWEVENT: return HandleWindow(event.window);
     case SDL_MOUSEMOTION:
