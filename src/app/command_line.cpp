@@ -19,7 +19,8 @@ IVec2 ParseSize(const std::string& text)
     const auto side = [&](size_t index) {
         const int pixels = sides.size() == 2 ? ParseNumber<int>(sides[index]).value_or(0) : 0;
         if (pixels < kSmallestSide || pixels > kLargestSide)
-            throw UsageError(fmt::format("--size: expected WIDTHxHEIGHT, each from {} to {}", kSmallestSide, kLargestSide));
+            throw UsageError(
+                fmt::format("--size: expected WIDTHxHEIGHT, each from {} to {}", kSmallestSide, kLargestSide));
         return pixels;
     };
     return {side(0), side(1)};

@@ -29,13 +29,14 @@ class ScriptTest : public testing::Test {
 protected:
     ScriptTest()
     {
-        Scenes::Register(Scenes::registeredNames().empty() ? "counters" : Scenes::registeredNames().front(), [](Scene& scene) {
-            Object& canvas = scene.Create("canvas");
-            canvas.Add<Canvas>();
-            AddCounter(AddRect(canvas, "open").object(), {0, 400});
-            AddCounter(AddRect(canvas, "hidden").object(), {0, 0});
-            AddRect(canvas, "lid").object().Add<TapArea>();
-        });
+        Scenes::Register(Scenes::registeredNames().empty() ? "counters" : Scenes::registeredNames().front(),
+                         [](Scene& scene) {
+                             Object& canvas = scene.Create("canvas");
+                             canvas.Add<Canvas>();
+                             AddCounter(AddRect(canvas, "open").object(), {0, 400});
+                             AddCounter(AddRect(canvas, "hidden").object(), {0, 0});
+                             AddRect(canvas, "lid").object().Add<TapArea>();
+                         });
         Scenes::Load(0);
         game.Step(2);
     }
@@ -54,7 +55,8 @@ TEST_F(ScriptTest, ATapGoesThroughTheRealInputPathToWhatIsTappable)
 TEST_F(ScriptTest, AFailureNamesTheLineAndWhatWasFound)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"tap open/button \n expect text open/button 2 taps", R"(script:2: expect text open/button 2 taps: it reads "1 taps")"},
+        {"tap open/button \n expect text open/button 2 taps",
+         R"(script:2: expect text open/button 2 taps: it reads "1 taps")"},
         {"tap hidden/button", "canvas/hidden/button is covered by canvas/lid"},
         {"until visible ghost within 0.5", "is called ghost"},
         {"tap open/button \n tap open/button", "script:2: tap open/button: error logged: Worn out"},

@@ -73,7 +73,9 @@ Command Mic(Words& words)
 
 Command Clock(Words& words)
 {
-    return [minutes = words.TakeNumber("minutes")](Driver& driver) { driver.MoveCalendar(TimeSpan::FromMinutes(minutes)); };
+    return [minutes = words.TakeNumber("minutes")](Driver& driver) {
+        driver.MoveCalendar(TimeSpan::FromMinutes(minutes));
+    };
 }
 
 Command Load(Words& words)

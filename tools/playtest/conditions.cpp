@@ -25,12 +25,16 @@ Condition InScene(Words& words)
 
 Condition Visible(Words& words)
 {
-    return [target = Target(words.Take("a target"))](Driver&) -> Verdict { return {target.IsVisible(), target.Describe()}; };
+    return [target = Target(words.Take("a target"))](Driver&) -> Verdict {
+        return {target.IsVisible(), target.Describe()};
+    };
 }
 
 Condition Tappable(Words& words)
 {
-    return [target = Target(words.Take("a target"))](Driver&) -> Verdict { return {target.IsTappable(), target.Describe()}; };
+    return [target = Target(words.Take("a target"))](Driver&) -> Verdict {
+        return {target.IsTappable(), target.Describe()};
+    };
 }
 
 Condition Reads(Words& words)
@@ -55,12 +59,8 @@ Condition Logged(Words& words)
 Condition ParseCondition(Words& words)
 {
     static const std::map<std::string_view, Condition (*)(Words&)> kParsers{
-        {"not", Not},
-        {"scene", InScene},
-        {"visible", Visible},
-        {"tappable", Tappable},
-        {"text", Reads},
-        {"log", Logged},
+        {"not", Not},           {"scene", InScene}, {"visible", Visible},
+        {"tappable", Tappable}, {"text", Reads},    {"log", Logged},
     };
     const auto parser = kParsers.find(words.Take("a condition"));
     if (parser == kParsers.end())

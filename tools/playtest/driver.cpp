@@ -3,12 +3,12 @@
 #include <chrono>
 
 #include "base/calendar.h"
+#include "engine/audio/microphone.h"
 #include "engine/core/application.h"
 #include "engine/core/frame.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
-#include "engine/audio/microphone.h"
 #include "engine/render/renderer.h"
 #include "playtest/audio_tape.h"
 #include "playtest/script.h"
@@ -43,7 +43,8 @@ void Driver::Start()
 {
     launch.emplace(options.launch);
     Random() = RandomGenerator(options.seed + (launches++ << 32));
-    Scenes::onLoaded().Add(Owner::Nobody(), [this](Scene& scene, LoadMode) { stats.AddSceneBuild(scene.buildMilliseconds); });
+    Scenes::onLoaded().Add(Owner::Nobody(),
+                           [this](Scene& scene, LoadMode) { stats.AddSceneBuild(scene.buildMilliseconds); });
     Microphone::Simulate();
     if (tape)
         tape->BeginTake();

@@ -33,8 +33,8 @@ struct DriverOptions {
     bool draw = false;
 };
 
-/// Plays the real game with no display or sound card, on a virtual clock, through touches and keys alone. A bot may look
-/// at the scene between its steps. Anything that runs frames throws a `Failure` when the game logs an error.
+/// Plays the real game with no display or sound card, on a virtual clock, through touches and keys alone. A bot may
+/// look at the scene between its steps. Anything that runs frames throws a `Failure` when the game logs an error.
 class Driver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;

@@ -29,8 +29,9 @@ std::vector<Ref<Object>> ObjectsWhere(bool (*wanted)(const Object&))
 std::string Line(Object& object)
 {
     const Rect rect = GuiRaycast::VisibleRect(object);
-    return fmt::format("{} [{:.0f} {:.0f} {:.0f} {:.0f}] {} {}\n", object.path(), rect.min.x, Screen::height() - rect.max.y,
-                       rect.width(), rect.height(), Json::Quote(OnScreen::Text(object).value_or("")),
+    return fmt::format("{} [{:.0f} {:.0f} {:.0f} {:.0f}] {} {}\n", object.path(), rect.min.x,
+                       Screen::height() - rect.max.y, rect.width(), rect.height(),
+                       Json::Quote(OnScreen::Text(object).value_or("")),
                        IsControl(object) && OnScreen::IsTappable(object) ? "tappable" : "-");
 }
 
@@ -44,7 +45,8 @@ std::vector<Ref<Object>> Controls()
 std::string ListInterface()
 {
     std::string listing;
-    for (const Ref<Object>& object : ObjectsWhere([](const Object& any) { return IsControl(any) || any.Get<Label>(); })) {
+    for (const Ref<Object>& object :
+         ObjectsWhere([](const Object& any) { return IsControl(any) || any.Get<Label>(); })) {
         if (OnScreen::IsVisible(*object))
             listing += Line(*object);
     }

@@ -22,7 +22,8 @@ T Required(const std::optional<T>& parsed, const char* complaint)
 Script ReadScript(const std::string& file)
 {
     try {
-        return file == "-" ? Script(std::string(std::istreambuf_iterator<char>(std::cin), {}), "stdin") : Script(ReadFile(file), file);
+        return file == "-" ? Script(std::string(std::istreambuf_iterator<char>(std::cin), {}), "stdin")
+                           : Script(ReadFile(file), file);
     } catch (const std::system_error& error) {
         throw UsageError(error.what());
     }
@@ -39,9 +40,11 @@ int main(int argc, char** argv)
     commandLine.AddOption("--seed", "N", "Seeds the game and the monkey", [&](const std::string& text) {
         options.seed = Required(ParseNumber<std::uint64_t>(text), "--seed: expected a whole number");
     });
-    commandLine.AddOption("--now", "DATE", "The calendar at launch (2030-01-15 12:00:00)", [&](const std::string& text) {
-        options.now = Required(DateTime::TryParseExact(text, "yyyy-MM-dd HH:mm:ss"), "--now: expected YYYY-MM-DD HH:MM:SS");
-    });
+    commandLine.AddOption(
+        "--now", "DATE", "The calendar at launch (2030-01-15 12:00:00)", [&](const std::string& text) {
+            options.now =
+                Required(DateTime::TryParseExact(text, "yyyy-MM-dd HH:mm:ss"), "--now: expected YYYY-MM-DD HH:MM:SS");
+        });
     commandLine.AddOption("--audio-out", "FILE", "Record the sound as a WAV file",
                           [&](const std::string& text) { options.audioFile = text; });
     commandLine.AddFlag("--draw", "Draw every frame", options.draw);

@@ -21,7 +21,8 @@ std::optional<Vec2> ParseFractions(std::string_view text)
 
 }
 
-Target::Target(std::string target) : text(std::move(target)), fractions(ParseFractions(text)), names(Split(text, '/')) {}
+Target::Target(std::string target) : text(std::move(target)), fractions(ParseFractions(text)), names(Split(text, '/'))
+{}
 
 bool Target::Matches(const Object& object) const
 {
