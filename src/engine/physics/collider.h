@@ -21,9 +21,11 @@ public:
     /// A trigger blocks nothing and reports what enters and leaves it.
     bool isTrigger = false;
     /// Two colliders rub with the geometric mean of their frictions, and bounce with the greater bounciness
-    /// (0 to 1). A body takes both from its first solid collider.
+    /// (0 to 1). A body takes these from its first solid collider.
     float friction = 0.6f;
     float bounciness = 0;
+    /// Brings round things to a halt; 0.03 is a stuffed toy.
+    float rollingFriction = 0;
 
     /// In the object's space.
     Vec3 center() const { return offset.position; }

@@ -184,6 +184,8 @@ void Body::WriteBack()
     }
 
     const btRigidBody& bullet = rigid.bullet();
+    if (bullet.isActive())
+        rigid.StayAwakeIfMoving();
     const bool wasAsleep = std::exchange(motion.asleep, !bullet.isActive());
     motion.velocity = FromBullet(bullet.getLinearVelocity());
     motion.angularVelocity = FromBullet(bullet.getAngularVelocity());

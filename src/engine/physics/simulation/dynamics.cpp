@@ -80,6 +80,7 @@ Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver
     btContactSolverInfo& settings = getSolverInfo();
     settings.m_numIterations = kSolverIterations;
     settings.m_restitutionVelocityThreshold = kSlowestBounce;
+    settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     settings.m_linearSlop = kRestingDepth;
     // Overlaps are undone by shifting bodies, never by speeding them up.
     settings.m_splitImpulsePenetrationThreshold = 0;

@@ -56,8 +56,13 @@ void Fixture::CatchUp(bool regroup)
 {
     Refresh();
     Object& object = source.object();
-    Role wanted{role.body,        object.layer,    Physics::LayersTouchedBy(object.layer),
-                source.isTrigger, source.friction, source.bounciness};
+    Role wanted{role.body,
+                object.layer,
+                Physics::LayersTouchedBy(object.layer),
+                source.isTrigger,
+                source.friction,
+                source.bounciness,
+                source.rollingFriction};
     if ((changed || regroup) && !shape->isMesh())
         wanted.body = Body::NearestTo(&object);
 

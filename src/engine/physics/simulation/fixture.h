@@ -61,6 +61,7 @@ private:
         bool isTrigger = false;
         float friction = 0;
         float bounciness = 0;
+        float rollingFriction = 0;
 
         bool operator==(const Role&) const = default;
     };

@@ -14,9 +14,11 @@ namespace {
 /// Bodies turn as if their mass lay at least this far from every axis. Thin limbs would otherwise spin up from the
 /// smallest nudge, faster than their joints can hold them.
 constexpr float kLeastGyrationRadius = 0.15f;
-/// Slower than this, a body counts as still: units and radians a second.
-constexpr float kSleepSpeed = 0.12f;
-constexpr float kSleepSpin = 0.3f;
+/// A body counts as still while it gets no further than this, in units and degrees, in so many steps. Its velocity is
+/// no guide: a limb pinned under something heavy keeps one without going anywhere.
+constexpr int kStillSteps = 20;
+constexpr float kStillDistance = 0.03f;
+constexpr float kStillAngle = 4;
 
 float VolumeOf(const Solid::Part& part)
 {
@@ -28,7 +30,7 @@ float VolumeOf(const Solid::Part& part)
 Solid::Solid(Dynamics& dynamics) : dynamics(dynamics)
 {
     rigid.setUserPointer(this);
-    rigid.setSleepingThresholds(kSleepSpeed, kSleepSpin);
+    rigid.setSleepingThresholds(BT_LARGE_FLOAT, BT_LARGE_FLOAT);
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
 }
 
@@ -66,6 +68,8 @@ void Solid::Assemble(const Pose& pose, Kind kind, float mass)
         // Bullet multiplies the two frictions of a pair.
         const Collider& first = partList.front().fixture->collider();
         rigid.setFriction(std::sqrt(first.friction));
+        rigid.setRollingFriction(first.rollingFriction);
+        rigid.setSpinningFriction(first.rollingFriction);
         rigid.setRestitution(first.bounciness);
         // Braking for a contact that is still a hair away would eat part of the bounce.
         rigid.setContactProcessingThreshold(first.bounciness > 0 ? 0 : BT_LARGE_FLOAT);
@@ -107,6 +111,19 @@ void Solid::Teleport(const Pose& pose)
     rigid.setCenterOfMassTransform(ToBullet(ToWorld(pose, center)));
     dynamics.updateSingleAabb(&rigid);
     dynamics.WakeAround(*this);
+}
+
+void Solid::StayAwakeIfMoving()
+{
+    const Pose now = FromBullet(rigid.getWorldTransform());
+    const bool moving = glm::distance(now.position, stillAt.position) > kStillDistance ||
+                        Angle(now.rotation, stillAt.rotation) > kStillAngle;
+    if (moving)
+        rigid.activate();
+    if (moving || ++stillSteps == kStillSteps) {
+        stillAt = now;
+        stillSteps = 0;
+    }
 }
 
 void Solid::BuildShape()

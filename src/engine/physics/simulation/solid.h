@@ -50,6 +50,8 @@ public:
     Aabb bounds() const;
     /// Puts it there, and wakes whatever rested on it or is now in its way.
     void Teleport(const Pose& pose);
+    /// Call after each step. Without it the solid falls asleep.
+    void StayAwakeIfMoving();
 
 private:
     void BuildShape();
@@ -58,6 +60,8 @@ private:
     Dynamics& dynamics;
     std::vector<Part> partList;
     Pose center;
+    Pose stillAt;
+    int stillSteps = 0;
     /// Unless there is exactly one part, whose shape serves as it is.
     std::unique_ptr<btCollisionShape> ownShape;
     btRigidBody rigid{0, nullptr, nullptr};
