@@ -125,9 +125,12 @@ void Canvas::Draw(DrawList& list)
         (!inWorld && &list.camera() != renderCamera().get()))
         return;
     Paint();
-    const Vec3 center = rootCanvas().object().position();
+    WorldPlacement placement{.order = combinedOrder(), .sortPoint = rootCanvas().object().position()};
+    // A camera that moves in physics steps is drawn between two of them, and its canvas has to come along.
+    if (const Object& eye = list.camera().object(); !inWorld)
+        placement.toWorld = eye.drawMatrix() * glm::inverse(eye.worldMatrix());
     for (const TriangleBatch& batch : mesh.batches())
-        list.Add(batch, {.order = combinedOrder(), .sortPoint = center});
+        list.Add(batch, placement);
 }
 
 void Canvas::DrawOverlay(OverlayList& list)

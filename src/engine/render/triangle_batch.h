@@ -17,6 +17,9 @@ struct Material;
 /// A colour in bytes, clamped and rounded.
 Rgba8 ToRgba8(Color color);
 
+/// A glyph's distance field falls from 0.5 at its edge to 0 over this many texels.
+inline constexpr int kGlyphFieldSpread = 14;
+
 /// A corner of an unlit triangle. Its mode travels with it, so sprites and glyphs share a draw call.
 struct BatchVertex {
     Vec3 position{0, 0, 0};

@@ -146,6 +146,11 @@ TEST_F(ScrollViewTest, PulledPastItsEndItResistsThenSpringsBackAndGoesQuiet)
     EXPECT_THAT(scrolled(), testing::AllOf(testing::Lt(-50), testing::Gt(-200)));
     EXPECT_GT(view.normalizedPosition(kVertical), 1);
     LetGo();
+    Press(kMiddle);
+    const float caught = scrolled();
+    MoveTo(kMiddle - Vec2{0, 30});
+    EXPECT_LT(scrolled(), caught) << "caught on its way back, it follows the finger from where it is";
+    LetGo();
     RunSeconds(1.5f);
     EXPECT_EQ(view.normalizedPosition(kVertical), 1);
     EXPECT_GT(std::exchange(reports, 0), 10);

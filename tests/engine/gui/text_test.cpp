@@ -45,17 +45,20 @@ TEST_F(TextTest, BothFacesCoverVietnameseAndBadTextStillShows)
     }
 }
 
-TEST_F(TextTest, DistancesFromADiscAreWithinHalfAPixel)
+TEST_F(TextTest, DistancesFromADiscAreTrueToAFractionOfATexel)
 {
-    constexpr int kSide = 48;
-    const auto exact = [](int i) { return 12.3f - glm::distance(Vec2(i % kSide, i / kSide), Vec2(20.4f, 26.7f)); };
-    std::vector<std::uint8_t> coverage;
-    for (int i = 0; i < kSide * kSide; ++i)
-        coverage.push_back(std::uint8_t(Clamp01(exact(i) + 0.5f) * 255));
+    constexpr int kSide = 48, kReach = 10;
+    constexpr float kScale = FineCoverage::kPixelsPerTexel;
+    const auto exact = [](Vec2 texels) { return 12.3f - glm::distance(texels, Vec2(20.4f, 26.7f)); };
+    FineCoverage disc({kSide, kSide});
+    for (int y = 0; y < disc.size.y; ++y) {
+        for (int x = 0; x < disc.size.x; ++x)
+            disc.at(x, y) = std::uint8_t(Clamp01(exact((Vec2(x, y) + 0.5f) / kScale) * kScale + 0.5f) * 255);
+    }
 
-    const std::vector<float> distances = SignedDistances(coverage, kSide, kSide);
+    const std::vector<float> distances = SignedDistances(disc, kReach);
     for (int i = 0; i < kSide * kSide; ++i)
-        ASSERT_NEAR(distances[i], exact(i), 0.55f) << i;
+        ASSERT_NEAR(distances[i], Clamp<float>(exact(Vec2(i % kSide, i / kSide) + 0.5f), -kReach, kReach), 0.12f) << i;
 }
 
 }

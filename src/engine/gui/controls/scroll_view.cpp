@@ -27,6 +27,13 @@ float Stretched(float pull, float viewLength)
     return viewLength > 0 ? pull * kPullResistance / (1 + std::abs(pull) * kPullResistance / viewLength) : 0;
 }
 
+/// The pull that gives this stretch.
+float Unstretched(float stretch, float viewLength)
+{
+    const float room = viewLength - std::abs(stretch);
+    return room > 0 ? stretch * viewLength / (room * kPullResistance) : stretch;
+}
+
 }
 
 float ScrollView::normalizedPosition(Axis2D axis) const
@@ -57,7 +64,12 @@ void ScrollView::OnBeginDrag(const PointerEvent& event)
     if (!content || dragFinger)
         return;
     dragFinger = event.fingerId;
-    grabOffset = content->anchoredPosition() - viewRect().ScreenToLocal(event.position - event.delta);
+    // Content that is caught while springing back must not jump.
+    const Rect range = travel();
+    Vec2 pulled = glm::clamp(content->anchoredPosition(), range.min, range.max);
+    for (const Axis2D axis : {kHorizontal, kVertical})
+        pulled[axis] += Unstretched(content->anchoredPosition()[axis] - pulled[axis], viewRect().size()[axis]);
+    grabOffset = pulled - viewRect().ScreenToLocal(event.position - event.delta);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event)

@@ -6,82 +6,56 @@
 namespace bonko {
 namespace {
 
-constexpr float kFar = 1e12f;
+constexpr int kScale = FineCoverage::kPixelsPerTexel;
+constexpr float kHalfCovered = 127.5f;
 
-/// The exact squared distance transform of one row or column: the lower envelope of a parabola per sample.
-class LineTransform {
-public:
-    explicit LineTransform(int longest) : heights(longest), apexes(longest), starts(longest + 1) {}
+/// Where coverage passes a half between neighbouring pixels, in texels from the first texel's centre. These lie between
+/// the pixels, which keeps a thick outline round where distances to pixel centres would give it facets.
+std::vector<Vec2> EdgePoints(const FineCoverage& shape)
+{
+    std::vector<Vec2> points;
+    const auto addCrossing = [&](IVec2 pixel, IVec2 step) {
+        const float here = shape.at(pixel.x, pixel.y) - kHalfCovered;
+        const float next = shape.at(pixel.x + step.x, pixel.y + step.y) - kHalfCovered;
+        if (here * next < 0)
+            points.push_back((Vec2(pixel - kScale / 2) + Vec2(step) * (here / (here - next))) / float(kScale));
+    };
+    for (int y = 0; y + 1 < shape.size.y; ++y) {
+        for (int x = 0; x + 1 < shape.size.x; ++x) {
+            addCrossing({x, y}, {1, 0});
+            addCrossing({x, y}, {0, 1});
+        }
+    }
+    return points;
+}
 
-    void Apply(float* line, int length, int stride)
-    {
-        for (int i = 0; i < length; ++i)
-            heights[i] = line[i * stride];
-        BuildEnvelope(length);
-        for (int i = 0, parabola = 0; i < length; ++i) {
-            while (starts[parabola + 1] < float(i))
-                ++parabola;
-            const int apex = apexes[parabola];
-            line[i * stride] = heights[apex] + float((i - apex) * (i - apex));
+}
+
+FineCoverage::FineCoverage(IVec2 texels) : size(texels * kScale), pixels(size.x * size.y) {}
+
+std::vector<float> SignedDistances(const FineCoverage& shape, int reach)
+{
+    const IVec2 texels = shape.size / kScale;
+    std::vector<float> field(texels.x * texels.y, float(reach * reach));
+    for (const Vec2 point : EdgePoints(shape)) {
+        const IVec2 first = glm::max(IVec2(point) - reach + 1, 0);
+        const IVec2 last = glm::min(IVec2(point) + reach, texels - 1);
+        for (int y = first.y; y <= last.y; ++y) {
+            float* squares = &field[y * texels.x];
+            const float dy = float(y) - point.y;
+            for (int x = first.x; x <= last.x; ++x)
+                squares[x] = std::min(squares[x], (float(x) - point.x) * (float(x) - point.x) + dy * dy);
         }
     }
 
-private:
-    void BuildEnvelope(int length)
-    {
-        int last = 0;
-        apexes[0] = 0;
-        starts[0] = -kFar;
-        for (int i = 1; i < length; ++i) {
-            float start = Crossing(apexes[last], i);
-            while (start <= starts[last])
-                start = Crossing(apexes[--last], i);
-            apexes[++last] = i;
-            starts[last] = start;
+    for (int y = 0; y < texels.y; ++y) {
+        for (int x = 0; x < texels.x; ++x) {
+            float& value = field[y * texels.x + x];
+            const bool inside = shape.at(x * kScale + kScale / 2, y * kScale + kScale / 2) > kHalfCovered;
+            value = inside ? std::sqrt(value) : -std::sqrt(value);
         }
-        starts[last + 1] = kFar;
     }
-
-    float Crossing(int a, int b) const { return (heights[b] - heights[a] + float(b * b - a * a)) / float(2 * (b - a)); }
-
-    std::vector<float> heights;
-    std::vector<int> apexes;
-    std::vector<float> starts;
-};
-
-void TransformGrid(std::vector<float>& grid, int width, int height)
-{
-    LineTransform transform(std::max(width, height));
-    for (int x = 0; x < width; ++x)
-        transform.Apply(&grid[x], height, width);
-    for (int y = 0; y < height; ++y)
-        transform.Apply(&grid[y * width], width, 1);
-}
-
-/// A partly covered pixel has the edge inside it, as far from its centre as its coverage is from a half.
-float SquaredDistanceToShape(int coverage)
-{
-    const float gap = std::max(0.0f, 0.5f - float(coverage) / 255);
-    return coverage == 0 ? kFar : gap * gap;
-}
-
-}
-
-std::vector<float> SignedDistances(std::span<const std::uint8_t> coverage, int width, int height)
-{
-    std::vector<float> toShape(coverage.size());
-    std::vector<float> toBackground(coverage.size());
-    for (std::size_t i = 0; i < coverage.size(); ++i) {
-        toShape[i] = SquaredDistanceToShape(coverage[i]);
-        toBackground[i] = SquaredDistanceToShape(255 - coverage[i]);
-    }
-    TransformGrid(toShape, width, height);
-    TransformGrid(toBackground, width, height);
-
-    std::vector<float> distances(coverage.size());
-    for (std::size_t i = 0; i < coverage.size(); ++i)
-        distances[i] = std::sqrt(toBackground[i]) - std::sqrt(toShape[i]);
-    return distances;
+    return field;
 }
 
 }

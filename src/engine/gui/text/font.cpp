@@ -20,8 +20,7 @@ constexpr std::array kFontFiles{
     "/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf",
 };
 
-/// Distances are measured on a finer raster and averaged down, which keeps thick outlines smooth.
-constexpr int kOversampling = 2;
+constexpr int kOversampling = FineCoverage::kPixelsPerTexel;
 
 struct Fonts {
     std::array<std::unique_ptr<Font>, kFontFiles.size()> byTypeface;
@@ -50,22 +49,12 @@ GlyphField MakeField(const FT_GlyphSlotRec& rendered)
     field.offset = Vec2(rendered.bitmap_left, rendered.bitmap_top) / float(kOversampling) +
                    Vec2(-GlyphField::kSpread, GlyphField::kSpread - field.height);
 
-    const int width = field.width * kOversampling;
-    const int height = field.height * kOversampling;
+    FineCoverage coverage({field.width, field.height});
     const int margin = GlyphField::kSpread * kOversampling;
-    std::vector<std::uint8_t> coverage(width * height);
     for (int row = 0; row < int(bitmap.rows); ++row)
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, &coverage[(row + margin) * width + margin]);
-
-    const std::vector<float> distances = SignedDistances(coverage, width, height);
-    std::vector<float> sums(field.width * field.height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            sums[y / kOversampling * field.width + x / kOversampling] += distances[y * width + x];
-    }
-    // One factor turns pixels into texels, the other two make the sum a mean.
-    for (const float sum : sums)
-        field.values.push_back(EncodeDistance(sum / (kOversampling * kOversampling * kOversampling)));
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, &coverage.at(margin, margin + row));
+    for (const float distance : SignedDistances(coverage, GlyphField::kSpread))
+        field.values.push_back(EncodeDistance(distance));
     return field;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/math.h"
 #include "engine/gui/text/text_style.h"
+#include "engine/render/triangle_batch.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,7 @@ struct Glyph {
 struct GlyphField {
     static constexpr int kTexelsPerEm = 64;
     /// The value 0 is this many texels outside the edge and 255 as many inside. It is also the field's margin.
-    static constexpr int kSpread = 14;
+    static constexpr int kSpread = kGlyphFieldSpread;
 
     /// Both 0 for a glyph with no ink.
     int width = 0, height = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/render/box.h"
 #include "engine/render/gl/uploads.h"
+#include "engine/render/texture.h"
 #include "engine/render/triangle_batch.h"
 
 namespace bonko::gl {
@@ -36,6 +37,7 @@ void main()
 
 constexpr const char* kFragment = R"(
 uniform sampler2D uTexture;
+uniform vec2 uFieldPerUv;
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vMode;
@@ -49,8 +51,10 @@ void main()
     vec4 texel = texture(uTexture, vUv);
     oColor *= texel;
 #if GLYPHS
-    vec2 slope = vec2(dFdx(texel.a), dFdy(texel.a));
-    float sharpness = inversesqrt(dot(slope, slope) + 1e-6);
+    // From the coordinates, since the field's own slope is noisy in eight bits and vanishes along thin strokes.
+    // The edge is smoothed over a little more than one pixel.
+    vec4 slope = vec4(dFdx(vUv), dFdy(vUv)) * uFieldPerUv.xyxy;
+    float sharpness = inversesqrt(0.7 * dot(slope, slope) + 1e-9);
     vec2 cover = clamp((texel.a - 0.5 + vec2(0.0, vMode.y)) * sharpness + 0.5, 0.0, 1.0);
     if (vMode.x > 0.5)
         oColor = vColor * cover.x + vOutlineColor * (cover.y - cover.x);
@@ -104,8 +108,10 @@ void BatchPainter::Draw(const TriangleBatch& batch, const Mat4& toClip, IVec2 pi
     Program& program = programs.Use(SwitchesFor(batch));
     program.Set("uToClip", toClip);
     program.Set("uFadePlane", fadePlane);
-    if (batch.texture)
+    if (batch.texture) {
         uploads.Bind(*batch.texture);
+        program.Set("uFieldPerUv", Vec2(batch.texture->width(), batch.texture->height()) / (2.0f * kGlyphFieldSpread));
+    }
     if (batch.clip)
         Scissor(*batch.clip, toClip, pixels);
 
