@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/controls/button.h"
@@ -48,6 +49,24 @@ TEST_F(ControlsTest, AButtonShowsItsStateAndAnswersOnlyWhileUnlocked)
     group.interactable = true;
     Tap(host);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, AnAnimatedButtonTriggersTheStatesThatItsControllerHas)
+{
+    WriteAsset("button.animator.json", R"({
+        "parameters": { "Pressed": "trigger", "Disabled": "trigger" },
+        "layers": [{ "name": "base", "states": { "rest": {}, "down": {}, "locked": {} },
+                     "fromAnyState": [{ "to": "down", "when": "Pressed" }, { "to": "locked", "when": "Disabled" }] }] })");
+    const auto& animator = host.Add<Animator>("button");
+    auto& button = host.Add<Button>();
+    button.transition = Control::Transition::Animation;
+
+    Press(kMiddle);
+    EXPECT_EQ(animator.currentState().name, "down");
+    Release(kMiddle);
+    button.SetInteractable(false);
+    RunFrames();
+    EXPECT_EQ(animator.currentState().name, "locked");
 }
 
 TEST_F(ControlsTest, AToggleReportsChangesOnly)

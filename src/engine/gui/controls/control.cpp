@@ -1,10 +1,25 @@
 #include "engine/gui/controls/control.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/image.h"
 
 namespace bonko {
+namespace {
+
+constexpr PerState<std::string_view> kTriggers{"Normal", "Highlighted", "Pressed", "Selected", "Disabled"};
+
+/// A controller need only have the triggers of the states that it shows.
+void TriggerState(Animator& animator, ControlState state)
+{
+    if (!animator.HasParameter(kTriggers[state]))
+        return;
+    animator.ResetTriggers();
+    animator.SetTrigger(kTriggers[state]);
+}
+
+}
 
 void Control::SetInteractable(bool interactable)
 {
@@ -68,6 +83,8 @@ void Control::ShowState(ControlState state)
         graphic->stateTint = tints[state];
     if (auto* image = dynamic_cast<Image*>(graphic.get()); image && transition == Transition::SpriteSwap)
         image->stateSprite = sprites[state];
+    if (const Ref<Animator> animator = transition == Transition::Animation ? object().Get<Animator>() : nullptr)
+        TriggerState(*animator, state);
     onStateShown.Invoke(state);
 }
 
