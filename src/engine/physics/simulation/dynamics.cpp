@@ -147,6 +147,24 @@ Vec3 Dynamics::Slide(const Solid& solid, Vec3 displacement)
     return displacement;
 }
 
+void Dynamics::KeepCenterOutside(Solid& solid, Vec3 from)
+{
+    const Vec3 motion = FromBullet(solid.bullet().getCenterOfMassPosition()) - from;
+    const Fixture& own = solid.FixtureAt(0);
+    const float clearance = own.placed().shape.innerRadius() / 2;
+    const Vec3 reach = motion + Normalized(motion) * clearance;
+    VisitSolids(Aabb{from, from}.Swept(reach), [&](const Solid& other) {
+        for (const Solid::Part& part : other.parts()) {
+            if (other.isDynamic() || !own.MayTouch(*part.fixture))
+                continue;
+            if (const std::optional<Touch> touch = Trace(from, reach, other.Place(part))) {
+                const float height = glm::dot(from + motion - touch->point, touch->normal);
+                solid.bullet().translate(ToBullet(touch->normal * (clearance - height)));
+            }
+        }
+    });
+}
+
 void Dynamics::WakeAround(const Solid& solid)
 {
     // The broadphase remembers where the solid was, and its shape may be gone by now.

@@ -38,6 +38,8 @@ public:
 
     /// How much of a displacement is left of it after sliding along the scenery and kinematic bodies in its way.
     Vec3 Slide(const Solid& solid, Vec3 displacement);
+    /// Shifts a solid back out if its centre of mass, coming from `from`, has got into scenery or a kinematic body.
+    void KeepCenterOutside(Solid& solid, Vec3 from);
     /// Wakes the dynamic solids near one, itself included.
     void WakeAround(const Solid& solid);
 

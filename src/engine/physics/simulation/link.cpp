@@ -116,22 +116,38 @@ void Link::BeginStep()
         return;
     if (!constraint || builtFor != own->solid().revision() + connected->solid().revision())
         Build();
+    lastCenter = FromBullet(own->solid().bullet().getCenterOfMassPosition());
 
     // Bullet wakes the dynamic bodies of a chain together, but not from a kinematic end.
     if (constraint && !connected->isDynamic() && connected->solid().bullet().isActive())
         own->solid().bullet().activate();
 }
 
+bool Link::IsSwinging() const
+{
+    return constraint && own->isDynamic() && own->solid().bullet().isActive();
+}
+
+void Link::KeepOutOfWalls()
+{
+    if (!IsSwinging() || own->solid().parts().empty())
+        return;
+    dynamics.KeepCenterOutside(own->solid(), lastCenter);
+    lastCenter = FromBullet(own->solid().bullet().getCenterOfMassPosition());
+}
+
 void Link::CloseGap()
 {
-    if (!constraint || !own->isDynamic() || !own->solid().bullet().isActive())
+    if (!IsSwinging())
         return;
     btRigidBody& limb = own->solid().bullet();
     const btVector3 socket =
         connected->solid().bullet().getWorldTransform() * constraint->getFrameOffsetB().getOrigin();
     const btVector3 gap = socket - limb.getWorldTransform() * constraint->getFrameOffsetA().getOrigin();
-    if (gap.length() > kWidestGap)
-        limb.translate(gap * (1 - kWidestGap / gap.length()));
+    if (gap.length() <= kWidestGap)
+        return;
+    limb.translate(gap * (1 - kWidestGap / gap.length()));
+    KeepOutOfWalls();
 }
 
 void Link::Build()

@@ -26,10 +26,14 @@ public:
     void FindBodies();
     void Forget(const Body& body);
     void BeginStep();
-    /// Takes up what stretch the solver has left, so that no blow is hard enough to pull a limb off.
+    /// Call after each part of a step. A light limb under a heavy body loses against it in the solver, and once it
+    /// had been pressed half way into a wall it would come out on the far side.
+    void KeepOutOfWalls();
+    /// Takes up what stretch the solver has left, as far as walls allow, so that no blow pulls a limb off.
     void CloseGap();
 
 private:
+    bool IsSwinging() const;
     void Build();
     void DropConstraint();
     void Release();
@@ -44,6 +48,7 @@ private:
     std::unique_ptr<JointConstraint> constraint;
     /// The sum of the two solids' revisions that the constraint was built for.
     int builtFor = 0;
+    Vec3 lastCenter{0};
 };
 
 }

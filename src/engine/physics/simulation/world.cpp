@@ -126,6 +126,8 @@ void World::Simulate(float seconds)
     dynamics->Advance(seconds, *contacts);
     for (const auto& body : bodies)
         body->AdvanceKinematic(seconds);
+    for (const auto& link : links)
+        link->KeepOutOfWalls();
 }
 
 void World::WriteBack()
