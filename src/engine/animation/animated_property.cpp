@@ -3,6 +3,9 @@
 #include "base/json.h"
 #include "engine/animation/look_at_solver.h"
 #include "engine/core/object.h"
+#include "engine/core/palette.h"
+#include "engine/gui/canvas_group.h"
+#include "engine/gui/image.h"
 
 namespace bonko {
 namespace {
@@ -12,6 +15,10 @@ using Kind = AnimatedProperty::Kind;
 Vec4 Pack(Quat rotation)
 {
     return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+Vec4 Pack(Color color)
+{
+    return {color.r, color.g, color.b, color.a};
 }
 Quat Unpack(Vec4 value)
 {
@@ -25,6 +32,14 @@ Vec4 ParseNumber(const Json& json)
 Vec4 ParseVector(const Json& json)
 {
     return {json.As<Vec3>(), 0};
+}
+Vec4 ParsePoint(const Json& json)
+{
+    return {json.As<Vec2>(), 0, 0};
+}
+Vec4 ParseColor(const Json& json)
+{
+    return Pack(Palette::Read(json));
 }
 Vec4 ParseSwitch(const Json& json)
 {
@@ -86,6 +101,21 @@ constexpr AnimatedProperty kProperties[] = {
     Of<LookAtSolver>("lookWeight", Kind::Factor, ParseNumber,
         [](const LookAtSolver& solver) { return solver.weight; },
         [](LookAtSolver& solver, Vec4 value) { solver.weight = value.x; }),
+    Of<RectTransform>("anchoredPosition", Kind::Offset, ParsePoint,
+        [](const RectTransform& rect) { return Vec4(rect.anchoredPosition(), 0, 0); },
+        [](RectTransform& rect, Vec4 value) { rect.SetAnchoredPosition(Vec2(value)); }),
+    Of<RectTransform>("sizeDelta", Kind::Offset, ParsePoint,
+        [](const RectTransform& rect) { return Vec4(rect.sizeDelta(), 0, 0); },
+        [](RectTransform& rect, Vec4 value) { rect.SetSizeDelta(Vec2(value)); }),
+    Of<CanvasGroup>("alpha", Kind::Absolute, ParseNumber,
+        [](const CanvasGroup& group) { return group.alpha; },
+        [](CanvasGroup& group, Vec4 value) { group.alpha = value.x; }),
+    Of<Graphic>("color", Kind::Absolute, ParseColor,
+        [](const Graphic& graphic) { return Pack(graphic.color); },
+        [](Graphic& graphic, Vec4 value) { graphic.color = {value.r, value.g, value.b, value.a}; }),
+    Of<Image>("fill", Kind::Absolute, ParseNumber,
+        [](const Image& image) { return image.fillAmount(); },
+        [](Image& image, Vec4 value) { image.SetFillAmount(value.x); }),
 };
 // clang-format on
 

@@ -159,14 +159,21 @@ Tween PunchScale(Ref<Object> object, Vec3 offset, float seconds, Punch punch = {
 Tween ShakePosition(Ref<Object> object, Vec3 strength, float seconds, int jolts = 10);
 Tween ShakeRotation(Ref<Object> object, Vec3 degrees, float seconds, int jolts = 10);
 
-// These take a `Ref`, a pointer or a reference to anything that has the accessors of that name.
+// These take a `Ref`, a pointer or a reference to anything that has the property of that name.
 
+/// Its `alpha`, or else that of its `color`.
 template <class Target>
 Tween Alpha(Target&& target, float to, float seconds)
 {
     const auto ref = detail::RefTo(target);
+    const auto alphaOf = [](auto& holder) -> float& {
+        if constexpr (requires { holder.alpha; })
+            return holder.alpha;
+        else
+            return holder.color.a;
+    };
     return To(
-        ref, [ref] { return ref->alpha(); }, [ref](float value) { ref->SetAlpha(value); }, to, seconds);
+        ref, [=] { return alphaOf(*ref); }, [=](float value) { alphaOf(*ref) = value; }, to, seconds);
 }
 
 template <class Target>
@@ -174,7 +181,7 @@ Tween Tint(Target&& target, Color to, float seconds)
 {
     const auto ref = detail::RefTo(target);
     return To(
-        ref, [ref] { return ref->color(); }, [ref](Color value) { ref->SetColor(value); }, to, seconds);
+        ref, [ref] { return ref->color; }, [ref](Color value) { ref->color = value; }, to, seconds);
 }
 
 template <class Target>

@@ -55,8 +55,10 @@ TEST_F(ControlsTest, AnAnimatedButtonTriggersTheStatesThatItsControllerHas)
 {
     WriteAsset("button.animator.json", R"({
         "parameters": { "Pressed": "trigger", "Disabled": "trigger" },
-        "layers": [{ "name": "base", "states": { "rest": {}, "down": {}, "locked": {} },
+        "layers": [{ "name": "base", "states": { "rest": {}, "down": {}, "locked": { "clip": "locked" } },
                      "fromAnyState": [{ "to": "down", "when": "Pressed" }, { "to": "locked", "when": "Disabled" }] }] })");
+    WriteAsset("locked.clip.json",
+               R"({ "seconds": 1, "tracks": { ".color": "#FF0000", ".anchoredPosition": [0, -8] } })");
     const auto& animator = host.Add<Animator>("button");
     auto& button = host.Add<Button>();
     button.transition = Control::Transition::Animation;
@@ -66,7 +68,8 @@ TEST_F(ControlsTest, AnAnimatedButtonTriggersTheStatesThatItsControllerHas)
     Release(kMiddle);
     button.SetInteractable(false);
     RunFrames();
-    EXPECT_EQ(animator.currentState().name, "locked");
+    EXPECT_EQ(host.Require<Image>().color, Color::Hex(0xFF0000));
+    EXPECT_EQ(RectOf(host).anchoredPosition(), Vec2(0, -8));
 }
 
 TEST_F(ControlsTest, AToggleReportsChangesOnly)

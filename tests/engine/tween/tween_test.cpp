@@ -2,6 +2,8 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/time.h"
+#include "engine/gui/canvas_group.h"
+#include "engine/gui/image.h"
 #include "engine/tween/curve.h"
 #include "support/engine_test.h"
 
@@ -11,18 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::FloatNear;
 using testing::Pointwise;
-
-struct Sprite : Component {
-    float alpha() const { return tint.a; }
-    void SetAlpha(float value) { tint.a = value; }
-    Color color() const { return tint; }
-    void SetColor(Color value) { tint = value; }
-    Vec2 anchoredPosition() const { return place; }
-    void SetAnchoredPosition(Vec2 value) { place = value; }
-
-    Color tint;
-    Vec2 place{0};
-};
 
 class TweenTest : public EngineTest {
 protected:
@@ -175,24 +165,27 @@ TEST_F(TweenTest, ACallbackMayThrowStartTweensOrDestroyTheTarget)
     EXPECT_EQ(calls, "");
 }
 
-Routine FadeThenMove(Ref<Sprite> sprite)
+Routine FadeThenMove(Ref<Image> image, Ref<CanvasGroup> group)
 {
-    co_await tween::Alpha(sprite, 0.25f, 0.5f);
-    co_await tween::AnchoredMoveY(*sprite, 7, 0.5f);
-    co_await tween::Tint(sprite.get(), kBlack, 0.5f);
+    tween::Alpha(group, 0.5f, 0.5f);
+    co_await tween::Alpha(image, 0.25f, 0.5f);
+    co_await tween::AnchoredMoveY(image->rectTransform(), 7, 0.5f);
+    co_await tween::Tint(image.get(), kBlack, 0.5f);
 }
 
 TEST_F(TweenTest, ARoutineCanAwaitIt)
 {
-    Sprite& sprite = object->Add<Sprite>();
-    sprite.place = {3, 0};
-    sprite.StartRoutine(FadeThenMove(sprite));
+    Image& image = object->Add<Image>();
+    CanvasGroup& group = object->Add<CanvasGroup>();
+    image.rectTransform().SetAnchoredPosition({3, 0});
+    image.StartRoutine(FadeThenMove(image, group));
     RunSeconds(0.5f);
-    EXPECT_EQ(sprite.alpha(), 0.25f);
-    EXPECT_EQ(sprite.place, Vec2(3, 0));
+    EXPECT_EQ(image.color.a, 0.25f);
+    EXPECT_EQ(group.alpha, 0.5f);
+    EXPECT_EQ(image.rectTransform().anchoredPosition(), Vec2(3, 0));
     RunSeconds(1.1f);
-    EXPECT_EQ(sprite.place, Vec2(3, 7));
-    EXPECT_EQ(sprite.color(), kBlack);
+    EXPECT_EQ(image.rectTransform().anchoredPosition(), Vec2(3, 7));
+    EXPECT_EQ(image.color, kBlack);
 }
 
 TEST_F(TweenTest, RotatesTheShortWayAndWobblesBackToRest)
