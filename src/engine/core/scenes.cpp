@@ -247,7 +247,12 @@ Ref<Scene> FindLoaded(std::string_view name)
 
 void KeepAcrossLoads(Object& object)
 {
-    Global<Lifecycle>().Move(object, stage().kept, nullptr, object.parent() ? Keep::WorldPose : Keep::LocalPose);
+    MoveTo(object, stage().kept);
+}
+
+void MoveTo(Object& object, Scene& scene)
+{
+    Global<Lifecycle>().Move(object, scene, nullptr, object.parent() ? Keep::WorldPose : Keep::LocalPose);
 }
 
 std::vector<Object*> AllRoots()

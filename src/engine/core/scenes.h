@@ -56,6 +56,8 @@ Ref<Scene> FindLoaded(std::string_view name);
 
 /// Makes the object a root that survives scene loads.
 void KeepAcrossLoads(Object& object);
+/// Makes the object a root of that scene.
+void MoveTo(Object& object, Scene& scene);
 
 /// The roots of the loaded scenes in load order, then the kept ones.
 std::vector<Object*> AllRoots();
