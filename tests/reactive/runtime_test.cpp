@@ -3,6 +3,8 @@
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "reactive/samples/test_vorlan_rx.h"
 #include "reactive/waits.h"
 #include "support/reactive_test.h"
 
@@ -167,6 +169,16 @@ TEST_F(RuntimeTest, TaskAndCallbackWaitsEndWithWhatTheyWatch)
     std::thread(callback).join();
     EXPECT_FALSE(invoke.keepWaiting());
     EXPECT_EQ(trace, "earlier ");
+}
+
+TEST_F(RuntimeTest, TheSampleTimesOutBeforeItsTokenFinishes)
+{
+    Object::Create("sample").Add<Examples::TestVorlanRx>();
+    Input::FeedKey("3", true);
+    RunSeconds(3.2f);
+    EXPECT_TRUE(log.Contains("Wait TimeOut") && !log.Contains("Wt finished"));
+    RunSeconds(2);
+    EXPECT_EQ(log.Count("Wt finished"), 1);
 }
 
 }

@@ -10,6 +10,8 @@ namespace bonko::inline Vorlan::inline FsmSystem::inline States {
 /// A state that passes its callbacks on to state scripts. It binds them at its first entry; a script serves one state.
 class ComponentScriptState : public State {
 public:
+    static constexpr std::string_view fn_listBehaviour = "listBehaviour";
+
     /// The first script that is a `T`, or none.
     template <class T>
     Ref<T> GetBehaviour() const

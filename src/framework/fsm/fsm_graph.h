@@ -23,6 +23,15 @@ class FsmGraph {
 public:
     using StatePtr = std::shared_ptr<State>;
 
+    /// The names of the authored fields, for whatever writes a graph out.
+    static constexpr std::string_view fn_listTransition = "listTransition";
+    static constexpr std::string_view fn_listNormalState = "listNormalState";
+    static constexpr std::string_view fn_listAnyState = "listAnyState";
+    static constexpr std::string_view fn_listParallelState = "listParallelState";
+    static constexpr std::string_view fn_stateIdSeq = "stateIdSeq";
+    static constexpr std::string_view fn_transitionIdSeq = "transitionIdSeq";
+    static constexpr std::string_view fn_entryStateId = "entryStateId";
+
     FsmGraph() = default;
     FsmGraph(const FsmGraph&) = delete;
     FsmGraph& operator=(const FsmGraph&) = delete;

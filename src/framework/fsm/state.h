@@ -19,6 +19,10 @@ class State : public std::enable_shared_from_this<State> {
 public:
     static constexpr std::int64_t emptyId = -1;
     static constexpr std::int64_t undefinedId = 0;
+    /// The names of the fields below, for whatever writes a graph out.
+    static constexpr std::string_view fn_id = "id";
+    static constexpr std::string_view fn_name = "name";
+    static constexpr std::string_view fn_position = "position";
 
     virtual ~State() = default;
 

@@ -14,6 +14,11 @@ struct Transition {
     static constexpr std::int64_t undefinedId = 0;
     /// The trigger of a state that has done its work.
     static constexpr std::string_view finishedName = "finished";
+    /// The names of the fields below, for whatever writes a graph out.
+    static constexpr std::string_view fn_id = "id";
+    static constexpr std::string_view fn_originId = "originId";
+    static constexpr std::string_view fn_targetId = "targetId";
+    static constexpr std::string_view fn_name = "name";
 
     std::int64_t Id() const { return id; }
     std::int64_t OriginId() const { return originId; }

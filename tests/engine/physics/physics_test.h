@@ -5,14 +5,9 @@
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/rigidbody.h"
 #include "support/engine_test.h"
+#include "support/near.h"
 
 namespace bonko {
-
-MATCHER_P2(IsNear, expected, tolerance, "")
-{
-    *result_listener << "which is (" << arg.x << ", " << arg.y << ", " << arg.z << ")";
-    return glm::distance(arg, Vec3(expected)) <= tolerance;
-}
 
 /// Writes down what it hears: "hit NAME", "enter NAME", "exit NAME".
 class ContactRecorder : public Component, public ContactListener {
