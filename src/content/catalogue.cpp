@@ -4,6 +4,7 @@
 #include "framework/fsm/fsm_center.h"
 #include "framework/pool/pool_manager.h"
 #include "reactive/vorlan_rx.h"
+#include "save/save_game.h"
 
 namespace bonko {
 namespace {
@@ -14,6 +15,7 @@ void RegisterStartupHooks()
     Scenes::AddStartupHook(VorlanRx::AutoInitialize);
     Scenes::AddStartupHook(FsmCenter::AutoInit);
     Scenes::AddStartupHook(PoolManager::AutoInit);
+    Scenes::AddStartupHook(SaveGame::InitializeOnLoad);
 }
 
 void RegisterPrefabs()

@@ -8,6 +8,7 @@
 #include "playtest/driver.h"
 #include "playtest/interface_listing.h"
 #include "playtest/monkey.h"
+#include "playtest/save_commands.h"
 #include "playtest/target.h"
 
 namespace bonko::playtest {
@@ -105,6 +106,8 @@ Command Print(Words& words)
 {
     if (words.TakeIf("scene"))
         return [](Driver&) { fmt::print("{}\n", Scenes::active().name); };
+    if (words.TakeIf("save"))
+        return PrintSave(words);
     if (words.TakeIf("ui"))
         return [](Driver&) { fmt::print("{}", ListInterface()); };
     if (words.TakeIf("stats"))
@@ -132,6 +135,7 @@ Command ParseCommand(Words& words)
         {"resume", [](Words&) -> Command { return [](Driver&) { Application::SetPaused(false); }; }},
         {"restart", [](Words&) -> Command { return &Driver::Restart; }},
         {"load", Load},
+        {"set", SetSave},
         {"allow", Allow},
         {"monkey", Monkey},
         {"shot", Shot},

@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "playtest/driver.h"
+#include "playtest/save_commands.h"
 #include "playtest/target.h"
 
 namespace bonko::playtest {
@@ -59,8 +60,8 @@ Condition Logged(Words& words)
 Condition ParseCondition(Words& words)
 {
     static const std::map<std::string_view, Condition (*)(Words&)> kParsers{
-        {"not", Not},           {"scene", InScene}, {"visible", Visible},
-        {"tappable", Tappable}, {"text", Reads},    {"log", Logged},
+        {"not", Not},    {"scene", InScene}, {"visible", Visible},   {"tappable", Tappable},
+        {"text", Reads}, {"log", Logged},    {"save", SaveCompares},
     };
     const auto parser = kParsers.find(words.Take("a condition"));
     if (parser == kParsers.end())

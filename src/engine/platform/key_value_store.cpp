@@ -8,6 +8,14 @@
 namespace bonko::KeyValueStore {
 namespace {
 
+using Value = std::variant<int, std::string>;
+
+std::string ToJson(const Value& value)
+{
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? Json::Quote(*text) : std::to_string(std::get<int>(value));
+}
+
 class Store : public Entity {
 public:
     Store()
@@ -24,14 +32,14 @@ public:
             written = values;
     }
 
-    std::map<std::string, int, std::less<>> values;
+    std::map<std::string, Value, std::less<>> values;
 
 private:
     void Read()
     {
         try {
             for (const auto& [key, value] : Json::Parse(ReadFileIfExists(file).value_or("{}"), file).Members())
-                values[key] = value.As<int>();
+                values[key] = value.IsString() ? Value(value.As<std::string>()) : Value(value.As<int>());
         } catch (const JsonError& error) {
             Log::Warning("Setting a damaged file aside: {}", error.what());
             std::filesystem::rename(file, file.string() + ".damaged");
@@ -44,13 +52,21 @@ private:
     {
         std::vector<std::string> members;
         for (const auto& [key, value] : values)
-            members.push_back(fmt::format("\n  {}: {}", Json::Quote(key), value));
+            members.push_back(fmt::format("\n  {}: {}", Json::Quote(key), ToJson(value)));
         return fmt::format("{{{}\n}}\n", fmt::join(members, ","));
     }
 
     const Path file = Device::dataFolder() / "key-values.json";
     decltype(values) written;
 };
+
+template <class T>
+T Get(std::string_view key, T fallback)
+{
+    const auto& values = Global<Store>().values;
+    const auto found = values.find(key);
+    return found != values.end() && std::holds_alternative<T>(found->second) ? std::get<T>(found->second) : fallback;
+}
 
 }
 
@@ -61,14 +77,22 @@ bool Has(std::string_view key)
 
 int GetInt(std::string_view key, int fallback)
 {
-    const auto& values = Global<Store>().values;
-    const auto found = values.find(key);
-    return found == values.end() ? fallback : found->second;
+    return Get(key, fallback);
 }
 
 void SetInt(std::string_view key, int value)
 {
     Global<Store>().values[std::string(key)] = value;
+}
+
+std::string GetString(std::string_view key)
+{
+    return Get(key, std::string());
+}
+
+void SetString(std::string_view key, std::string value)
+{
+    Global<Store>().values[std::string(key)] = std::move(value);
 }
 
 void Delete(std::string_view key)
