@@ -1,5 +1,8 @@
 #include "content/catalogue.h"
 
+#include "content/ui/kit_gallery.h"
+#include "content/ui/ui_content.h"
+#include "content/ui/welcome_scene.h"
 #include "engine/core/scenes.h"
 #include "framework/fsm/fsm_center.h"
 #include "framework/pool/pool_manager.h"
@@ -21,11 +24,14 @@ void RegisterStartupHooks()
 void RegisterPrefabs()
 {
     // One line for each folder of content.
+    RegisterUiContent();
 }
 
 void RegisterScenes()
 {
     // The game starts in the first.
+    Scenes::Register("Welcome", BuildWelcomeScene);
+    Scenes::Register("Kit Gallery", BuildKitGallery);
 }
 
 }

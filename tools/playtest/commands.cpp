@@ -10,6 +10,7 @@
 #include "playtest/monkey.h"
 #include "playtest/save_commands.h"
 #include "playtest/target.h"
+#include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::playtest {
 namespace {
@@ -82,7 +83,7 @@ Command Clock(Words& words)
 Command Load(Words& words)
 {
     return [scene = words.TakeText("a scene")](Driver& driver) {
-        Scenes::Load(scene);
+        SceneTransitioner::Default().LoadSceneAsync(scene);
         driver.Step();
     };
 }

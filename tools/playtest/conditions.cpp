@@ -4,6 +4,7 @@
 #include "playtest/driver.h"
 #include "playtest/save_commands.h"
 #include "playtest/target.h"
+#include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::playtest {
 namespace {
@@ -17,10 +18,22 @@ Condition Not(Words& words)
     };
 }
 
+bool TransitionShowing()
+{
+    // Every transitioner makes itself a root.
+    return std::ranges::any_of(Scenes::AllRoots(), [](const Object* root) {
+        const Ref<SceneTransitioner> transitioner = root->Get<SceneTransitioner>();
+        return transitioner && transitioner->window->windowState() != WindowState::Null &&
+               !transitioner->window->IsClosed();
+    });
+}
+
 Condition InScene(Words& words)
 {
     return [name = words.TakeText("a scene")](Driver&) -> Verdict {
-        return {bool(Scenes::FindLoaded(name)), fmt::format("the scene is \"{}\"", Scenes::active().name)};
+        const bool covered = TransitionShowing();
+        return {Scenes::FindLoaded(name) && !covered,
+                fmt::format("the scene is \"{}\"{}", Scenes::active().name, covered ? ", behind a transition" : "")};
     };
 }
 

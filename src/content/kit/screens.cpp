@@ -1,0 +1,132 @@
+#include "content/kit/screens.h"
+
+#include "content/kit/pictures.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/canvas_group.h"
+#include "engine/gui/layout/fitters.h"
+#include "ui/audio/audio_asset.h"
+#include "ui/widgets/safe_area.h"
+#include "ui/window/window_anim_tween.h"
+#include "ui/window/window_sorting_database.h"
+
+namespace bonko::kit {
+
+namespace {
+
+constexpr float kFadeSeconds = 0.25f;
+constexpr float kPopupCloseSeconds = 0.25f;
+/// How far the ribbon rises above the panel.
+constexpr float kRibbonOverhang = 76;
+constexpr Insets kPanelPadding{.left = 48, .top = 124, .right = 48, .bottom = 80};
+
+/// Keeps taps off a popup while it moves, so that a hasty second tap cannot claim a reward twice.
+class TapsWhenOpened : public Component {
+public:
+    Ref<Window> window;
+    Ref<CanvasGroup> group;
+
+private:
+    void OnLateUpdate() override { group->blocksRaycasts = window->IsOpened(); }
+};
+
+template <class Anim>
+Window& AddWindow(Object& object)
+{
+    object.Add<CanvasGroup>().alpha = 0;
+    auto& anim = object.Add<Anim>();
+    anim.ResetToOwnParts();
+
+    auto& window = object.Add<Window>();
+    window.windowAnim = anim;
+    window.firstAction = {.actionType = FirstAction::ActionType::CloseImmediate, .fireEvent = false};
+    return window;
+}
+
+Window& SortedIn(Layer layer, Window& window)
+{
+    window.sortingConfig = {.useWindowSorting = true, .windowSortingLayerId = static_cast<int>(layer)};
+    return window;
+}
+
+void PlayOn(WindowEditorEvent& event, std::string_view sound)
+{
+    event.Add(Owner::Nobody(), [sfx = LoadSound(sound)](const WindowEventData&) { Play(sfx); });
+}
+
+/// Gives the part that scales.
+View<> BuildPopupWindow(Object& root, Layer layer)
+{
+    Backdrop(FullScreen(root, layer));
+    const auto stage = Box(root, "Content").Fill();
+
+    Window& window = SortedIn(layer, AddWindow<WindowAnimTweenPingPong>(root));
+    window.closeDuration = kPopupCloseSeconds;
+    PlayOn(window.windowEvents.onOpen, "sounds/ui/open");
+    PlayOn(window.windowEvents.onClose, "sounds/ui/close");
+
+    auto& gate = root.Add<TapsWhenOpened>();
+    gate.window = window;
+    gate.group = stage.object().Add<CanvasGroup>();
+    return stage;
+}
+
+View<Image> BuildPopupPanel(Object& stage, float width)
+{
+    const auto room = Box(SafeContent(stage), "room").Fill({.top = kRibbonOverhang});
+    const auto panel = Panel(room, "panel").Size(width, 0);
+    panel.object().Add<ColumnLayout>().padding = kPanelPadding;
+    panel.object().Add<ContentSizeFitter>();
+    panel.object().Add<ScaleToFit>().margin = Vec2(2 * kMargin);
+    return panel;
+}
+
+}
+
+View<> FullScreen(Object& root, Layer layer)
+{
+    auto& canvas = root.Add<Canvas>();
+    canvas.overrideSorting = true;
+    if (const auto database = WindowSortingDatabase::Instance())
+        canvas.sortingOrder = database->GetStartOrderInLayer(static_cast<int>(layer));
+    const View<> screen = RectOf(root);
+    return canvas.isRootCanvas() ? screen : screen.Fill();
+}
+
+View<> SafeContent(Object& parent)
+{
+    Object& safeArea = Box(parent, "safeArea").Fill();
+    safeArea.Add<SafeArea>();
+    return Box(safeArea, "aboveBanner").Fill({.bottom = kBannerHeight});
+}
+
+View<> Hud(Object& root, Layer layer)
+{
+    return SafeContent(FullScreen(root, layer));
+}
+
+Window& Fading(Object& object)
+{
+    Window& window = AddWindow<WindowAnimTweenFade>(object);
+    window.openDuration = window.closeDuration = kFadeSeconds;
+    return window;
+}
+
+Window& FadingScreen(Object& root, Layer layer)
+{
+    return SortedIn(layer, Fading(FullScreen(root, layer)));
+}
+
+PopupParts Popup(Object& root, std::string_view title, const PopupOptions& options)
+{
+    const auto panel = BuildPopupPanel(BuildPopupWindow(root, options.layer), options.width);
+    PopupParts popup{root.Get<Window>(), panel, Column(panel, "content")};
+    popup.title = Ribbon(panel, "title", title).Floating().At(Top, {0, -kRibbonOverhang}).label();
+
+    if (options.closeButton != CloseButton::None)
+        popup.buttonClose = RoundButton(panel, "buttonClose", "close", Tone::Coral).Floating().At(TopRight, {-20, -42});
+    if (options.closeButton == CloseButton::Closes)
+        popup.buttonClose->onClick.Add(popup.window, [window = popup.window] { window->Close(); });
+    return popup;
+}
+
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bonko {
+
+/// The `LibraryWindowTemplate`.
+void RegisterBlankWindows();
+
+}
