@@ -1,5 +1,6 @@
 #include "allocation_counter.h"
 #include "engine/core/application.h"
+#include "engine/core/frame.h"
 #include "framework/fsm/action_state.h"
 #include "framework/fsm/fsm_graph.h"
 #include "framework/pool/pool_manager.h"
@@ -57,12 +58,16 @@ struct Bullet : Component {
 
 void PoolGetOutAndPutIn(benchmark::State& state)
 {
+    PoolManager::AutoInit();
     const Prefab<Bullet> model("bullet", [](Object& root) {
         root.Add<Bullet>();
         root.AddChild("glow");
     });
     const Pool<Bullet> pool = PoolManager::GetOrCreatePool(model, model);
-    pool.Prewarm(50);
+    // As in play, every copy has had its first frame.
+    for (int copy = 0; copy < 50; ++copy)
+        pool.PutIn(pool.GetOut(), 0);
+    RunFrame(1.0 / 60);
     Measure(state, "budget 300 ns", [&] { pool.PutIn(pool.GetOut()); });
 }
 BENCHMARK(PoolGetOutAndPutIn);

@@ -18,8 +18,6 @@ Ref<Entity> IPoolMaintainable::GetOutItem(bool active, const Place& place) const
     const PoolStorage::Copy copy = storage()->GetOut(active);
     if (!copy.item)
         return {};
-    // Placed in a physics step, a reused copy would be drawn sliding in from where it was last used.
-    copy.object->SkipInterpolation();
     if (place.position)
         copy.object->SetPosition(*place.position);
     if (place.rotation)
