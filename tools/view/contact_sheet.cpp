@@ -1,9 +1,13 @@
 #include "view/contact_sheet.h"
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -18,6 +22,10 @@ namespace {
 
 constexpr IVec2 kModelPicture{420, 560};
 constexpr IVec2 kFolderPicture{270, 360};
+constexpr IVec2 kStripPicture{208, 280};
+/// What a strip shows: room for a doll to jump and fall in.
+constexpr Vec3 kStripLow{-1, 0, -0.3f};
+constexpr Vec3 kStripHigh{1, 2.5f, 0.3f};
 constexpr int kSheetWidth = 1700;
 constexpr int kGap = 4;
 constexpr float kFolderYaw = 25;
@@ -67,7 +75,11 @@ public:
     std::vector<Bitmap> ShootSubject()
     {
         const std::string& subject = options.subject;
-        if (Resources::Load<Model>(subject))
+        if (!options.clip.empty())
+            ShootClip();
+        else if (Resources::Load<ParticleEffect>(subject))
+            ShootEffect();
+        else if (Resources::Load<Model>(subject))
             ShootObject(PlaceSubject(subject), kModelPicture, {0, 40, 90, 180});
         else if (const Prefab<> prefab = LoadPrefab(subject))
             ShootPrefab(prefab);
@@ -76,7 +88,8 @@ public:
         else
             ShootFolder();
         if (pictures.empty())
-            throw std::runtime_error(fmt::format("\"{}\" is no usable model, folder, prefab or scene", subject));
+            throw std::runtime_error(
+                fmt::format("\"{}\" is no usable model, folder, effect, prefab or scene", subject));
         return std::move(pictures);
     }
 
@@ -101,15 +114,57 @@ private:
                    renderer.stats().triangles);
     }
 
+    Camera& SetStage() const
+    {
+        Environment::Current().sky = {Color::Hex(0xBDE6FF), Color::Hex(0xEAF6FF), Color::Hex(0xFFF6E3), true};
+        Camera& camera = Object::Create("camera").Add<Camera>();
+        camera.fieldOfView = options.fieldOfView;
+        return camera;
+    }
+
+    /// Pictures at even steps from now to `seconds` on, all from one place.
+    void ShootStrip(float seconds)
+    {
+        Screen::SetWindowSize(options.size.value_or(kStripPicture));
+        Camera& camera = SetStage();
+        camera.object().SetEulerAngles({options.pitch, 180 + (options.yaws.empty() ? kFolderYaw : options.yaws[0]), 0});
+        Frame(camera, {kStripLow, kStripHigh});
+
+        const double step = seconds / float(options.frames - 1);
+        const int substeps = std::max(1, CeilToInt(float(step / kFrameSeconds)));
+        RunFrame(0);
+        for (int picture = 0; picture < options.frames; ++picture) {
+            Shoot(fmt::format("{:.2f} s", picture * step));
+            for (int substep = 0; substep < substeps; ++substep)
+                RunFrame(step / substeps);
+        }
+    }
+
+    void ShootClip()
+    {
+        const auto clip = Resources::Require<AnimationClip>(options.clip);
+        auto controller = std::make_shared<AnimatorController>();
+        controller->layers.emplace_back().states.emplace_back().clip = clip;
+        PlaceSubject(options.subject).Add<Animator>(controller);
+        // A loop's end would only repeat its start.
+        ShootStrip(clip->seconds * (clip->loop ? 1 - 1.0f / float(options.frames) : 1));
+    }
+
+    void ShootEffect()
+    {
+        Object& root = Object::Create(options.subject);
+        root.SetPosition(kUp);
+        AttachEffect(root, options.subject, true);
+        ShootStrip(options.seconds);
+    }
+
     void ShootObject(Object& root, IVec2 usualSize, const std::vector<float>& usualYaws)
     {
         for (const std::string& name : options.show)
             root.Descendant(name).SetActive(true);
         for (const std::string& name : options.hide)
             root.Descendant(name).SetActive(false);
-        Environment::Current().sky = {Color::Hex(0xBDE6FF), Color::Hex(0xEAF6FF), Color::Hex(0xFFF6E3), true};
-        Camera& camera = Object::Create("camera").Add<Camera>();
-        camera.fieldOfView = options.fieldOfView;
+        Camera& camera = SetStage();
 
         Screen::SetWindowSize(options.size.value_or(options.eye ? Screen::kDefaultWindowSize : usualSize));
         if (options.eye) {

@@ -14,7 +14,8 @@ using Triple = std::array<float, 3>;
 
 void AddOptions(CLI::App& parser, ViewOptions& options)
 {
-    parser.add_option("subject", options.subject, "A model, a folder of models, a prefab or a scene")->required();
+    parser.add_option("subject", options.subject, "A model, a folder of models, an effect, a prefab or a scene")
+        ->required();
     parser.add_option("output", options.output, "The PNG file to write")->required();
     parser
         .add_option_function<std::pair<int, int>>(
@@ -36,7 +37,9 @@ void AddOptions(CLI::App& parser, ViewOptions& options)
     parser.add_option("--recolor", options.recolor, "Colour swaps, as name,colour")->delimiter(',');
     parser.add_option("--show", options.show, "Named parts to show")->delimiter(',');
     parser.add_option("--hide", options.hide, "Named parts to hide")->delimiter(',');
-    parser.add_option("--seconds", options.seconds, "How long a prefab or scene runs first");
+    parser.add_option("--clip", options.clip, "A clip for a model to play, shown as a strip");
+    parser.add_option("--frames", options.frames, "The pictures in a strip")->check(CLI::Range(2, 60));
+    parser.add_option("--seconds", options.seconds, "How long an effect, a prefab or a scene runs");
     parser.add_option_function<std::string>("--assets", Resources::AddFolder, "A folder to lay over the assets")
         ->check(CLI::ExistingDirectory);
 }

@@ -11,7 +11,7 @@ namespace bonko {
 
 /// What to look at, and how.
 struct ViewOptions {
-    /// A model, a folder of models, a prefab or a scene.
+    /// A model, a folder of models, an effect, a prefab or a scene.
     std::string subject;
     Path output;
     /// Of one picture on the sheet; by default it suits the subject.
@@ -30,6 +30,10 @@ struct ViewOptions {
     Recolor recolor;
     std::vector<std::string> show;
     std::vector<std::string> hide;
+    /// A clip for a model to play.
+    std::string clip;
+    /// The pictures in the strip of a clip or an effect.
+    int frames = 8;
     /// How long a prefab or a scene runs before its picture is taken.
     float seconds = 0.5f;
 };

@@ -9,22 +9,59 @@
 namespace bonko {
 namespace {
 
-/// Where a sprite's top points on the screen, and how much longer than wide it is by then.
-struct Lie {
-    Vec2 top{0, 1};
-    float extraLength = 0;
+/// What all the sprites of one system share in one picture.
+struct SpriteFrame {
+    Mat4 toWorld;
+    float scale;
+    /// The camera's.
+    Vec3 right;
+    Vec3 up;
 };
 
-Lie AlongTheWay(Vec3 velocity, float stretch, const DrawList& view)
+/// From a sprite's centre to the middles of its right and top edges.
+struct HalfAxes {
+    Vec3 right;
+    Vec3 up;
+};
+
+/// How much of its width a tumbling sprite shows: a wave from -1 to 1 that is cheaper than a cosine.
+float Facing(const Particle& particle, float turnsPerSecond)
 {
-    const Vec2 seen{glm::dot(velocity, view.right()), glm::dot(velocity, view.up())};
-    const float speed = glm::length(seen);
-    return speed > 0 ? Lie{seen / speed, speed * stretch} : Lie{};
+    // The lifetime, being drawn at random, keeps neighbours out of step.
+    const float turns = particle.age * turnsPerSecond + particle.lifetime * 9;
+    const float ramp = std::abs(turns - float(int(turns)) - 0.5f) * 4 - 1;
+    return ramp * (1.5f - 0.5f * ramp * ramp);
 }
 
-Lie Turned(float degrees)
+HalfAxes AxesOf(const Particle& particle, float size, const ParticleEffect& effect, const SpriteFrame& frame)
 {
-    return degrees == 0 ? Lie{} : Lie{{std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)}};
+    Vec2 half(size * frame.scale / 2);
+    Vec2 top{0, 1};
+    if (effect.stretch > 0) {
+        const Vec3 velocity(frame.toWorld * Vec4(particle.velocity, 0));
+        const Vec2 seen{glm::dot(velocity, frame.right), glm::dot(velocity, frame.up)};
+        const float speed = glm::length(seen);
+        top = speed > 0 ? seen / speed : top;
+        half.y += speed * effect.stretch / 2;
+    } else if (particle.rotation != 0) {
+        top = {std::sin(particle.rotation * kDegToRad), std::cos(particle.rotation * kDegToRad)};
+    }
+    if (effect.flutter > 0)
+        half.x *= Facing(particle, effect.flutter);
+    return {(frame.right * top.y - frame.up * top.x) * half.x, (frame.right * top.x + frame.up * top.y) * half.y};
+}
+
+void PutQuad(BatchVertex* corners, const BatchVertex& look, Vec3 center, const HalfAxes& half, const Rect& uv)
+{
+    const auto put = [&](int corner, Vec3 position, Vec2 place) {
+        corners[corner] = look;
+        corners[corner].position = position;
+        corners[corner].uv = place;
+    };
+    put(0, center - half.right + half.up, uv.min);
+    put(1, center + half.right + half.up, {uv.max.x, uv.min.y});
+    put(2, center + half.right - half.up, uv.max);
+    put(3, center - half.right - half.up, {uv.min.x, uv.max.y});
 }
 
 }
@@ -49,8 +86,10 @@ void ParticleRenderer::Draw(DrawList& list)
         return;
     const ParticleSystem& source = *system;
     const ParticleEffect& effect = source.effect;
-    const Mat4 toWorld = effect.localSpace ? object().drawMatrix() : Mat4(1);
-    const float scale = effect.localSpace ? std::abs(object().worldScale().y) : 1;
+    const SpriteFrame frame{.toWorld = effect.localSpace ? object().drawMatrix() : Mat4(1),
+                            .scale = effect.localSpace ? std::abs(object().worldScale().y) : 1,
+                            .right = list.right(),
+                            .up = list.up()};
     const Vec3 nearer = list.forward() * -effect.nearer;
     const Color tint = sharedMaterial ? sharedMaterial->color : kWhite;
     BatchVertex look = sharedMaterial ? VertexOf(*sharedMaterial, kWhite) : BatchVertex();
@@ -58,30 +97,13 @@ void ParticleRenderer::Draw(DrawList& list)
         look.additive = 255;
 
     Resize(source.particles().size());
-    BatchVertex* corner = batch.vertices.data();
+    BatchVertex* corners = batch.vertices.data();
     for (const Particle& particle : source.particles()) {
-        const Lie lie = effect.stretch > 0
-                            ? AlongTheWay(Vec3(toWorld * Vec4(particle.velocity, 0)), effect.stretch, list)
-                            : Turned(particle.rotation);
-        const float half = source.SizeOf(particle) * scale / 2;
-        // The lifetime, being drawn at random, keeps neighbours out of step.
-        const float facing =
-            effect.flutter > 0 ? std::cos((particle.age * effect.flutter + particle.lifetime * 9) * 2 * kPi) : 1;
-        const Vec3 up = (list.right() * lie.top.x + list.up() * lie.top.y) * (half + lie.extraLength / 2);
-        const Vec3 right = (list.right() * lie.top.y - list.up() * lie.top.x) * (half * facing);
-        const Vec3 center = Vec3(toWorld * Vec4(particle.position, 1)) + nearer;
-        const Rect uv = effect.sheet.UvOf(source.TileOf(particle));
-
+        const Vec3 center = effect.localSpace ? Vec3(frame.toWorld * Vec4(particle.position, 1)) : particle.position;
         look.color = ToRgba8(source.ColorOf(particle) * tint);
-        const auto put = [&](Vec3 position, Vec2 place) {
-            *corner = look;
-            corner->position = position;
-            corner++->uv = place;
-        };
-        put(center - right + up, uv.min);
-        put(center + right + up, {uv.max.x, uv.min.y});
-        put(center + right - up, uv.max);
-        put(center - right - up, {uv.min.x, uv.max.y});
+        PutQuad(corners, look, center + nearer, AxesOf(particle, source.SizeOf(particle), effect, frame),
+                effect.sheet.UvOf(source.TileOf(particle)));
+        corners += 4;
     }
 
     batch.texture = sharedMaterial && sharedMaterial->texture ? sharedMaterial->texture : sheet;
