@@ -1,6 +1,7 @@
 #include "ui/audio/audio_manager.h"
 
 #include "engine/audio/audio_clip.h"
+#include "ui/audio/audio_setting_di.h"
 #include "ui/audio/audio_source_controller_pool.h"
 #include "ui/persistent_singleton.h"
 
@@ -16,6 +17,13 @@ bool CheckPlayable(const std::shared_ptr<AudioAsset>& audioAsset)
     else if (!audioAsset->audioClip)
         Log::Error("Cannot play because audio clip is empty!");
     return audioAsset && audioAsset->audioClip;
+}
+
+Routine LoadVolumes()
+{
+    co_await EndOfFrame{};
+    for (const VolumeType type : {VolumeType::Music, VolumeType::SFX, VolumeType::UI})
+        AudioManager::SetVolume(type, AudioSettingDI::GetVolume(type));
 }
 
 }
@@ -87,6 +95,12 @@ void AudioManager::SetVolume(std::string_view volumeName, float volume)
     Instance().audioMixer->SetFloat(volumeName, volume > 0 ? Lerp(minDb, maxDb, volume) : zeroDb);
 }
 
+void AudioManager::SetVolumeAndSave(VolumeType type, float volume)
+{
+    SetVolume(type, volume);
+    AudioSettingDI::SetVolume(type, volume);
+}
+
 float AudioManager::GetVolume(VolumeType type)
 {
     return GetVolume(VolumeTypeUtility::ToFloatFieldInAudioMixer(type));
@@ -98,6 +112,11 @@ float AudioManager::GetVolume(std::string_view volumeName)
     if (!decibels)
         Log::Error("Cannot getFloat audio mixer group with name: {}", volumeName);
     return InverseLerp(minDb, maxDb, decibels.value_or(maxDb));
+}
+
+void AutoLoadVolumeSaved::OnFirstFrame()
+{
+    StartRoutine(LoadVolumes());
 }
 
 }

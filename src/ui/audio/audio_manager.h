@@ -37,6 +37,7 @@ public:
     /// Levels are 0..1, and live in the mixer.
     static void SetVolume(VolumeType type, float volume);
     static void SetVolume(std::string_view volumeName, float volume);
+    static void SetVolumeAndSave(VolumeType type, float volume);
     static float GetVolume(VolumeType type);
     /// An unknown parameter logs an error and reads 1.
     static float GetVolume(std::string_view volumeName);
@@ -44,6 +45,12 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+};
+
+/// Applies the saved levels at the end of its first frame. The first scene has one.
+class AutoLoadVolumeSaved : public Component {
+private:
+    void OnFirstFrame() override;
 };
 
 }
