@@ -31,10 +31,10 @@ struct Atmosphere {
     /// Multiplies `shade`.
     float ambientIntensity = 1;
     /// What a white surface looks like where no light reaches it. A white light of intensity 1 adds the rest.
-    Color shade{0.84f, 0.79f, 0.90f};
+    Color shade{0.88f, 0.82f, 0.91f};
 
     /// In screen units.
-    float outlineWidth = 6.5f;
+    float outlineWidth = 7;
     /// Beyond this distance outlines thin with the things they surround, lest those turn into blots.
     float outlineDistance = 10;
 };

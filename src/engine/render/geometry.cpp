@@ -68,12 +68,13 @@ void Geometry::Transform(const Mat4& matrix)
 {
     const glm::mat3 linear(matrix);
     const glm::mat3 forNormals = glm::transpose(glm::inverse(linear));
-    const float leastScale = std::min({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+    const Vec3 scales(glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2]));
     for (MeshVertex& vertex : vertices) {
         vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
         vertex.normal = Direction(forNormals * vertex.normal);
         vertex.outline = Direction(forNormals * vertex.outline) * glm::length(vertex.outline);
-        vertex.thickness *= leastScale;
+        vertex.flatness = forNormals * vertex.flatness;
+        vertex.thickness *= std::min({scales.x, scales.y, scales.z});
     }
     if (glm::determinant(linear) < 0) {
         for (std::size_t i = 0; i < indices.size(); i += 3)
@@ -110,13 +111,18 @@ void Geometry::AddOutline(float width)
     for (std::size_t i = 0; i < vertices.size(); ++i)
         outwards[corners[i]] += vertices[i].normal;
 
-    const float thinnest = std::min({box.size().x, box.size().y, box.size().z});
+    const Vec3 size = box.size();
+    std::array axes{0, 1, 2};
+    std::ranges::stable_sort(axes, {}, [&](int axis) { return size[axis]; });
+    Vec3 flatness(0);
+    flatness[axes[0]] = 1 / std::max(size[axes[0]], 1e-4f);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         MeshVertex& vertex = vertices[i];
         vertex.outline = Direction(outwards[corners[i]]) * width;
-        // Rings and tubes know better than their bounds do.
+        vertex.flatness = flatness;
+        // Tubes and hollow shapes know better than their bounds do.
         if (vertex.thickness == 0)
-            vertex.thickness = thinnest;
+            vertex.thickness = size[axes[1]];
     }
 }
 

@@ -18,8 +18,10 @@ struct MeshVertex {
     Rgba8 color{255, 255, 255, 255};
     /// Which way the outline moves out from here; its length multiplies the line's width.
     Vec3 outline{0};
-    /// The thinnest side of the shape, which limits how far its outline may be pulled towards the camera.
+    /// These two keep an outline from being pulled out through its own shape. `flatness` points across the shape's
+    /// thinnest side and is one over that side long; `thickness` is how thick the shape is in the other directions.
     float thickness = 0;
+    Vec3 flatness{0};
     std::uint8_t bone = 0;
     /// A second bone, which has `blend` 255ths of the say.
     std::uint8_t blendBone = 0;

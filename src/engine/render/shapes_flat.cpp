@@ -60,6 +60,19 @@ std::vector<Vec2> Mitres(const std::vector<Curves::EdgePoint>& edge)
     return mitres;
 }
 
+/// How far an edge can move inwards before a side of it turns over.
+float DeepestInset(const std::vector<Curves::EdgePoint>& edge, const std::vector<Vec2>& mitres)
+{
+    float inset = std::numeric_limits<float>::max();
+    for (std::size_t i = 1; i < edge.size(); ++i) {
+        const Vec2 side = edge[i].position - edge[i - 1].position;
+        const float shrinking = glm::dot(mitres[i] - mitres[i - 1], side);
+        if (shrinking > 0)
+            inset = std::min(inset, glm::dot(side, side) / shrinking);
+    }
+    return inset;
+}
+
 /// Closes the end of an extrusion that faces `side` (1 or -1) along z, over a row of its wall.
 void AddCap(Geometry& solid, std::size_t row, const std::vector<Curves::EdgePoint>& edge, float side)
 {
@@ -106,13 +119,14 @@ Geometry Extrusion(std::span<const Vec3> outline, float depth, float bevel)
     const std::vector<Vec2> mitres = Mitres(edge);
 
     bevel = Clamp(bevel, 0.0f, depth / 2);
+const float inset = std::min(bevel, 0.9f * DeepestInset(edge, mitres));
     const int steps = bevel > 0 ? 2 : 0;
     Geometry solid;
     const auto addRow = [&](float side, int step) {
         const float angle = step == 0 ? 0 : kPi / 2 * float(step) / float(steps);
         const float z = side * (depth / 2 - bevel + bevel * std::sin(angle));
         for (std::size_t i = 0; i < edge.size(); ++i) {
-            solid.vertices.push_back({.position = {edge[i].position - mitres[i] * bevel * (1 - std::cos(angle)), z},
+            solid.vertices.push_back({.position = {edge[i].position - mitres[i] * inset * (1 - std::cos(angle)), z},
                                       .normal = {edge[i].normal * std::cos(angle), side * std::sin(angle)}});
         }
     };

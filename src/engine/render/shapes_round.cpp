@@ -17,6 +17,17 @@ int QuarterOf(int segments)
     return std::max(2, (segments + 2) / 4);
 }
 
+/// How thick a bowl is on average; 0 for a solid, whose profile never turns back down.
+float WallThickness(std::span<const Vec3> profile)
+{
+    if (std::ranges::is_sorted(profile, [](Vec3 a, Vec3 b) { return a.y < b.y - 1e-4f; }))
+        return 0;
+    float length = 0;
+    for (std::size_t i = 1; i < profile.size(); ++i)
+        length += glm::distance(profile[i - 1], profile[i]);
+    return std::abs(Curves::SignedArea(profile)) / length;
+}
+
 /// One circle of a tube.
 struct Ring {
     Vec3 center{0};
@@ -93,7 +104,8 @@ Geometry Lathe(std::span<const Vec3> profile, int segments)
         points.pop_back();
 
     constexpr float kOnAxis = 1e-5f;
-    Geometry lathe;
+    const float wall = WallThickness(points);
+Geometry lathe;
     const std::vector<Curves::EdgePoint> edge = Curves::WithNormals(points, ring);
     for (const Curves::EdgePoint& point : edge) {
         const float radius = point.position.x < kOnAxis ? 0 : point.position.x;
@@ -106,7 +118,8 @@ Geometry Lathe(std::span<const Vec3> profile, int segments)
             const Vec3 outwards(turn.y, 0, -turn.x);
             lathe.vertices.push_back({.position = outwards * radius + kUp * point.position.y,
                                       .normal = outwards * normal.x + kUp * normal.y,
-                                      .uv = {float(step) / float(segments), 1 - point.along}});
+                                      .uv = {float(step) / float(segments), 1 - point.along},
+.thickness = wall});
         }
     }
     lathe.Stitch(0, int(edge.size()), segments + 1);

@@ -8,9 +8,6 @@
 namespace bonko::gl {
 namespace {
 
-/// How far an ink line is pulled towards the camera, in line widths.
-constexpr float kOutlinePull = 2.5f;
-
 using MeshItem = DrawList::MeshItem;
 
 Vec3 Rgb(Color color)
@@ -148,13 +145,12 @@ void MeshPainter::DrawOutline(const MeshItem& item, const View& view)
     Program& program = outlines.Use(PlacementSwitches(item, view));
     Place(program, item, view);
 
-    const Vec2 pixelSize = 2.0f / Vec2(view.pixels);
+    const float screenHeights = view.atmosphere.outlineWidth * view.pixelsPerScreenUnit / float(view.pixels.y);
     // A highlight stays behind the ink line that it surrounds.
-    const float pull = material.shader == Shader::Outline ? 0 : kOutlinePull;
+    const float pulled = material.shader == Shader::Outline ? 0 : 1;
     program.Set("uEye", view.orthographic() ? Vec4(-view.list.forward(), 0) : Vec4(view.list.eye(), 1));
-    program.Set("uPixelSize", pixelSize);
-    program.Set("uLine", Vec4(view.atmosphere.outlineWidth * view.pixelsPerScreenUnit * material.outline,
-                              view.atmosphere.outlineDistance, pixelSize.y / view.projection[1][1], pull));
+    program.Set("uLine", Vec3(material.outline * screenHeights * 2 / view.projection[1][1],
+                              view.atmosphere.outlineDistance, pulled));
     const float opacity = material.blend == Blend::Opaque ? 1 : material.color.a * material.outlineColor.a;
     program.Set("uInk", ToVec4(material.outlineColor.WithAlpha(opacity)));
 

@@ -17,6 +17,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aOutline; // direction and width; the shape's thickness
 layout(location = 5) in vec4 aBones;   // bone, second bone, its share and the gloss in 255ths
+layout(location = 6) in vec3 aFlatness;
 
 uniform mat4 uViewProjection;
 uniform vec4 uFogPlane; // gives a world point's share of fog
@@ -164,31 +165,35 @@ void main()
 )";
 
 constexpr const char* kOutlineVertex = R"(
-uniform vec4 uEye;       // the camera's position, or with w = 0 the way back to it
-uniform vec2 uPixelSize; // in clip space
-uniform vec4 uLine;      // width in pixels, distance at which it starts to thin, world size of a pixel at w = 1, pull
+uniform vec4 uEye;  // the camera's position, or with w = 0 the way back to it
+uniform vec3 uLine; // world width where clip w is 1; the distance at which it starts to thin; 1 to pull it forward
 out float vFog;
 
 const float kThinnest = 0.3;
+const float kLeastPull = 2.0; // in line widths
 
 void main()
 {
     mat3x4 toWorld = ToWorld();
     vec3 world = vec4(aPosition, 1.0) * toWorld;
     vec3 outwards = vec4(aOutline.xyz, 0.0) * toWorld;
+    vec3 toEye = Direction(uEye.xyz - world * uEye.w);
     vFog = dot(vec4(world, 1.0), uFogPlane);
 
-    float away = max((uViewProjection * vec4(world, 1.0)).w, 1e-3);
-    float pixels = uLine.x * length(aOutline.xyz) * clamp(uLine.y / away, kThinnest, 1.0);
+    float away = max((uViewProjection * vec4(world, 1.0)).w, 0.0);
+    float width = uLine.x * length(aOutline.xyz) * clamp(uLine.y, away * kThinnest, away);
+    vec3 grown = Direction(outwards - toEye * dot(outwards, toEye)) * width;
 
-    // Pulled towards the camera, the line also shows where the shape meets a floor or another shape.
-    float thickness = aOutline.w * length(vec3(toWorld[0].x, toWorld[1].x, toWorld[2].x));
-    world += Direction(uEye.xyz - world * uEye.w) * min(pixels * uLine.z * away * uLine.w, thickness * 0.5);
+    // Sliding towards the camera changes nothing on screen, but lets the line show where its shape touches another.
+    // A line under the shape slides until it has risen out of the floor; none may slide out through its own shape.
+    float pull = kLeastPull * width + max(-grown.y * toEye.y / (toEye.y * toEye.y + 0.003), 0.0);
+    float scale = length(vec3(toWorld[0].x, toWorld[1].x, toWorld[2].x)) + 1e-6;
+    vec3 flatness = vec4(aFlatness, 0.0) * toWorld / (scale * scale);
+    float closing = dot(toEye, flatness);
+    float room = (0.5 - sign(closing) * dot(grown, flatness)) / (abs(closing) + 1e-6);
+    pull = min(min(pull, aOutline.w * scale * 0.5), max(room, -6.0 * width));
 
-    vec4 clip = uViewProjection * vec4(world, 1.0);
-    vec4 along = uViewProjection * vec4(outwards, 0.0);
-    vec2 onScreen = Direction(vec3((along.xy * clip.w - clip.xy * along.w) / uPixelSize, 0.0)).xy;
-    gl_Position = vec4(clip.xy + onScreen * uPixelSize * pixels * away, clip.zw);
+    gl_Position = uViewProjection * vec4(world + grown + toEye * mix(min(pull, 0.0) - width, pull, uLine.z), 1.0);
 }
 )";
 

@@ -38,7 +38,8 @@ Uploads::MeshCopy::MeshCopy()
                                   {2, Attribute::Floats, offsetof(MeshVertex, uv)},
                                   {4, Attribute::UnitBytes, offsetof(MeshVertex, color)},
                                   {4, Attribute::Floats, offsetof(MeshVertex, outline)},
-                                  {4, Attribute::WholeBytes, offsetof(MeshVertex, bone)}})
+                                  {4, Attribute::WholeBytes, offsetof(MeshVertex, bone)},
+{3, Attribute::Floats, offsetof(MeshVertex, flatness)}})
 {}
 
 const TriangleBuffer& Uploads::BufferOf(const Mesh& mesh)

@@ -13,7 +13,7 @@ constexpr float kShadowOpacity = 0.28f;
 /// Keeps a shadow from flickering against the ground that it lies on.
 constexpr float kShadowLift = 0.012f;
 /// Rounded edges and thin tubes show less of their facets than a ball does.
-constexpr float kEdgeDetail = 0.6f;
+constexpr float kEdgeDetail = 0.85f;
 constexpr float kTubeDetail = 0.7f;
 
 /// The pieces in a circle. The error of a polygon falls with their square, hence the root.
