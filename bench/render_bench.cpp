@@ -16,7 +16,6 @@ namespace {
 void AddFixtures()
 {
     Resources::AddFolder(ProgramFolder() / "fixtures/render");
-    if (getenv("A")) Resources::AddFolder("/tmp/render/a");
 }
 
 /// The rasteriser works on threads of its own, so this one is timed by the wall clock.
@@ -27,8 +26,8 @@ void DrawRoom(benchmark::State& state, bool motionBlur)
         Display display({.offscreen = true});
         Renderer renderer(display);
         Object& room = Object::Create("room");
-        if (!getenv("NOROOM")) PlaceModel(room, "models/showroom");
-        if (!getenv("NOB")) PlaceModel(room, "models/bonko", {.rotation = {0, 180, 0}});
+        PlaceModel(room, "models/showroom");
+        PlaceModel(room, "models/bonko", {.rotation = {0, 180, 0}});
         Object& eye = room.AddChild("camera", {0, 2.2f, -6});
         eye.LookAt({0, 1.2f, 0});
         eye.Add<Camera>().fieldOfView = 42;

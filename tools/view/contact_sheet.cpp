@@ -7,6 +7,8 @@
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
@@ -16,6 +18,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/triangle_batch.h"
+#include "ui/window/window.h"
 
 namespace bonko {
 namespace {
@@ -26,6 +29,8 @@ constexpr IVec2 kStripPicture{208, 280};
 /// What a strip shows: room for a doll to jump and fall in.
 constexpr Vec3 kStripLow{-1, 0, -0.3f};
 constexpr Vec3 kStripHigh{1, 2.5f, 0.3f};
+/// The widest screen, the usual one and the narrowest.
+constexpr IVec2 kScreens[] = {{720, 960}, {540, 960}, {412, 960}};
 constexpr int kSheetWidth = 1700;
 constexpr int kGap = 4;
 constexpr float kFolderYaw = 25;
@@ -80,7 +85,7 @@ public:
         else if (Resources::Load<ParticleEffect>(subject))
             ShootEffect();
         else if (Resources::Load<Model>(subject))
-            ShootObject(PlaceSubject(subject), kModelPicture, {0, 40, 90, 180});
+            ShootObject(PlaceSubject(subject));
         else if (const Prefab<> prefab = LoadPrefab(subject))
             ShootPrefab(prefab);
         else if (Scenes::Exists(subject))
@@ -158,12 +163,17 @@ private:
         ShootStrip(options.seconds);
     }
 
-    void ShootObject(Object& root, IVec2 usualSize, const std::vector<float>& usualYaws)
+    void ShowAndHideParts(Object& root) const
     {
         for (const std::string& name : options.show)
             root.Descendant(name).SetActive(true);
         for (const std::string& name : options.hide)
             root.Descendant(name).SetActive(false);
+    }
+
+    void ShootObject(Object& root, IVec2 usualSize = kModelPicture, const std::vector<float>& usualYaws = {0, 40, 90, 180})
+    {
+        ShowAndHideParts(root);
         Camera& camera = SetStage();
 
         Screen::SetWindowSize(options.size.value_or(options.eye ? Screen::kDefaultWindowSize : usualSize));
@@ -199,9 +209,35 @@ private:
 
     void ShootPrefab(const Prefab<>& prefab)
     {
-        const Ref<Object> root = Instantiate(prefab);
+        Object& canvas = Object::Create("canvas");
+        canvas.Add<Canvas>();
+        const auto bringOnStage = [&](Object& copy) {
+            copy.SetActive(true);
+            if (copy.Get<RectTransform>())
+                copy.SetParent(canvas, Keep::LocalPose);
+        };
+        const Ref<Object> root = Instantiate(prefab, {.edit = bringOnStage});
+if (const Ref<Window> window = root->Get<Window>()) {
+// A window closes itself on its first frame.
+RunFrame(kFrameSeconds);
+window->Open();
+}
         Run();
-        ShootObject(*root, kModelPicture, {0, 40, 90, 180});
+        if (root->Get<RectTransform>())
+            ShootInterface(*root);
+        else
+            ShootObject(*root);
+    }
+
+    void ShootInterface(Object& root)
+    {
+        ShowAndHideParts(root);
+SetStage();
+        for (const IVec2 size : options.size ? std::span<const IVec2>(&*options.size, 1) : std::span<const IVec2>(kScreens)) {
+            Screen::SetWindowSize(size);
+            RunFrame(kFrameSeconds);
+            Shoot(fmt::format("{} at {}x{}", root.name, size.x, size.y));
+        }
     }
 
     void ShootScene()

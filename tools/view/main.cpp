@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "content/catalogue.h"
 #include "engine/core/application.h"
 #include "engine/core/resources.h"
 #include "engine/platform/device.h"
@@ -14,7 +15,7 @@ using Triple = std::array<float, 3>;
 
 void AddOptions(CLI::App& parser, ViewOptions& options)
 {
-    parser.add_option("subject", options.subject, "A model, a folder of models, an effect, a prefab or a scene")
+    parser.add_option("subject", options.subject, "A model, a folder of models, an effect, a prefab, a window or a scene")
         ->required();
     parser.add_option("output", options.output, "The PNG file to write")->required();
     parser
@@ -49,7 +50,7 @@ void AddOptions(CLI::App& parser, ViewOptions& options)
 int main(int argc, char** argv)
 {
     ViewOptions options;
-    CLI::App parser("Draws a model, a prefab or a scene into a contact sheet.", "bonko-view");
+    CLI::App parser("Draws a model, a prefab, a window or a scene into a contact sheet.", "bonko-view");
     AddOptions(parser, options);
     CLI11_PARSE(parser, argc, argv);
 
@@ -63,7 +64,10 @@ int main(int argc, char** argv)
     // Whatever the subject saves must not reach the player's own data.
     const TemporaryFolder dataFolder;
     Device::SetDataFolder(dataFolder.path());
-    Guarded([&] { SavePng(MakeContactSheet(options), options.output); });
+    Guarded([&] {
+RegisterContent();
+SavePng(MakeContactSheet(options), options.output);
+});
     Application::Shutdown();
     return failed ? 1 : 0;
 }

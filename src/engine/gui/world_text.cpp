@@ -17,10 +17,8 @@ void WorldText::Draw(DrawList& list)
     const float reach = glm::length((boxSize + block.Layout(boxSize).extent) * scale);
     if (!list.Sees(Vec3(toWorld[3]), Vec3{reach}))
         return;
-    if (faceCamera) {
-        toWorld[0] = Vec4(list.right() * scale.x, 0);
-        toWorld[1] = Vec4(list.up() * scale.y, 0);
-    }
+    if (faceCamera)
+        toWorld = list.Facing(toWorld);
 
     // Built in its own space, so that every camera's list can borrow the same batches.
     mesh.Clear();

@@ -8,7 +8,7 @@ namespace {
 /// Points of a smooth curve that turn it by less than this many degrees, shared among its steps, are dropped.
 constexpr float kLeastTurnPerSpan = 24;
 /// A line that turns by more degrees than this has a crease there.
-constexpr float kCreaseDegrees = 50;
+constexpr float kCreaseDegrees = 62;
 constexpr float kSamePoint = 1e-5f;
 
 /// The centripetal Catmull-Rom curve between b and c, which neither loops nor overshoots at uneven spacing.

@@ -18,6 +18,13 @@ DrawList::DrawList(const Camera& camera)
     }
 }
 
+Mat4 DrawList::Facing(Mat4 toWorld) const
+{
+    for (int axis = 0; axis < 3; ++axis)
+        toWorld[axis] = cameraToWorld[axis] * glm::length(toWorld[axis]);
+    return toWorld;
+}
+
 bool DrawList::Sees(Vec3 center, Vec3 extents) const
 {
     return std::ranges::all_of(planes, [&](const Vec4& plane) {

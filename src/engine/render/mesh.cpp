@@ -44,6 +44,27 @@ void Mesh::MeasureBounds()
     }
 }
 
+MeshSelection Mesh::Without(std::uint64_t hiddenBones) const
+{
+    MeshSelection selection;
+    const auto keep = [&](std::uint32_t first, std::uint32_t count) {
+        const std::size_t before = selection.indices.size();
+        for (const std::uint32_t index : std::span(data.indices).subspan(first, count)) {
+            // A triangle's corners all have the same first bone.
+            if (!(hiddenBones >> data.vertices[index].bone & 1))
+                selection.indices.push_back(index);
+        }
+        return std::uint32_t(selection.indices.size() - before);
+    };
+    for (const Submesh& run : runs) {
+        Submesh left{.first = std::uint32_t(selection.indices.size()), .glossy = run.glossy};
+        left.outlinedCount = keep(run.first, run.outlinedCount);
+        left.count = left.outlinedCount + keep(run.first + run.outlinedCount, run.count - run.outlinedCount);
+        selection.submeshes.push_back(left);
+    }
+    return selection;
+}
+
 void Mesh::SetPositions(std::span<const Vec3> positions)
 {
     if (positions.size() < data.vertices.size())

@@ -18,6 +18,12 @@ struct Submesh {
     bool glossy = false;
 };
 
+/// Some of a mesh's triangles, in the same submeshes.
+struct MeshSelection {
+    std::vector<std::uint32_t> indices;
+    std::vector<Submesh> submeshes;
+};
+
 /// Triangles to draw. They live in memory and reach the graphics card when first drawn, and again after a change.
 class Mesh {
 public:
@@ -34,6 +40,9 @@ public:
     bool skinned() const { return boxes.size() > 1; }
     /// Grows with every change.
     std::uint32_t version() const { return changes; }
+
+    /// The triangles that are left when the bones whose bits are set are hidden.
+    MeshSelection Without(std::uint64_t hiddenBones) const;
 
     /// Moves the vertices, adding or dropping some if the count differs. Dropping any drops the triangles too.
     void SetPositions(std::span<const Vec3> positions);

@@ -27,19 +27,18 @@ Box MeshRenderer::bounds()
 {
     Box box;
     boneMatrices.clear();
+hiddenBones = 0;
     if (!mesh)
         return box;
     const std::vector<Box>& boneBoxes = mesh->boneBounds();
     for (std::size_t i = 0; i < boneBoxes.size(); ++i) {
         const Bone bone = i < bones.size() ? bones[i] : Bone{object()};
-        if (bone.object && (bone.object->activeInHierarchy() || !object().activeInHierarchy())) {
-            boneMatrices.push_back(bone.object->drawMatrix() * bone.fromMesh);
+        // A hidden bone keeps its place, since a shape that bends into it may still show.
+        boneMatrices.push_back(bone.object ? bone.object->drawMatrix() * bone.fromMesh : object().drawMatrix());
+        if (bone.object && (bone.object->activeInHierarchy() || !object().activeInHierarchy()))
             box.Include(boneBoxes[i], boneMatrices.back());
-        } else {
-            // Shrunk to a point, its triangles cover nothing.
-            const Object& place = bone.object ? *bone.object : object();
-            boneMatrices.push_back(ComposeMatrix(place.drawPosition(), kNoRotation, Vec3(0)));
-        }
+        else
+            hiddenBones |= std::uint64_t{1} << i;
     }
     return box;
 }
@@ -53,7 +52,7 @@ void MeshRenderer::Draw(DrawList& list)
     for (std::size_t i = 0; i < sharedMaterials.size(); ++i) {
         const bool extra = i >= submeshes.size();
         if (sharedMaterials[i] && sharedMaterials[i]->visible() && (extra || submeshes[i].count > 0))
-            list.Add({mesh.get(), extra ? -1 : int(i), sharedMaterials[i].get(), boneMatrices, box.center()});
+            list.Add({mesh.get(), extra ? -1 : int(i), sharedMaterials[i].get(), boneMatrices, box.center(), hiddenBones});
     }
 }
 

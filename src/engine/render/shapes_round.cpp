@@ -146,8 +146,10 @@ Geometry Capsule(float radius, float height, int segments)
 Geometry Cylinder(float bottomRadius, float topRadius, float height, float round, int segments)
 {
     const float top = height / 2;
-    const Vec3 corners[] = {{0, -top, 0}, {bottomRadius, -top, 0}, {topRadius, top, 0}, {0, top, 0}};
-    const int steps = round > bottomRadius / 4 ? 3 : 2;
+    // A blunt tip has normals that point sideways, which the outline needs.
+topRadius = std::max(topRadius, round / 2);
+const Vec3 corners[] = {{0, -top, 0}, {bottomRadius, -top, 0}, {topRadius, top, 0}, {0, top, 0}};
+    const int steps = round > bottomRadius * 0.3f ? 3 : round > bottomRadius * 0.12f ? 2 : 1;
     return Lathe(Curves::RoundCorners(corners, false, round, steps), segments);
 }
 

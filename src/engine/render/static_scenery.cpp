@@ -13,21 +13,25 @@ bool IsHidden(const Model& model, int part)
     return part >= 0 && (model.parts[part].hidden || IsHidden(model, model.parts[part].parent));
 }
 
-/// The shown triangles of one submesh, with only the vertices that they use and no bones.
-Geometry Extract(const Model& model, const Submesh& run)
+std::uint64_t HiddenBones(const Model& model)
+{
+    std::uint64_t hidden = 0;
+    for (std::size_t bone = 0; bone < model.bones.size(); ++bone)
+        hidden |= std::uint64_t{IsHidden(model, model.bones[bone])} << bone;
+    return hidden;
+}
+
+/// Some triangles of a mesh, with only the vertices that they use and no bones.
+Geometry Extract(const Geometry& whole, std::span<const std::uint32_t> indices)
 {
     constexpr auto kUnused = ~std::uint32_t{0};
-    const Geometry& whole = model.mesh->geometry();
     std::vector<std::uint32_t> renumbered(whole.vertices.size(), kUnused);
     Geometry piece;
-    for (const std::uint32_t index : std::span(whole.indices).subspan(run.first, run.count)) {
-        MeshVertex vertex = whole.vertices[index];
-        if (IsHidden(model, model.bones[vertex.bone]))
-            continue;
+    for (const std::uint32_t index : indices) {
         if (renumbered[index] == kUnused) {
             renumbered[index] = std::uint32_t(piece.vertices.size());
+            MeshVertex& vertex = piece.vertices.emplace_back(whole.vertices[index]);
             vertex.bone = vertex.blendBone = vertex.blend = 0;
-            piece.vertices.push_back(vertex);
         }
         piece.indices.push_back(renumbered[index]);
     }
@@ -43,8 +47,10 @@ void StaticScenery::Add(std::string_view path, const ModelPlacement& placement)
 
 void StaticScenery::Add(const Model& model, const Mat4& matrix)
 {
-    for (std::size_t i = 0; i < model.materials.size(); ++i) {
-        Geometry piece = Extract(model, model.mesh->submeshes()[i]);
+    const MeshSelection shown = model.mesh->Without(HiddenBones(model));
+for (std::size_t i = 0; i < model.materials.size(); ++i) {
+const Submesh& run = shown.submeshes[i];
+Geometry piece = Extract(model.mesh->geometry(), std::span(shown.indices).subspan(run.first, run.count));
         piece.Transform(matrix);
         Add(piece, *model.materials[i]);
     }

@@ -116,8 +116,9 @@ void BatchPainter::Draw(const TriangleBatch& batch, const Mat4& toClip, IVec2 pi
         Scissor(*batch.clip, toClip, pixels);
 
     glDisable(GL_CULL_FACE);
-    buffer.Fill(std::as_bytes(std::span(batch.vertices)), batch.indices, GL_STREAM_DRAW);
-    buffer.Draw(0, std::uint32_t(batch.indices.size()), stats);
+    buffer.Fill(std::as_bytes(std::span(batch.vertices)), GL_STREAM_DRAW);
+indices.Fill(batch.indices, GL_STREAM_DRAW);
+buffer.Draw(indices,0, std::uint32_t(batch.indices.size()), stats);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -22,7 +22,8 @@ private:
     Uploads& uploads;
     DrawStats& stats;
     ProgramSet programs;
-    TriangleBuffer buffer;
+    VertexBuffer buffer;
+IndexBuffer indices;
 };
 
 }

@@ -51,7 +51,6 @@ void FramePainter::Begin(IVec2 pixels)
     if (frame && frame->size() == pixels)
         return;
     world.reset();
-    unblurred.reset();
     frame.emplace(Target::Kind::Flat, pixels);
 }
 
@@ -104,15 +103,11 @@ void FramePainter::EndWorld(float motionBlur)
     if (!hasWorld) {
         frame->Bind();
         ClearToInk();
-    } else if (motionBlur > 0) {
-        if (!unblurred)
-            unblurred.emplace(Target::Kind::Flat, frame->size());
-        world->CopyTo(*unblurred);
-        frame->Bind();
-        blur.Draw(*unblurred, motionBlur);
-    } else {
-        world->CopyTo(*frame);
+        return;
     }
+    world->CopyTo(*frame);
+    if (motionBlur > 0)
+        blur.Smear(*frame, motionBlur);
 }
 
 void FramePainter::DrawOverlay(const OverlayList& overlay, Vec2 screenSize)

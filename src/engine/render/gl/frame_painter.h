@@ -37,9 +37,8 @@ private:
     BatchPainter batches;
     BlurPainter blur;
     std::optional<Target> frame;
-    /// These two are made when first needed.
+    /// Made when first needed.
     std::optional<Target> world;
-    std::optional<Target> unblurred;
     bool hasWorld = false;
 };
 

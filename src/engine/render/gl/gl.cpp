@@ -2,11 +2,16 @@
 
 namespace bonko::gl {
 
-TriangleBuffer::TriangleBuffer(std::size_t vertexSize, std::initializer_list<Attribute> attributes)
+void IndexBuffer::Fill(std::span<const std::uint32_t> indices, GLenum usage)
+{
+    Bind();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
+}
+
+VertexBuffer::VertexBuffer(std::size_t vertexSize, std::initializer_list<Attribute> attributes)
 {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     GLuint location = 0;
     for (const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
@@ -17,17 +22,18 @@ TriangleBuffer::TriangleBuffer(std::size_t vertexSize, std::initializer_list<Att
     }
 }
 
-void TriangleBuffer::Fill(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage)
+void VertexBuffer::Fill(std::span<const std::byte> vertices, GLenum usage)
 {
-    glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size()), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
 }
 
-void TriangleBuffer::Draw(std::uint32_t firstIndex, std::uint32_t indexCount, DrawStats& stats, int copies) const
+void VertexBuffer::Draw(const IndexBuffer& indices, std::uint32_t firstIndex, std::uint32_t indexCount, DrawStats& stats, int copies) const
 {
+    if (indexCount == 0)
+        return;
     glBindVertexArray(layout);
+    indices.Bind();
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)), copies);
     ++stats.drawCalls;

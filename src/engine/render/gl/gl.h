@@ -41,18 +41,27 @@ struct Attribute {
     std::size_t offset;
 };
 
-/// Vertices and 32-bit indices on the graphics card.
-class TriangleBuffer {
+/// Corners of triangles on the graphics card.
+class IndexBuffer {
 public:
-    TriangleBuffer(std::size_t vertexSize, std::initializer_list<Attribute> attributes);
+    void Fill(std::span<const std::uint32_t> indices, GLenum usage);
+    void Bind() const { glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer); }
 
-    void Fill(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage);
-    void Draw(std::uint32_t firstIndex, std::uint32_t indexCount, DrawStats& stats, int copies = 1) const;
+private:
+    BufferHandle buffer;
+};
+
+/// Vertices on the graphics card.
+class VertexBuffer {
+public:
+    VertexBuffer(std::size_t vertexSize, std::initializer_list<Attribute> attributes);
+
+    void Fill(std::span<const std::byte> vertices, GLenum usage);
+    void Draw(const IndexBuffer& indices, std::uint32_t firstIndex, std::uint32_t indexCount, DrawStats& stats, int copies = 1) const;
 
 private:
     VertexArrayHandle layout;
     BufferHandle vertexBuffer;
-    BufferHandle indexBuffer;
 };
 
 inline void Switch(GLenum capability, bool on)

@@ -15,12 +15,15 @@ Vec3 Rgb(Color color)
     return {color.r, color.g, color.b};
 }
 
-Submesh RunOf(const MeshItem& item)
+/// The submeshes that an item draws, out of all of its mesh's.
+std::span<const Submesh> RunsOf(const MeshItem& item, std::span<const Submesh> all)
 {
-    if (item.submesh >= 0)
-        return item.mesh->submeshes()[item.submesh];
-    const auto all = std::uint32_t(item.mesh->geometry().indices.size());
-    return {.count = all, .outlinedCount = item.material->shader == Shader::Outline ? all : 0};
+    return item.submesh < 0 ? all : all.subspan(std::size_t(item.submesh), 1);
+}
+
+bool AnyRun(const MeshItem& item, auto field)
+{
+    return std::ranges::any_of(RunsOf(item, item.mesh->submeshes()), field);
 }
 
 int CopiesOf(const MeshItem& item)
@@ -40,7 +43,7 @@ unsigned SurfaceSwitches(const MeshItem& item, const View& view)
     const bool lit = material.shader == Shader::Cel;
     const std::pair<MeshSwitch, bool> wanted[] = {
         {kLit, lit},
-        {kGloss, lit && RunOf(item).glossy},
+        {kGloss, lit && AnyRun(item, &Submesh::glossy)},
         {kSpots, lit && !view.lighting.spots.empty()},
         {kTextured, material.texture != nullptr},
         {kCutoff, material.cutoff > 0},
@@ -100,7 +103,7 @@ MeshPainter::MeshPainter(Uploads& uploads, DrawStats& stats)
 
 bool MeshPainter::HasOutline(const MeshItem& item)
 {
-    return item.material->outline > 0 && RunOf(item).outlinedCount > 0;
+    return item.material->outline > 0 && AnyRun(item, &Submesh::outlinedCount);
 }
 
 void MeshPainter::Place(Program& program, const MeshItem& item, const View& view)
@@ -119,6 +122,13 @@ void MeshPainter::Place(Program& program, const MeshItem& item, const View& view
     glFrontFace(glm::determinant(glm::mat3(item.bones.front())) < 0 ? GL_CCW : GL_CW);
 }
 
+void MeshPainter::DrawRuns(const MeshItem& item, std::uint32_t Submesh::*count)
+{
+    const Uploads::Shown& shown = uploads.ShownOf(*item.mesh, item.hiddenBones);
+    for (const Submesh& run : RunsOf(item, shown.submeshes))
+        shown.vertices->Draw(shown.indices, run.first, run.*count, stats, CopiesOf(item));
+}
+
 void MeshPainter::DrawSurface(const MeshItem& item, const View& view)
 {
     const Material& material = *item.material;
@@ -133,8 +143,7 @@ void MeshPainter::DrawSurface(const MeshItem& item, const View& view)
 
     Switch(GL_CULL_FACE, !material.doubleSided);
     glCullFace(GL_BACK);
-    const Submesh run = RunOf(item);
-    uploads.BufferOf(*item.mesh).Draw(run.first, run.count, stats, CopiesOf(item));
+    DrawRuns(item, &Submesh::count);
 }
 
 void MeshPainter::DrawOutline(const MeshItem& item, const View& view)
@@ -156,8 +165,7 @@ void MeshPainter::DrawOutline(const MeshItem& item, const View& view)
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    const Submesh run = RunOf(item);
-    uploads.BufferOf(*item.mesh).Draw(run.first, run.outlinedCount, stats, CopiesOf(item));
+    DrawRuns(item, &Submesh::outlinedCount);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/view.h"
+#include "engine/render/mesh.h"
 
 namespace bonko::gl {
 
@@ -21,8 +22,10 @@ private:
     /// What both shaders need: the bones, the camera and the fog.
     void Place(Program& program, const DrawList::MeshItem& item, const View& view);
 
-    Uploads& uploads;
-    DrawStats& stats;
+    void DrawRuns(const DrawList::MeshItem& item, std::uint32_t Submesh::*count);
+
+Uploads& uploads;
+DrawStats& stats;
     ProgramSet surfaces;
     ProgramSet outlines;
     std::vector<Vec4> boneRows;

@@ -170,7 +170,8 @@ uniform vec3 uLine; // world width where clip w is 1; the distance at which it s
 out float vFog;
 
 const float kThinnest = 0.3;
-const float kLeastPull = 2.0; // in line widths
+const float kLeastPull = 2.5; // in line widths
+const float kRise = 1.7;      // 1 would end exactly on the floor
 
 void main()
 {
@@ -186,7 +187,7 @@ void main()
 
     // Sliding towards the camera changes nothing on screen, but lets the line show where its shape touches another.
     // A line under the shape slides until it has risen out of the floor; none may slide out through its own shape.
-    float pull = kLeastPull * width + max(-grown.y * toEye.y / (toEye.y * toEye.y + 0.003), 0.0);
+    float pull = kLeastPull * width + max(-kRise * grown.y * toEye.y / (toEye.y * toEye.y + 0.003), 0.0);
     float scale = length(vec3(toWorld[0].x, toWorld[1].x, toWorld[2].x)) + 1e-6;
     vec3 flatness = vec4(aFlatness, 0.0) * toWorld / (scale * scale);
     float closing = dot(toEye, flatness);

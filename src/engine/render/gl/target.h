@@ -21,14 +21,14 @@ public:
     /// Draws go here from now on.
     void Bind() const;
     void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, texture); }
-    /// Copies the colours, averaging samples, to another of the same size.
-    void CopyTo(const Target& other) const { CopyTo(other.framebuffer, {0, 0}); }
+    /// Copies the colours, averaging samples, to another. Only a flat one can be copied to another size.
+    void CopyTo(const Target& other) const { CopyTo(other.framebuffer, {0, 0}, other.pixels); }
     /// Copies the colours to the window, with their bottom left corner at `corner`.
-    void CopyToWindow(IVec2 corner) const { CopyTo(0, corner); }
+    void CopyToWindow(IVec2 corner) const { CopyTo(0, corner, pixels); }
     Bitmap Read() const;
 
 private:
-    void CopyTo(GLuint destination, IVec2 corner) const;
+    void CopyTo(GLuint destination, IVec2 corner, IVec2 size) const;
 
     IVec2 pixels;
     FramebufferHandle framebuffer;

@@ -1,10 +1,12 @@
 #include "engine/render/gl/uploads.h"
 
-#include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
 namespace bonko::gl {
 namespace {
+
+/// How many combinations of hidden bones are remembered for one mesh.
+constexpr std::size_t kMostSelections = 32;
 
 void Allocate(const Texture& texture)
 {
@@ -42,18 +44,27 @@ Uploads::MeshCopy::MeshCopy()
 {3, Attribute::Floats, offsetof(MeshVertex, flatness)}})
 {}
 
-const TriangleBuffer& Uploads::BufferOf(const Mesh& mesh)
+const Uploads::Shown& Uploads::ShownOf(const Mesh& mesh, std::uint64_t hiddenBones)
 {
     const auto [entry, isNew] = meshes.try_emplace(mesh.gpu.token().get());
     MeshCopy& copy = entry->second;
     if (isNew || copy.version != mesh.version()) {
         copy.original = mesh.gpu.token();
         copy.version = mesh.version();
-        const Geometry& geometry = mesh.geometry();
-        copy.buffer.Fill(std::as_bytes(std::span(geometry.vertices)), geometry.indices,
-                         isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+        copy.buffer.Fill(std::as_bytes(std::span(mesh.geometry().vertices)), isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+        copy.byHiddenBones.clear();
     }
-    return copy.buffer;
+    if (const auto known = copy.byHiddenBones.find(hiddenBones); known != copy.byHiddenBones.end())
+        return known->second;
+
+    if (copy.byHiddenBones.size() >= kMostSelections)
+        copy.byHiddenBones.clear();
+    MeshSelection selection = mesh.Without(hiddenBones);
+    Shown& shown = copy.byHiddenBones[hiddenBones];
+    shown.vertices = &copy.buffer;
+    shown.indices.Fill(selection.indices, GL_STATIC_DRAW);
+    shown.submeshes = std::move(selection.submeshes);
+    return shown;
 }
 
 void Uploads::Bind(const Texture& texture)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/render/gl/gl.h"
+#include "engine/render/mesh.h"
 
 namespace bonko {
-class Mesh;
 class Texture;
 }
 
@@ -12,7 +12,14 @@ namespace bonko::gl {
 /// The graphics card's copies of meshes and textures: made on first use, refreshed after a change.
 class Uploads {
 public:
-    const TriangleBuffer& BufferOf(const Mesh& mesh);
+    /// The triangles of a mesh that show while some of its bones are hidden.
+struct Shown {
+    const VertexBuffer* vertices = nullptr;
+    IndexBuffer indices;
+    std::vector<Submesh> submeshes;
+};
+
+const Shown& ShownOf(const Mesh& mesh, std::uint64_t hiddenBones);
     /// Textures are premultiplied on the way, so that filtering leaves no dark fringes.
     void Bind(const Texture& texture);
     /// Frees the copies whose originals have gone.
@@ -23,7 +30,8 @@ private:
         MeshCopy();
 
         std::weak_ptr<const void> original;
-        TriangleBuffer buffer;
+        VertexBuffer buffer;
+std::map<std::uint64_t, Shown> byHiddenBones;
         std::uint32_t version = 0;
     };
     struct TextureCopy {

@@ -9,6 +9,7 @@ namespace bonko::ModelFile {
 namespace {
 
 constexpr float kBoxRoundShare = 0.12f;
+constexpr float kRimRoundShare = 0.1f;
 constexpr float kShadowOpacity = 0.28f;
 /// Keeps a shadow from flickering against the ground that it lies on.
 constexpr float kShadowLift = 0.012f;
@@ -28,6 +29,12 @@ int CurveSteps(Detail detail)
     return Clamp(RoundToInt(4 * detail.factor), 1, 16);
 }
 
+/// The pieces in a right-angled corner.
+int CornerSteps(float radius, Detail detail)
+{
+    return std::max(2, (Segments(std::max(radius, 0.0f), detail) + 2) / 4);
+}
+
 float Largest(Vec3 vector)
 {
     return std::max({vector.x, vector.y, vector.z});
@@ -41,7 +48,8 @@ std::vector<Vec3> ReadFlatLine(const Json& part, bool closed, Detail detail)
         points.emplace_back(point, 0);
     if (part["smooth"].Or(false))
         return Curves::Smooth(points, closed, CurveSteps(detail));
-    return Curves::RoundCorners(points, closed, part["round"].Or(0.0f), std::max(2, CurveSteps(detail) - 1));
+    const float round = part["round"].Or(0.0f);
+return Curves::RoundCorners(points, closed, round, CornerSteps(round, detail));
 }
 
 Shape ReadSphere(const Json& part, Detail detail)
@@ -71,7 +79,8 @@ Shape ReadBox(const Json& part, Detail detail)
 Shape ReadTapered(const Json& part, Detail detail, float top)
 {
     const float radius = ReadPositive(part["radius"]);
-    return {Shapes::Cylinder(radius, top, ReadPositive(part["height"]), part["round"].Or(0.0f),
+    const float height = ReadPositive(part["height"]);
+return {Shapes::Cylinder(radius, top, height, part["round"].Or(std::min(radius, height) * kRimRoundShare),
                              Segments(std::max(radius, top), detail))};
 }
 
@@ -122,8 +131,9 @@ Shape ReadTube(const Json& part, Detail detail)
         part["radius"].Fail("is empty");
     const bool closed = part["closed"].Or(false);
     const std::vector<Vec3> points = part["points"].AsList<Vec3>();
-    const std::vector<Vec3> path =
-        part["round"] ? Curves::RoundCorners(points, closed, part["round"].As<float>(), CurveSteps(detail))
+    const float round = part["round"].Or(0.0f);
+const std::vector<Vec3> path =
+        part["round"] ? Curves::RoundCorners(points, closed, round, CornerSteps(round, detail))
                       : Curves::Smooth(points, closed, CurveSteps(detail));
     return {Shapes::Tube(path, radii, closed, Segments(std::ranges::max(radii), detail, kTubeDetail))};
 }

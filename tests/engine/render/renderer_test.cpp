@@ -1,0 +1,275 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/screen.h"
+#include "engine/gui/sprite.h"
+#include "engine/gui/sprite_renderer.h"
+#include "engine/platform/display.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "engine/render/motion_blur.h"
+#include "engine/render/texture.h"
+#include "support/engine_test.h"
+
+namespace bonko {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+MATCHER_P(Shows, color, "")
+{
+    const Rgba8 wanted = ToRgba8(color);
+    *result_listener << fmt::format("wanted {} {} {}", wanted.r, wanted.g, wanted.b);
+    return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 3;
+}
+
+/// Rectangles over the screen.
+struct Overlay : Drawable {
+    void Add(const Rect& area, BatchVertex look)
+    {
+        const auto corner = [&](float x, float y) {
+            look.position = {Lerp(area.min.x, area.max.x, x), Lerp(area.min.y, area.max.y, y), 0};
+            look.uv = {x, 1 - y};
+            return look;
+        };
+        batch.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+    }
+    void DrawOverlay(OverlayList& list) override { list.Add(batch, order); }
+
+    TriangleBatch batch;
+    int order = 0;
+};
+
+/// Looks along +z at a blue sky, and sees from -5 to 5 upwards.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest()
+    {
+        Screen::SetWindowSize({270, 480});
+        camera.object().SetPosition({0, 0, -10});
+        camera.orthographic = true;
+        air.sky = {kBlue, kBlue, kBlue};
+        air.outlineWidth = 16;
+    }
+
+    MeshRenderer& Place(std::string_view parts, Vec3 position = Vec3(0), std::string_view materials = "")
+    {
+        const std::string path = fmt::format("test/{}", std::hash<std::string_view>()(parts));
+        WriteAsset(path + ".model.json", fmt::format(R"({{"materials": [{}], "parts": [{}]}})", materials, parts));
+        return PlaceModel(stage, path, {.position = position}).Require<MeshRenderer>();
+    }
+
+    Rgba8 OnScreen(Vec2 point)
+    {
+        const Bitmap picture = renderer.Screenshot();
+        const IVec2 pixel(point * Screen::pixelsPerUnit());
+        return picture.at(pixel.x, picture.height - 1 - pixel.y);
+    }
+    Rgba8 At(float x, float y, float z = 0) { return OnScreen(Vec2(camera.WorldToScreenPoint({x, y, z}))); }
+
+    Display display{{.offscreen = true}};
+    Renderer renderer{display};
+    Object& stage = Object::Create("stage");
+    Camera& camera = stage.AddChild("camera").Add<Camera>();
+    Environment& air = Environment::Current();
+};
+
+TEST_F(RendererTest, ABallHasTwoTonesAndAnOutlineEvenWhenMirrored)
+{
+    MeshRenderer& ball = Place(R"({"shape": "sphere", "radius": 2})", {0, 2, 0});
+    for (const float scale : {1.0f, -1.0f}) {
+        ball.object().SetLocalScale({scale, 1, 1});
+        EXPECT_THAT(At(-1, 3), Shows(kWhite));
+        EXPECT_THAT(At(1.2f, 0.8f), Shows(air.shade));
+        EXPECT_THAT(At(2.04f, 2), Shows(kInk));
+        EXPECT_THAT(At(2.2f, 2), Shows(kBlue));
+        EXPECT_THAT(At(0, -2), Shows(kBlue));
+    }
+}
+
+TEST_F(RendererTest, OutlinesAreEquallyWideAtAnyScaleAndShowAgainstTheFloor)
+{
+    camera.orthographic = false;
+    camera.object().SetPosition({0, 2, -8});
+    camera.object().LookAt({0, 0, 0});
+    Place(R"({"shape": "plane", "size": 40, "flat": true})");
+    MeshRenderer& crate = Place(R"({"shape": "box", "size": 1, "center": [0, 0.5, 0]})");
+    for (const float scale : {0.7f, 2.0f}) {
+        crate.object().SetLocalScale(scale);
+        const Bitmap picture = renderer.Screenshot();
+        int inkRows = 0;
+        for (int y = 0; y < picture.height; ++y)
+            inkRows += picture.at(picture.width / 2, y).g < 150 && picture.at(picture.width / 2, y).b < 200;
+        EXPECT_NEAR(inkRows, 2 * air.outlineWidth * Screen::pixelsPerUnit(), 1.5) << scale;
+    }
+}
+
+TEST_F(RendererTest, LightsAmbientAndFogColourASurface)
+{
+    Place(R"({"shape": "box", "size": [5, 9, 1]})");
+    air.shade = {0.4f, 0.4f, 0.4f};
+    Light& sun = stage.AddChild("sun").Add<Light>();
+    sun.intensity = 0.5f;
+    EXPECT_THAT(At(0, 0), Shows(kWhite * 0.7f));
+
+    sun.SetEnabled(false);
+    air.ambientIntensity = 0.5f;
+    Light& spot = stage.AddChild("spot", {0, 0, -4}).Add<Light>();
+    spot.kind = Light::Kind::Spot;
+    spot.color = kRed;
+    spot.spotAngle = 50;
+    EXPECT_THAT(At(0, 0), Shows(Color{1, 0.2f, 0.2f}));
+    EXPECT_THAT(At(0, 3), Shows(kWhite * 0.2f));
+
+    air.fog = true;
+    air.fogStart = 8.5f;
+    air.fogEnd = 10.5f;
+    EXPECT_THAT(At(0, 3), Shows(Color{0.1f, 0.1f, 0.6f}));
+}
+
+TEST_F(RendererTest, ASecondCoatIsCutAwayByItsCutoff)
+{
+    MeshRenderer& doll = Place(R"({"name": "body", "shape": "box", "size": 4, "material": "body", "flat": true},
+                                  {"name": "hat", "shape": "box", "size": 1, "position": [0, 4, 0], "flat": true})",
+                               Vec3(0), R"({"name": "body"}, {"name": "dirt", "over": "body"})");
+    doll.material(0).SetColor("_Color", kRed);
+    doll.material(1).texture = std::make_shared<Texture>(Bitmap(1, 1, ToRgba8(kGreen.WithAlpha(0.8f))));
+    doll.material(1).SetFloat("_Cutoff", 0.7f);
+    EXPECT_THAT(At(0, 0), Shows(kGreen));
+    doll.material(1).SetFloat("_Cutoff", 0.9f);
+    EXPECT_THAT(At(0, 0), Shows(kRed));
+    EXPECT_THAT(At(0, 4), Shows(kWhite));
+
+    Object& hat = doll.object().Descendant("hat");
+    hat.Translate({2, 0, 0});
+    EXPECT_THAT(At(2, 4), Shows(kWhite));
+    hat.SetActive(false);
+    EXPECT_THAT(At(2, 4), Shows(kBlue));
+}
+
+TEST_F(RendererTest, BlendedThingsAreDrawnFromFarToNear)
+{
+    constexpr auto kPane = R"({{"shape": "plane", "size": 2, "rotation": [-90, 0, 0], "flat": true, "material": "{}", "color": "{}"}})";
+    Place(fmt::format(kPane, "glass", "#FF000080"), {0, 0, -1});
+    Place(fmt::format(kPane, "glass", "#00FF0080"), {0, 0, 1});
+    Place(fmt::format(kPane, "glow", "#FF0000"), {0, 3, 0});
+    EXPECT_THAT(At(0, 0), Shows(Color{0.5f, 0.25f, 0.25f}));
+    EXPECT_THAT(At(0, 3), Shows(Color{1, 0, 1}));
+}
+
+TEST_F(RendererTest, CopiesShareDrawCallsAndUnseenThingsTakeNone)
+{
+    constexpr auto kCoin = R"({"shape": "box", "size": 0.3, "round": 0, "flat": true})";
+    renderer.Draw();
+    const DrawStats sky = renderer.stats();
+    for (int i = 0; i < 70; ++i)
+        Place(kCoin, {i % 7 * 0.7f - 2, i / 7 * 0.5f, 0}).object().Add<BlobShadow>();
+    Place(kCoin, {9, 0, 0});
+    Place(kCoin, {0, 0, -20});
+    Place(kCoin, {0, -3, 0}).object().layer = 4;
+    camera.cullingMask = ~(1u << 4);
+
+    EXPECT_THAT(At(-2, 0.5f), Shows(kWhite));
+    EXPECT_THAT(At(2.2f, 4.5f), Shows(kWhite));
+    EXPECT_THAT(At(0, -3), Shows(kBlue));
+    // Two groups of copies, their outlines, and all the shadows.
+    EXPECT_EQ(renderer.stats().drawCalls, sky.drawCalls + 5);
+
+    for (const Ref<BlobShadow>& shadow : stage.GetAllInChildren<BlobShadow>())
+        shadow->SetEnabled(false);
+    renderer.Draw();
+    EXPECT_EQ(renderer.stats().triangles, sky.triangles + 70 * 12 * 2);
+}
+
+TEST_F(RendererTest, AChangedMeshOrTextureIsUploadedAgain)
+{
+    auto& fan = stage.Add<MeshRenderer>();
+    fan.mesh = std::make_shared<Mesh>();
+    fan.sharedMaterials = {std::make_shared<Material>(Shader::Unlit)};
+    fan.mesh->SetPositions(std::vector<Vec3>{{0, 0, 0}, {-2, 4, 0}, {2, 4, 0}});
+    fan.mesh->SetTriangles(std::vector{0, 1, 2});
+    EXPECT_THAT(At(0, 3), Shows(kWhite));
+    fan.mesh->SetPositions(std::vector<Vec3>{{0, 0, 0}, {-1, 2, 0}, {1, 2, 0}});
+    EXPECT_THAT(At(0, 3), Shows(kBlue));
+    EXPECT_THAT(At(0, 1), Shows(kWhite));
+
+    auto& picture = stage.Add<Overlay>();
+    picture.Add({{0, 0}, {400, 400}}, {});
+    picture.batch.texture = std::make_shared<Texture>(Bitmap(4, 4, ToRgba8(kRed)));
+    EXPECT_THAT(OnScreen({20, 380}), Shows(kRed));
+    picture.batch.texture->Update(Bitmap(2, 1, ToRgba8(kGreen)), -1, 0);
+    picture.batch.texture->Update(Bitmap(1, 1, ToRgba8(kWhite)), 3, 3);
+    EXPECT_THAT(OnScreen({20, 380}), Shows(kGreen));
+    EXPECT_THAT(OnScreen({380, 20}), Shows(kWhite));
+    EXPECT_THAT(OnScreen({20, 20}), Shows(kRed));
+}
+
+TEST_F(RendererTest, OverlayModesOrderAndClip)
+{
+    auto& top = stage.Add<Overlay>();
+    top.order = 1;
+    top.Add({{0, 0}, {1080, 100}}, {.color = ToRgba8(kGreen)});
+    top.batch.clip = Rect{{0, 0}, {100, 50}};
+
+    auto& modes = stage.Add<Overlay>();
+    Bitmap field(256, 1);
+    for (int x = 0; x < field.width; ++x)
+        field.at(x, 0) = {255, 255, 255, std::uint8_t(x)};
+    modes.batch.texture = std::make_shared<Texture>(field);
+    modes.Add({{0, 0}, {1000, 100}}, {.color = ToRgba8(kRed), .outlineColor = ToRgba8(kWhite), .glyph = 255, .outlineWidth = 64});
+    modes.Add({{0, 100}, {1000, 200}}, {.color = ToRgba8(kRed)});
+    modes.Add({{0, 200}, {1000, 300}}, {.color = ToRgba8(kRed), .additive = 255});
+    modes.Add({{0, 300}, {1000, 400}}, {.color = ToRgba8(kRed), .grey = 255});
+
+    const std::pair<Vec2, Color> cases[] = {
+        {{50, 25}, kGreen}, {{50, 75}, kBlue}, {{230, 25}, kBlue}, {{270, 25}, kWhite}, {{520, 25}, kRed},
+        {{500, 150}, {0.5f, 0, 0.5f}}, {{500, 250}, {0.5f, 0, 1}}, {{998, 350}, {0.3f, 0.3f, 0.3f}},
+    };
+    for (const auto& [point, color] : cases)
+        EXPECT_THAT(OnScreen(point), Shows(color)) << point.x << ", " << point.y;
+}
+
+TEST_F(RendererTest, AWorldSpriteStandsUprightBehindSolids)
+{
+    auto& sign = stage.AddChild("sign").Add<SpriteRenderer>();
+    sign.sprite = std::make_shared<Sprite>(R"(<svg viewBox="0 0 200 100"><rect width="100" height="50" fill="red"/></svg>)");
+    sign.width = 4;
+    sign.faceCamera = true;
+    sign.object().SetEulerAngles({0, 90, 0});
+    Place(R"({"shape": "box", "size": 0.5, "flat": true})", {-0.5f, 0.5f, -1});
+    EXPECT_THAT(At(-1.5f, 0.5f), Shows(kRed));
+    EXPECT_THAT(At(-1.5f, -0.5f), Shows(kBlue));
+    EXPECT_THAT(At(-0.5f, 0.5f), Shows(kWhite));
+}
+
+TEST_F(RendererTest, MotionBlurSmearsTheEdgesAndSparesTheMiddle)
+{
+    Place(R"({"shape": "box", "size": [1, 1, 1], "flat": true, "outline": 0, "repeat": {"at": [[0, 0, 0], [2, 4, 0]]}})");
+    auto& blur = camera.object().Add<MotionBlur>();
+    blur.strength = 0.2f;
+    EXPECT_GT(At(2.4f, 4.6f).r, 60);
+    EXPECT_THAT(At(0.4f, 0.55f), Shows(kBlue));
+    blur.SetEnabled(false);
+    EXPECT_THAT(At(2.4f, 4.6f), Shows(kBlue));
+}
+
+TEST_F(RendererTest, AScreenshotIsTheViewportAndSurvivesAPngFile)
+{
+    Place(R"({"shape": "sphere", "radius": 2})");
+    renderer.Draw();
+    Screen::SetWindowSize({800, 400});
+    renderer.SaveScreenshot(dataFolder.path() / "shot.png");
+    const Bitmap saved = LoadBitmap(dataFolder.path() / "shot.png");
+    EXPECT_EQ(saved.width, 300);
+    EXPECT_TRUE(saved.pixels == renderer.Screenshot().pixels);
+    EXPECT_THROW(renderer.SaveScreenshot(dataFolder.path() / "no folder/shot.png"), std::runtime_error);
+}
+
+}
+}
