@@ -256,16 +256,19 @@ SetStage();
 
 Bitmap Tile(const std::vector<Bitmap>& pictures)
 {
-    IVec2 cell(0);
-    for (const Bitmap& picture : pictures)
-        cell = glm::max(cell, IVec2(picture.width, picture.height) + kGap);
-    const int count = int(pictures.size());
-    const int columns = Clamp(kSheetWidth / cell.x, 1, count);
-    const int rows = (count + columns - 1) / columns;
+    std::vector<IVec2> corners;
+    IVec2 next(0), extent(0);
+    for (const Bitmap& picture : pictures) {
+        if (next.x > 0 && next.x + picture.width > kSheetWidth)
+            next = {0, extent.y + kGap};
+        corners.push_back(next);
+        extent = glm::max(extent, next + IVec2(picture.width, picture.height));
+        next.x += picture.width + kGap;
+    }
 
-    Bitmap sheet(columns * cell.x - kGap, rows * cell.y - kGap, ToRgba8(kInk));
-    for (int i = 0; i < count; ++i)
-        sheet.Paste(pictures[i], i % columns * cell.x, i / columns * cell.y);
+    Bitmap sheet(extent.x, extent.y, ToRgba8(kInk));
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        sheet.Paste(pictures[i], corners[i].x, corners[i].y);
     return sheet;
 }
 

@@ -29,7 +29,7 @@ void BlobShadow::Draw(DrawList& list)
     if (!list.Sees(ground->point, Vec3(std::max(scale.x, scale.z))))
         return;
 
-    static const Geometry kUnitPatch = Shapes::SoftPatch({1, 1}, kInk, false);
+    static const Geometry kUnitPatch = Shapes::SoftPatch({1, 1}, kShadowColor, false);
     patch.indices = kUnitPatch.indices;
     patch.vertices.clear();
     for (const MeshVertex& vertex : kUnitPatch.vertices) {

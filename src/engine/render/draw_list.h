@@ -39,6 +39,8 @@ public:
         Vec3 center{0, 0, 0};
 /// One bit for each bone whose triangles are left out.
 std::uint64_t hiddenBones = 0;
+/// One of its renderer's materials is a highlight.
+bool highlighted = false;
     };
     struct BatchItem {
         const TriangleBatch* batch = nullptr;

@@ -24,7 +24,7 @@ float DistanceAhead(Vec3 point, const DrawList& list)
 /// Mirrored copies wind the other way, and a second coat must follow its own first one.
 bool CanShareDraw(const DrawList::MeshItem& item)
 {
-    return !item.mesh->skinned() && item.material->vertexColors && item.bones.size() == 1 &&
+    return !item.mesh->skinned() && !item.highlighted && item.material->vertexColors && item.bones.size() == 1 &&
            glm::determinant(glm::mat3(item.bones[0])) > 0;
 }
 
@@ -61,7 +61,7 @@ void DrawQueue::QueueSolids(const DrawList& list)
     std::map<std::tuple<const Mesh*, int, const Material*>, Group> groups;
     for (const auto& [distance, item] : sorted) {
         if (!CanShareDraw(*item)) {
-            solidItems.push_back(*item);
+(item->highlighted ? highlightedItems : solidItems).push_back(*item);
             continue;
         }
         Group& group = groups[{item->mesh, item->submesh, item->material}];

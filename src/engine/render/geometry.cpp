@@ -68,13 +68,14 @@ void Geometry::Transform(const Mat4& matrix)
 {
     const glm::mat3 linear(matrix);
     const glm::mat3 forNormals = glm::transpose(glm::inverse(linear));
-    const Vec3 scales(glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2]));
+    const float leastScale = std::min({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
     for (MeshVertex& vertex : vertices) {
         vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
         vertex.normal = Direction(forNormals * vertex.normal);
         vertex.outline = Direction(forNormals * vertex.outline) * glm::length(vertex.outline);
         vertex.flatness = forNormals * vertex.flatness;
-        vertex.thickness *= std::min({scales.x, scales.y, scales.z});
+        vertex.thickness *= leastScale;
+vertex.outlineLift *= leastScale;
     }
     if (glm::determinant(linear) < 0) {
         for (std::size_t i = 0; i < indices.size(); i += 3)
@@ -103,7 +104,7 @@ void Geometry::ComputeNormals()
         vertex.normal = Direction(vertex.normal);
 }
 
-void Geometry::AddOutline(float width)
+void Geometry::AddOutline(float width, float lift)
 {
     const Box box = bounds();
     const std::vector<std::uint32_t> corners = Weld(vertices, box);
@@ -120,6 +121,7 @@ void Geometry::AddOutline(float width)
         MeshVertex& vertex = vertices[i];
         vertex.outline = Direction(outwards[corners[i]]) * width;
         vertex.flatness = flatness;
+vertex.outlineLift = lift;
         // Tubes and hollow shapes know better than their bounds do.
         if (vertex.thickness == 0)
             vertex.thickness = size[axes[1]];

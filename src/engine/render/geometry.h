@@ -22,6 +22,8 @@ struct MeshVertex {
     /// thinnest side and is one over that side long; `thickness` is how thick the shape is in the other directions.
     float thickness = 0;
     Vec3 flatness{0};
+/// How much further towards the camera the outline is pulled, to rise out of what the shape is sunk in.
+float outlineLift = 0;
     std::uint8_t bone = 0;
     /// A second bone, which has `blend` 255ths of the say.
     std::uint8_t blendBone = 0;
@@ -48,7 +50,7 @@ struct Geometry {
     /// Smooth normals from the triangles around each vertex.
     void ComputeNormals();
     /// Gives a closed shape an ink line of this relative width, unbroken across its creases.
-    void AddOutline(float width = 1);
+    void AddOutline(float width = 1, float lift = 0);
 };
 
 }

@@ -13,6 +13,9 @@ class Texture;
 /// The colour of outlines.
 inline constexpr Color kInk = Color::Hex(0x3B2A4D);
 
+/// The colour of shadows on the ground.
+inline constexpr Color kShadowColor = Color::Hex(0x42267A);
+
 /// The order of shadows and other marks on the ground, which lie under every other blended thing.
 inline constexpr int kGroundOrder = -1000;
 
@@ -20,7 +23,7 @@ inline constexpr int kGroundOrder = -1000;
 enum class Shader {
     Cel,     ///< Two tones, lit by the scene's lights.
     Unlit,   ///< Its own colour, whatever the light.
-    Outline, ///< Nothing but an outline around the mesh, for highlights.
+    Outline, ///< A highlight: nothing but a rim around the whole mesh, as wide as `outline`.
 };
 
 /// How a surface meets what is behind it.

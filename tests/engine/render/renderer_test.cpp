@@ -106,8 +106,22 @@ TEST_F(RendererTest, OutlinesAreEquallyWideAtAnyScaleAndShowAgainstTheFloor)
         int inkRows = 0;
         for (int y = 0; y < picture.height; ++y)
             inkRows += picture.at(picture.width / 2, y).g < 150 && picture.at(picture.width / 2, y).b < 200;
-        EXPECT_NEAR(inkRows, 2 * air.outlineWidth * Screen::pixelsPerUnit(), 1.5) << scale;
+        // Four rows above and four below; the line on the floor creeps a little way up the crate.
+EXPECT_THAT(inkRows, testing::AllOf(testing::Ge(8), testing::Le(10))) << scale;
     }
+}
+
+TEST_F(RendererTest, AHighlightSurroundsOnlyTheWholeMesh)
+{
+    MeshRenderer& snowman = Place(R"({"shape": "sphere", "radius": 2, "flat": true},
+                                     {"shape": "sphere", "radius": 1, "position": [0, 0, -3], "flat": true})");
+    const auto highlight = std::make_shared<Material>(Shader::Outline);
+    highlight->outline = 4;
+    highlight->outlineColor = kGreen;
+    snowman.sharedMaterials.push_back(highlight);
+    EXPECT_THAT(At(2.04f, 0), Shows(kInk));
+    EXPECT_THAT(At(2.2f, 0), Shows(kGreen));
+    EXPECT_THAT(At(1.2f, 0), Shows(kWhite));
 }
 
 TEST_F(RendererTest, LightsAmbientAndFogColourASurface)

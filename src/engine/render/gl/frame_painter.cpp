@@ -64,21 +64,32 @@ void FramePainter::DrawView(const View& view)
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     const DrawQueue queue(view.list);
-    DrawSolids(queue, view);
+    DrawSolids(queue.solids(), view);
+glDepthMask(GL_FALSE);
+if (!std::exchange(hasWorld, true))
+batches.Draw(SkyBands(view), Mat4(1), view.pixels);
+DrawSolids(queue.highlighted(), view);
 
-    glDepthMask(GL_FALSE);
-    if (!std::exchange(hasWorld, true))
-        batches.Draw(SkyBands(view), Mat4(1), view.pixels);
+    
     glEnable(GL_BLEND);
     DrawBlended(queue, view);
 }
 
-void FramePainter::DrawSolids(const DrawQueue& queue, const View& view)
+void FramePainter::DrawSolids(std::span<const DrawList::MeshItem> solids, const View& view)
 {
-    for (const DrawList::MeshItem& solid : queue.solids())
+    const auto drawOutlines = [&](bool highlights) {
+        // A highlight leaves no depth, so its own mesh covers all of it but the rim.
+        glDepthMask(!highlights);
+        for (const DrawList::MeshItem& solid : solids) {
+            if ((solid.material->shader == Shader::Outline) == highlights)
+                meshes.DrawOutline(solid, view);
+        }
+        glDepthMask(GL_TRUE);
+    };
+    drawOutlines(true);
+    for (const DrawList::MeshItem& solid : solids)
         meshes.DrawSurface(solid, view);
-    for (const DrawList::MeshItem& solid : queue.solids())
-        meshes.DrawOutline(solid, view);
+    drawOutlines(false);
 }
 
 void FramePainter::DrawBlended(const DrawQueue& queue, const View& view)

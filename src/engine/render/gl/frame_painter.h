@@ -28,7 +28,7 @@ public:
     Bitmap Read() const { return frame->Read(); }
 
 private:
-    void DrawSolids(const DrawQueue& queue, const View& view);
+    void DrawSolids(std::span<const DrawList::MeshItem> solids, const View& view);
     void DrawBlended(const DrawQueue& queue, const View& view);
 
     DrawStats stats;

@@ -155,11 +155,9 @@ void MeshPainter::DrawOutline(const MeshItem& item, const View& view)
     Place(program, item, view);
 
     const float screenHeights = view.atmosphere.outlineWidth * view.pixelsPerScreenUnit / float(view.pixels.y);
-    // A highlight stays behind the ink line that it surrounds.
-    const float pulled = material.shader == Shader::Outline ? 0 : 1;
     program.Set("uEye", view.orthographic() ? Vec4(-view.list.forward(), 0) : Vec4(view.list.eye(), 1));
-    program.Set("uLine", Vec3(material.outline * screenHeights * 2 / view.projection[1][1],
-                              view.atmosphere.outlineDistance, pulled));
+    program.Set("uLine", Vec2(material.outline * screenHeights * 2 / view.projection[1][1],
+                              view.atmosphere.outlineDistance));
     const float opacity = material.blend == Blend::Opaque ? 1 : material.color.a * material.outlineColor.a;
     program.Set("uInk", ToVec4(material.outlineColor.WithAlpha(opacity)));
 

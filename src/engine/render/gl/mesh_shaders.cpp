@@ -17,7 +17,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aOutline; // direction and width; the shape's thickness
 layout(location = 5) in vec4 aBones;   // bone, second bone, its share and the gloss in 255ths
-layout(location = 6) in vec3 aFlatness;
+layout(location = 6) in vec4 aFlatness; // w is the outline's lift
 
 uniform mat4 uViewProjection;
 uniform vec4 uFogPlane; // gives a world point's share of fog
@@ -166,12 +166,12 @@ void main()
 
 constexpr const char* kOutlineVertex = R"(
 uniform vec4 uEye;  // the camera's position, or with w = 0 the way back to it
-uniform vec3 uLine; // world width where clip w is 1; the distance at which it starts to thin; 1 to pull it forward
+uniform vec2 uLine; // world width where clip w is 1; the distance at which it starts to thin
 out float vFog;
 
 const float kThinnest = 0.3;
-const float kLeastPull = 2.5; // in line widths
-const float kRise = 1.7;      // 1 would end exactly on the floor
+const float kLeastPull = 3.0; // in line widths
+const float kRise = 1.45;     // 1 would end exactly on the floor
 
 void main()
 {
@@ -187,14 +187,15 @@ void main()
 
     // Sliding towards the camera changes nothing on screen, but lets the line show where its shape touches another.
     // A line under the shape slides until it has risen out of the floor; none may slide out through its own shape.
-    float pull = kLeastPull * width + max(-kRise * grown.y * toEye.y / (toEye.y * toEye.y + 0.003), 0.0);
+    float pull = max(kLeastPull * width, -kRise * grown.y * toEye.y / (toEye.y * toEye.y + 0.003));
     float scale = length(vec3(toWorld[0].x, toWorld[1].x, toWorld[2].x)) + 1e-6;
-    vec3 flatness = vec4(aFlatness, 0.0) * toWorld / (scale * scale);
+    vec3 flatness = vec4(aFlatness.xyz, 0.0) * toWorld / (scale * scale);
     float closing = dot(toEye, flatness);
     float room = (0.5 - sign(closing) * dot(grown, flatness)) / (abs(closing) + 1e-6);
-    pull = min(min(pull, aOutline.w * scale * 0.5), max(room, -6.0 * width));
+    pull = min(min(pull + aFlatness.w * scale, aOutline.w * scale * 0.5), max(room, -6.0 * width));
 
-    gl_Position = uViewProjection * vec4(world + grown + toEye * mix(min(pull, 0.0) - width, pull, uLine.z), 1.0);
+    world += grown;
+    gl_Position = uViewProjection * vec4(world + Direction(uEye.xyz - world * uEye.w) * pull, 1.0);
 }
 )";
 

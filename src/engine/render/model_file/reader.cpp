@@ -113,7 +113,7 @@ private:
                         "recolor", "mirror",   "repeat",   "bend",      "shape",    "radius",    "arc",   "height",
                         "size",    "round",    "top",      "thickness", "points",   "smooth",    "depth", "bevel",
                         "closed",  "opacity",  "square",   "color",     "outline",  "detail",    "flat",  "material",
-                        "gloss",   "gradient", "pattern",  "texture",   "tileSize", "tileCount", "note"});
+                        "gloss",   "gradient", "pattern",  "texture",   "tileSize", "tileCount", "outlineLift", "note"});
         ReadStyle(part, context);
         AddCopies(part, context);
         if (!part["mirror"])

@@ -151,7 +151,7 @@ Shape ReadDisc(const Json& part, Detail detail)
 
 Shape ReadShadow(const Json& part, Detail)
 {
-    const Color color = kInk.WithAlpha(part["opacity"].Or(kShadowOpacity));
+    const Color color = kShadowColor.WithAlpha(part["opacity"].Or(kShadowOpacity));
     Geometry patch = Shapes::SoftPatch(ReadPositive2(part["size"]), color, part["square"].Or(false));
     patch.Transform(ComposeMatrix(kUp * kShadowLift, kNoRotation, Vec3(1)));
     return {std::move(patch), Shape::Kind::Shadow};

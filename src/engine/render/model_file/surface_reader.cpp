@@ -146,7 +146,7 @@ Material Dress(Shape& shape, const Json& part, const Style& style, const ColorNa
     Map(geometry, part);
     const bool inked = shape.kind == Shape::Kind::Solid && style.material.blend != Blend::Additive;
     if (inked && style.outline > 0)
-        geometry.AddOutline(style.outline);
+        geometry.AddOutline(style.outline, part["outlineLift"].Or(0.0f));
 
     const bool gloss = part["gloss"].Or(false);
     for (MeshVertex& vertex : geometry.vertices) {
