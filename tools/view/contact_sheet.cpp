@@ -171,7 +171,8 @@ private:
             root.Descendant(name).SetActive(false);
     }
 
-    void ShootObject(Object& root, IVec2 usualSize = kModelPicture, const std::vector<float>& usualYaws = {0, 40, 90, 180})
+    void ShootObject(Object& root, IVec2 usualSize = kModelPicture,
+                     const std::vector<float>& usualYaws = {0, 40, 90, 180})
     {
         ShowAndHideParts(root);
         Camera& camera = SetStage();
@@ -217,11 +218,11 @@ private:
                 copy.SetParent(canvas, Keep::LocalPose);
         };
         const Ref<Object> root = Instantiate(prefab, {.edit = bringOnStage});
-if (const Ref<Window> window = root->Get<Window>()) {
-// A window closes itself on its first frame.
-RunFrame(kFrameSeconds);
-window->Open();
-}
+        if (const Ref<Window> window = root->Get<Window>()) {
+            // A window closes itself on its first frame.
+            RunFrame(kFrameSeconds);
+            window->Open();
+        }
         Run();
         if (root->Get<RectTransform>())
             ShootInterface(*root);
@@ -232,8 +233,9 @@ window->Open();
     void ShootInterface(Object& root)
     {
         ShowAndHideParts(root);
-SetStage();
-        for (const IVec2 size : options.size ? std::span<const IVec2>(&*options.size, 1) : std::span<const IVec2>(kScreens)) {
+        SetStage();
+        for (const IVec2 size :
+             options.size ? std::span<const IVec2>(&*options.size, 1) : std::span<const IVec2>(kScreens)) {
             Screen::SetWindowSize(size);
             RunFrame(kFrameSeconds);
             Shoot(fmt::format("{} at {}x{}", root.name, size.x, size.y));

@@ -15,7 +15,8 @@ using Triple = std::array<float, 3>;
 
 void AddOptions(CLI::App& parser, ViewOptions& options)
 {
-    parser.add_option("subject", options.subject, "A model, a folder of models, an effect, a prefab, a window or a scene")
+    parser
+        .add_option("subject", options.subject, "A model, a folder of models, an effect, a prefab, a window or a scene")
         ->required();
     parser.add_option("output", options.output, "The PNG file to write")->required();
     parser
@@ -65,9 +66,9 @@ int main(int argc, char** argv)
     const TemporaryFolder dataFolder;
     Device::SetDataFolder(dataFolder.path());
     Guarded([&] {
-RegisterContent();
-SavePng(MakeContactSheet(options), options.output);
-});
+        RegisterContent();
+        SavePng(MakeContactSheet(options), options.output);
+    });
     Application::Shutdown();
     return failed ? 1 : 0;
 }

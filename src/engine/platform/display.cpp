@@ -6,6 +6,8 @@ namespace bonko {
 namespace {
 
 constexpr int kSmallestWindowSide = 180;
+/// Without a runtime folder Wayland cannot work, and merely trying it prints a complaint.
+constexpr const char* kDriversWithoutWayland = "x11,kmsdrm,offscreen";
 
 [[noreturn]] void Fail(std::string_view reason)
 {
@@ -37,6 +39,8 @@ Display::Display(const DisplayOptions& options) : offscreen(options.offscreen)
     const bool driverWasChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, kDriversWithoutWayland);
     // Signals are the main loop's business.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

@@ -33,7 +33,7 @@ struct Atmosphere {
     /// What a white surface looks like where no light reaches it. A white light of intensity 1 adds the rest.
     Color shade{0.88f, 0.82f, 0.91f};
 
-    /// In screen units.
+    /// In the units of a 9:16 screen.
     float outlineWidth = 7;
     /// Beyond this distance outlines thin with the things they surround, lest those turn into blots.
     float outlineDistance = 10;

@@ -37,10 +37,10 @@ public:
         std::span<const Mat4> bones;
         /// The world point whose distance sorts it.
         Vec3 center{0, 0, 0};
-/// One bit for each bone whose triangles are left out.
-std::uint64_t hiddenBones = 0;
-/// One of its renderer's materials is a highlight.
-bool highlighted = false;
+        /// One bit for each bone whose triangles are left out.
+        std::uint64_t hiddenBones = 0;
+        /// One of its renderer's materials is a highlight.
+        bool highlighted = false;
     };
     struct BatchItem {
         const TriangleBatch* batch = nullptr;
@@ -58,9 +58,9 @@ bool highlighted = false;
     const Mat4& viewProjection() const { return worldToClip; }
 
     /// The same place and scale, turned so that its -z side faces the camera.
-Mat4 Facing(Mat4 toWorld) const;
+    Mat4 Facing(Mat4 toWorld) const;
 
-/// False when a world-space box lies wholly outside the view.
+    /// False when a world-space box lies wholly outside the view.
     bool Sees(Vec3 center, Vec3 extents) const;
 
     void Add(const MeshItem& item) { meshItems.push_back(item); }

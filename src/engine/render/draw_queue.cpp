@@ -61,7 +61,7 @@ void DrawQueue::QueueSolids(const DrawList& list)
     std::map<std::tuple<const Mesh*, int, const Material*>, Group> groups;
     for (const auto& [distance, item] : sorted) {
         if (!CanShareDraw(*item)) {
-(item->highlighted ? highlightedItems : solidItems).push_back(*item);
+            (item->highlighted ? highlightedItems : solidItems).push_back(*item);
             continue;
         }
         Group& group = groups[{item->mesh, item->submesh, item->material}];

@@ -23,8 +23,8 @@ public:
     /// Near to far, so that what is hidden is never shaded. Copies of one rigid mesh and material are one item.
     const std::vector<DrawList::MeshItem>& solids() const { return solidItems; }
     /// The solids that have a highlight around them, and those highlights.
-const std::vector<DrawList::MeshItem>& highlighted() const { return highlightedItems; }
-/// By order, then far to near. Small neighbouring batches of one texture are one item.
+    const std::vector<DrawList::MeshItem>& highlighted() const { return highlightedItems; }
+    /// By order, then far to near. Small neighbouring batches of one texture are one item.
     const std::vector<Blended>& blended() const { return blendedItems; }
 
 private:
@@ -34,7 +34,7 @@ private:
 
     std::vector<DrawList::MeshItem> solidItems;
     std::vector<DrawList::MeshItem> highlightedItems;
-std::vector<Blended> blendedItems;
+    std::vector<Blended> blendedItems;
     std::deque<std::vector<Mat4>> copies;
     std::deque<TriangleBatch> joined;
 };

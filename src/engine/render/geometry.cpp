@@ -75,7 +75,7 @@ void Geometry::Transform(const Mat4& matrix)
         vertex.outline = Direction(forNormals * vertex.outline) * glm::length(vertex.outline);
         vertex.flatness = forNormals * vertex.flatness;
         vertex.thickness *= leastScale;
-vertex.outlineLift *= leastScale;
+        vertex.outlineLift *= leastScale;
     }
     if (glm::determinant(linear) < 0) {
         for (std::size_t i = 0; i < indices.size(); i += 3)
@@ -121,7 +121,7 @@ void Geometry::AddOutline(float width, float lift)
         MeshVertex& vertex = vertices[i];
         vertex.outline = Direction(outwards[corners[i]]) * width;
         vertex.flatness = flatness;
-vertex.outlineLift = lift;
+        vertex.outlineLift = lift;
         // Tubes and hollow shapes know better than their bounds do.
         if (vertex.thickness == 0)
             vertex.thickness = size[axes[1]];

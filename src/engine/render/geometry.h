@@ -22,8 +22,8 @@ struct MeshVertex {
     /// thinnest side and is one over that side long; `thickness` is how thick the shape is in the other directions.
     float thickness = 0;
     Vec3 flatness{0};
-/// How much further towards the camera the outline is pulled, to rise out of what the shape is sunk in.
-float outlineLift = 0;
+    /// How much further towards the camera the outline is pulled, to rise out of what the shape is sunk in.
+    float outlineLift = 0;
     std::uint8_t bone = 0;
     /// A second bone, which has `blend` 255ths of the say.
     std::uint8_t blendBone = 0;

@@ -9,7 +9,7 @@ namespace bonko {
 namespace {
 
 /// The way to the light of a scene that has none of its own, along the camera's right, up and forward axes.
-constexpr Vec3 kOverLeftShoulder{-0.55f, 0.6f, -0.58f};
+constexpr Vec3 kOverLeftShoulder{-0.52f, 0.52f, -0.68f};
 
 }
 

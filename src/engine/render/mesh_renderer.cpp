@@ -27,7 +27,7 @@ Box MeshRenderer::bounds()
 {
     Box box;
     boneMatrices.clear();
-hiddenBones = 0;
+    hiddenBones = 0;
     if (!mesh)
         return box;
     const std::vector<Box>& boneBoxes = mesh->boneBounds();
@@ -48,12 +48,15 @@ void MeshRenderer::Draw(DrawList& list)
     const Box box = bounds();
     if (box.empty() || !list.Sees(box.center(), box.size() / 2.0f))
         return;
-    const bool highlighted = std::ranges::any_of(sharedMaterials, [](const std::shared_ptr<Material>& material) { return material && material->shader == Shader::Outline; });
-const std::vector<Submesh>& submeshes = mesh->submeshes();
+    const bool highlighted = std::ranges::any_of(sharedMaterials, [](const std::shared_ptr<Material>& material) {
+        return material && material->shader == Shader::Outline;
+    });
+    const std::vector<Submesh>& submeshes = mesh->submeshes();
     for (std::size_t i = 0; i < sharedMaterials.size(); ++i) {
         const bool extra = i >= submeshes.size();
         if (sharedMaterials[i] && sharedMaterials[i]->visible() && (extra || submeshes[i].count > 0))
-            list.Add({mesh.get(), extra ? -1 : int(i), sharedMaterials[i].get(), boneMatrices, box.center(), hiddenBones, highlighted});
+            list.Add({mesh.get(), extra ? -1 : int(i), sharedMaterials[i].get(), boneMatrices, box.center(),
+                      hiddenBones, highlighted});
     }
 }
 

@@ -40,7 +40,7 @@ private:
     std::vector<std::weak_ptr<Material>> ownMaterials;
     /// As of the last call to `bounds`.
     std::vector<Mat4> boneMatrices;
-std::uint64_t hiddenBones = 0;
+    std::uint64_t hiddenBones = 0;
 };
 
 }

@@ -72,8 +72,7 @@ float Renderer::DrawCameras(IVec2 pixels)
                            .atmosphere = Environment::InEffect(),
                            .lighting = Light::Gather(list),
                            .projection = camera->projection(),
-                           .pixels = pixels,
-                           .pixelsPerScreenUnit = float(pixels.x) / Screen::width()});
+                           .pixels = pixels});
         if (const Ref<MotionBlur> blur = camera->object().Get<MotionBlur>(); blur && blur->enabled())
             motionBlur = std::max(motionBlur, blur->strength);
     }

@@ -119,7 +119,7 @@ Geometry Extrusion(std::span<const Vec3> outline, float depth, float bevel)
     const std::vector<Vec2> mitres = Mitres(edge);
 
     bevel = Clamp(bevel, 0.0f, depth / 2);
-const float inset = std::min(bevel, 0.9f * DeepestInset(edge, mitres));
+    const float inset = std::min(bevel, 0.9f * DeepestInset(edge, mitres));
     const int steps = bevel > 0 ? 2 : 0;
     Geometry solid;
     const auto addRow = [&](float side, int step) {

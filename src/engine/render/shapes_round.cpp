@@ -105,7 +105,7 @@ Geometry Lathe(std::span<const Vec3> profile, int segments)
 
     constexpr float kOnAxis = 1e-5f;
     const float wall = WallThickness(points);
-Geometry lathe;
+    Geometry lathe;
     const std::vector<Curves::EdgePoint> edge = Curves::WithNormals(points, ring);
     for (const Curves::EdgePoint& point : edge) {
         const float radius = point.position.x < kOnAxis ? 0 : point.position.x;
@@ -119,7 +119,7 @@ Geometry lathe;
             lathe.vertices.push_back({.position = outwards * radius + kUp * point.position.y,
                                       .normal = outwards * normal.x + kUp * normal.y,
                                       .uv = {float(step) / float(segments), 1 - point.along},
-.thickness = wall});
+                                      .thickness = wall});
         }
     }
     lathe.Stitch(0, int(edge.size()), segments + 1);
@@ -147,8 +147,8 @@ Geometry Cylinder(float bottomRadius, float topRadius, float height, float round
 {
     const float top = height / 2;
     // A blunt tip has normals that point sideways, which the outline needs.
-topRadius = std::max(topRadius, round / 2);
-const Vec3 corners[] = {{0, -top, 0}, {bottomRadius, -top, 0}, {topRadius, top, 0}, {0, top, 0}};
+    topRadius = std::max(topRadius, round / 2);
+    const Vec3 corners[] = {{0, -top, 0}, {bottomRadius, -top, 0}, {topRadius, top, 0}, {0, top, 0}};
     const int steps = round > bottomRadius * 0.3f ? 3 : round > bottomRadius * 0.12f ? 2 : 1;
     return Lathe(Curves::RoundCorners(corners, false, round, steps), segments);
 }

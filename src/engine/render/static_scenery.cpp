@@ -48,9 +48,9 @@ void StaticScenery::Add(std::string_view path, const ModelPlacement& placement)
 void StaticScenery::Add(const Model& model, const Mat4& matrix)
 {
     const MeshSelection shown = model.mesh->Without(HiddenBones(model));
-for (std::size_t i = 0; i < model.materials.size(); ++i) {
-const Submesh& run = shown.submeshes[i];
-Geometry piece = Extract(model.mesh->geometry(), std::span(shown.indices).subspan(run.first, run.count));
+    for (std::size_t i = 0; i < model.materials.size(); ++i) {
+        const Submesh& run = shown.submeshes[i];
+        Geometry piece = Extract(model.mesh->geometry(), std::span(shown.indices).subspan(run.first, run.count));
         piece.Transform(matrix);
         Add(piece, *model.materials[i]);
     }

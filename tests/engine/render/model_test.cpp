@@ -122,7 +122,9 @@ TEST_F(ModelTest, DeclaredMaterialsComeFirstAndARenderersOwnCopyIsPrivate)
         {"shape": "plane", "size": 1}, {"shape": "box", "size": 1, "round": 0, "material": "body"}]})");
     auto& mine = first.Require<MeshRenderer>();
     auto& other = PlaceModel(stage, "test/subject").Require<MeshRenderer>();
-    EXPECT_THAT(mine.mesh->submeshes(), testing::ElementsAre(testing::Field(&Submesh::count, 36), testing::Field(&Submesh::count, 36), testing::Field(&Submesh::count, 6)));
+    EXPECT_THAT(mine.mesh->submeshes(),
+                testing::ElementsAre(testing::Field(&Submesh::count, 36), testing::Field(&Submesh::count, 36),
+                                     testing::Field(&Submesh::count, 6)));
 
     mine.material(1).SetFloat("_Cutoff", 0.7f);
     EXPECT_EQ(&mine.material(1), &mine.material(1));
@@ -168,7 +170,8 @@ TEST_F(ModelTest, AMistakeNamesTheFileAndTheField)
 
 TEST_F(ModelTest, SceneryIsWeldedByChunkWithoutHiddenParts)
 {
-    Write("tree", R"({"parts": [{"shape": "shadow", "size": 1}, {"name": "crown", "shape": "box", "size": 2, "round": 0},
+    Write("tree",
+          R"({"parts": [{"shape": "shadow", "size": 1}, {"name": "crown", "shape": "box", "size": 2, "round": 0},
         {"name": "nest", "hidden": true, "parts": [{"name": "egg", "shape": "box", "size": 9}]}]})");
     StaticScenery scenery(40);
     scenery.Add("test/tree", {.position = {-5, 0, 0}});

@@ -107,7 +107,7 @@ TEST_F(RendererTest, OutlinesAreEquallyWideAtAnyScaleAndShowAgainstTheFloor)
         for (int y = 0; y < picture.height; ++y)
             inkRows += picture.at(picture.width / 2, y).g < 150 && picture.at(picture.width / 2, y).b < 200;
         // Four rows above and four below; the line on the floor creeps a little way up the crate.
-EXPECT_THAT(inkRows, testing::AllOf(testing::Ge(8), testing::Le(10))) << scale;
+        EXPECT_THAT(inkRows, testing::AllOf(testing::Ge(8), testing::Le(10))) << scale;
     }
 }
 
@@ -169,7 +169,8 @@ TEST_F(RendererTest, ASecondCoatIsCutAwayByItsCutoff)
 
 TEST_F(RendererTest, BlendedThingsAreDrawnFromFarToNear)
 {
-    constexpr auto kPane = R"({{"shape": "plane", "size": 2, "rotation": [-90, 0, 0], "flat": true, "material": "{}", "color": "{}"}})";
+    constexpr auto kPane =
+        R"({{"shape": "plane", "size": 2, "rotation": [-90, 0, 0], "flat": true, "material": "{}", "color": "{}"}})";
     Place(fmt::format(kPane, "glass", "#FF000080"), {0, 0, -1});
     Place(fmt::format(kPane, "glass", "#00FF0080"), {0, 0, 1});
     Place(fmt::format(kPane, "glow", "#FF0000"), {0, 3, 0});
@@ -236,14 +237,17 @@ TEST_F(RendererTest, OverlayModesOrderAndClip)
     for (int x = 0; x < field.width; ++x)
         field.at(x, 0) = {255, 255, 255, std::uint8_t(x)};
     modes.batch.texture = std::make_shared<Texture>(field);
-    modes.Add({{0, 0}, {1000, 100}}, {.color = ToRgba8(kRed), .outlineColor = ToRgba8(kWhite), .glyph = 255, .outlineWidth = 64});
+    modes.Add({{0, 0}, {1000, 100}},
+              {.color = ToRgba8(kRed), .outlineColor = ToRgba8(kWhite), .glyph = 255, .outlineWidth = 64});
     modes.Add({{0, 100}, {1000, 200}}, {.color = ToRgba8(kRed)});
     modes.Add({{0, 200}, {1000, 300}}, {.color = ToRgba8(kRed), .additive = 255});
     modes.Add({{0, 300}, {1000, 400}}, {.color = ToRgba8(kRed), .grey = 255});
 
     const std::pair<Vec2, Color> cases[] = {
-        {{50, 25}, kGreen}, {{50, 75}, kBlue}, {{230, 25}, kBlue}, {{270, 25}, kWhite}, {{520, 25}, kRed},
-        {{500, 150}, {0.5f, 0, 0.5f}}, {{500, 250}, {0.5f, 0, 1}}, {{998, 350}, {0.3f, 0.3f, 0.3f}},
+        {{50, 25}, kGreen},         {{50, 75}, kBlue},
+        {{230, 25}, kBlue},         {{270, 25}, kWhite},
+        {{520, 25}, kRed},          {{500, 150}, {0.5f, 0, 0.5f}},
+        {{500, 250}, {0.5f, 0, 1}}, {{998, 350}, {0.3f, 0.3f, 0.3f}},
     };
     for (const auto& [point, color] : cases)
         EXPECT_THAT(OnScreen(point), Shows(color)) << point.x << ", " << point.y;
@@ -252,7 +256,8 @@ TEST_F(RendererTest, OverlayModesOrderAndClip)
 TEST_F(RendererTest, AWorldSpriteStandsUprightBehindSolids)
 {
     auto& sign = stage.AddChild("sign").Add<SpriteRenderer>();
-    sign.sprite = std::make_shared<Sprite>(R"(<svg viewBox="0 0 200 100"><rect width="100" height="50" fill="red"/></svg>)");
+    sign.sprite =
+        std::make_shared<Sprite>(R"(<svg viewBox="0 0 200 100"><rect width="100" height="50" fill="red"/></svg>)");
     sign.width = 4;
     sign.faceCamera = true;
     sign.object().SetEulerAngles({0, 90, 0});
@@ -264,7 +269,8 @@ TEST_F(RendererTest, AWorldSpriteStandsUprightBehindSolids)
 
 TEST_F(RendererTest, MotionBlurSmearsTheEdgesAndSparesTheMiddle)
 {
-    Place(R"({"shape": "box", "size": [1, 1, 1], "flat": true, "outline": 0, "repeat": {"at": [[0, 0, 0], [2, 4, 0]]}})");
+    Place(
+        R"({"shape": "box", "size": [1, 1, 1], "flat": true, "outline": 0, "repeat": {"at": [[0, 0, 0], [2, 4, 0]]}})");
     auto& blur = camera.object().Add<MotionBlur>();
     blur.strength = 0.2f;
     EXPECT_GT(At(2.4f, 4.6f).r, 60);

@@ -82,7 +82,8 @@ TEST_F(LineTest, KeepsItsWidthRoundACorner)
     std::vector<Vec2> corners;
     for (const BatchVertex& vertex : line.Bake().vertices)
         corners.emplace_back(vertex.position);
-    EXPECT_THAT(corners, testing::UnorderedElementsAre(Vec2(0, 1), Vec2(0, -1), Vec2(9, 1), Vec2(11, -1), Vec2(9, 10), Vec2(11, 10)));
+    EXPECT_THAT(corners, testing::UnorderedElementsAre(Vec2(0, 1), Vec2(0, -1), Vec2(9, 1), Vec2(11, -1), Vec2(9, 10),
+                                                       Vec2(11, 10)));
 }
 
 }

@@ -11,7 +11,8 @@ template <class Visit>
 void ForEachTriangle(const Geometry& shape, Visit visit)
 {
     for (std::size_t i = 0; i < shape.indices.size(); i += 3)
-        visit(shape.vertices[shape.indices[i]], shape.vertices[shape.indices[i + 1]], shape.vertices[shape.indices[i + 2]]);
+        visit(shape.vertices[shape.indices[i]], shape.vertices[shape.indices[i + 1]],
+              shape.vertices[shape.indices[i + 2]]);
 }
 
 /// Right only for a closed shape whose triangles all face outwards.

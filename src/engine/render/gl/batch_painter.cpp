@@ -117,8 +117,8 @@ void BatchPainter::Draw(const TriangleBatch& batch, const Mat4& toClip, IVec2 pi
 
     glDisable(GL_CULL_FACE);
     buffer.Fill(std::as_bytes(std::span(batch.vertices)), GL_STREAM_DRAW);
-indices.Fill(batch.indices, GL_STREAM_DRAW);
-buffer.Draw(indices,0, std::uint32_t(batch.indices.size()), stats);
+    indices.Fill(batch.indices, GL_STREAM_DRAW);
+    buffer.Draw(indices, 0, std::uint32_t(batch.indices.size()), stats);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -23,7 +23,7 @@ private:
     DrawStats& stats;
     ProgramSet programs;
     VertexBuffer buffer;
-IndexBuffer indices;
+    IndexBuffer indices;
 };
 
 }

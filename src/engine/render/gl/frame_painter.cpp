@@ -65,12 +65,11 @@ void FramePainter::DrawView(const View& view)
     glDisable(GL_BLEND);
     const DrawQueue queue(view.list);
     DrawSolids(queue.solids(), view);
-glDepthMask(GL_FALSE);
-if (!std::exchange(hasWorld, true))
-batches.Draw(SkyBands(view), Mat4(1), view.pixels);
-DrawSolids(queue.highlighted(), view);
+    glDepthMask(GL_FALSE);
+    if (!std::exchange(hasWorld, true))
+        batches.Draw(SkyBands(view), Mat4(1), view.pixels);
+    DrawSolids(queue.highlighted(), view);
 
-    
     glEnable(GL_BLEND);
     DrawBlended(queue, view);
 }

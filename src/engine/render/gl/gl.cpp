@@ -28,7 +28,8 @@ void VertexBuffer::Fill(std::span<const std::byte> vertices, GLenum usage)
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size()), vertices.data(), usage);
 }
 
-void VertexBuffer::Draw(const IndexBuffer& indices, std::uint32_t firstIndex, std::uint32_t indexCount, DrawStats& stats, int copies) const
+void VertexBuffer::Draw(const IndexBuffer& indices, std::uint32_t firstIndex, std::uint32_t indexCount,
+                        DrawStats& stats, int copies) const
 {
     if (indexCount == 0)
         return;

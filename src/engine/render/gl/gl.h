@@ -57,7 +57,8 @@ public:
     VertexBuffer(std::size_t vertexSize, std::initializer_list<Attribute> attributes);
 
     void Fill(std::span<const std::byte> vertices, GLenum usage);
-    void Draw(const IndexBuffer& indices, std::uint32_t firstIndex, std::uint32_t indexCount, DrawStats& stats, int copies = 1) const;
+    void Draw(const IndexBuffer& indices, std::uint32_t firstIndex, std::uint32_t indexCount, DrawStats& stats,
+              int copies = 1) const;
 
 private:
     VertexArrayHandle layout;

@@ -8,6 +8,9 @@
 namespace bonko::gl {
 namespace {
 
+/// Cameras keep their height as the screen narrows, so outlines are measured against that.
+constexpr float kUsualScreenHeight = 1920;
+
 using MeshItem = DrawList::MeshItem;
 
 Vec3 Rgb(Color color)
@@ -154,10 +157,10 @@ void MeshPainter::DrawOutline(const MeshItem& item, const View& view)
     Program& program = outlines.Use(PlacementSwitches(item, view));
     Place(program, item, view);
 
-    const float screenHeights = view.atmosphere.outlineWidth * view.pixelsPerScreenUnit / float(view.pixels.y);
+    const float screenHeights = view.atmosphere.outlineWidth / kUsualScreenHeight;
     program.Set("uEye", view.orthographic() ? Vec4(-view.list.forward(), 0) : Vec4(view.list.eye(), 1));
-    program.Set("uLine", Vec2(material.outline * screenHeights * 2 / view.projection[1][1],
-                              view.atmosphere.outlineDistance));
+    program.Set("uLine",
+                Vec2(material.outline * screenHeights * 2 / view.projection[1][1], view.atmosphere.outlineDistance));
     const float opacity = material.blend == Blend::Opaque ? 1 : material.color.a * material.outlineColor.a;
     program.Set("uInk", ToVec4(material.outlineColor.WithAlpha(opacity)));
 

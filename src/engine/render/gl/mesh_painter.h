@@ -24,8 +24,8 @@ private:
 
     void DrawRuns(const DrawList::MeshItem& item, std::uint32_t Submesh::*count);
 
-Uploads& uploads;
-DrawStats& stats;
+    Uploads& uploads;
+    DrawStats& stats;
     ProgramSet surfaces;
     ProgramSet outlines;
     std::vector<Vec4> boneRows;

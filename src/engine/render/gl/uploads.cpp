@@ -41,7 +41,7 @@ Uploads::MeshCopy::MeshCopy()
                                   {4, Attribute::UnitBytes, offsetof(MeshVertex, color)},
                                   {4, Attribute::Floats, offsetof(MeshVertex, outline)},
                                   {4, Attribute::WholeBytes, offsetof(MeshVertex, bone)},
-{4, Attribute::Floats, offsetof(MeshVertex, flatness)}})
+                                  {4, Attribute::Floats, offsetof(MeshVertex, flatness)}})
 {}
 
 const Uploads::Shown& Uploads::ShownOf(const Mesh& mesh, std::uint64_t hiddenBones)

@@ -13,13 +13,13 @@ namespace bonko::gl {
 class Uploads {
 public:
     /// The triangles of a mesh that show while some of its bones are hidden.
-struct Shown {
-    const VertexBuffer* vertices = nullptr;
-    IndexBuffer indices;
-    std::vector<Submesh> submeshes;
-};
+    struct Shown {
+        const VertexBuffer* vertices = nullptr;
+        IndexBuffer indices;
+        std::vector<Submesh> submeshes;
+    };
 
-const Shown& ShownOf(const Mesh& mesh, std::uint64_t hiddenBones);
+    const Shown& ShownOf(const Mesh& mesh, std::uint64_t hiddenBones);
     /// Textures are premultiplied on the way, so that filtering leaves no dark fringes.
     void Bind(const Texture& texture);
     /// Frees the copies whose originals have gone.
@@ -31,7 +31,7 @@ private:
 
         std::weak_ptr<const void> original;
         VertexBuffer buffer;
-std::map<std::uint64_t, Shown> byHiddenBones;
+        std::map<std::uint64_t, Shown> byHiddenBones;
         std::uint32_t version = 0;
     };
     struct TextureCopy {

@@ -12,7 +12,6 @@ struct View {
     Lighting lighting;
     Mat4 projection{1};
     IVec2 pixels{1};
-    float pixelsPerScreenUnit = 1;
 
     bool orthographic() const { return projection[2][3] == 0; }
 

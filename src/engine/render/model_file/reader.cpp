@@ -109,11 +109,12 @@ private:
 
     void AddWithMirror(const Json& part, Context context)
     {
-        part.AllowOnly({"name",    "position", "rotation", "scale",     "center",   "hidden",    "parts", "model",
-                        "recolor", "mirror",   "repeat",   "bend",      "shape",    "radius",    "arc",   "height",
-                        "size",    "round",    "top",      "thickness", "points",   "smooth",    "depth", "bevel",
-                        "closed",  "opacity",  "square",   "color",     "outline",  "detail",    "flat",  "material",
-                        "gloss",   "gradient", "pattern",  "texture",   "tileSize", "tileCount", "outlineLift", "note"});
+        part.AllowOnly({"name",    "position", "rotation",  "scale",       "center",  "hidden",    "parts",
+                        "model",   "recolor",  "mirror",    "repeat",      "bend",    "shape",     "radius",
+                        "arc",     "height",   "size",      "round",       "top",     "thickness", "points",
+                        "smooth",  "depth",    "bevel",     "closed",      "opacity", "square",    "color",
+                        "outline", "detail",   "flat",      "material",    "gloss",   "gradient",  "pattern",
+                        "texture", "tileSize", "tileCount", "outlineLift", "note"});
         ReadStyle(part, context);
         AddCopies(part, context);
         if (!part["mirror"])

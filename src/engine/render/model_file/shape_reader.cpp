@@ -49,7 +49,7 @@ std::vector<Vec3> ReadFlatLine(const Json& part, bool closed, Detail detail)
     if (part["smooth"].Or(false))
         return Curves::Smooth(points, closed, CurveSteps(detail));
     const float round = part["round"].Or(0.0f);
-return Curves::RoundCorners(points, closed, round, CornerSteps(round, detail));
+    return Curves::RoundCorners(points, closed, round, CornerSteps(round, detail));
 }
 
 Shape ReadSphere(const Json& part, Detail detail)
@@ -80,7 +80,7 @@ Shape ReadTapered(const Json& part, Detail detail, float top)
 {
     const float radius = ReadPositive(part["radius"]);
     const float height = ReadPositive(part["height"]);
-return {Shapes::Cylinder(radius, top, height, part["round"].Or(std::min(radius, height) * kRimRoundShare),
+    return {Shapes::Cylinder(radius, top, height, part["round"].Or(std::min(radius, height) * kRimRoundShare),
                              Segments(std::max(radius, top), detail))};
 }
 
@@ -132,9 +132,9 @@ Shape ReadTube(const Json& part, Detail detail)
     const bool closed = part["closed"].Or(false);
     const std::vector<Vec3> points = part["points"].AsList<Vec3>();
     const float round = part["round"].Or(0.0f);
-const std::vector<Vec3> path =
-        part["round"] ? Curves::RoundCorners(points, closed, round, CornerSteps(round, detail))
-                      : Curves::Smooth(points, closed, CurveSteps(detail));
+    const std::vector<Vec3> path = part["round"]
+                                       ? Curves::RoundCorners(points, closed, round, CornerSteps(round, detail))
+                                       : Curves::Smooth(points, closed, CurveSteps(detail));
     return {Shapes::Tube(path, radii, closed, Segments(std::ranges::max(radii), detail, kTubeDetail))};
 }
 
