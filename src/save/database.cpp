@@ -26,9 +26,9 @@ StorageService& Database::StorageService() const
 void Database::OpenDatabase() const
 {
     try {
-        const std::scoped_lock lock(databaseLock());
-        StorageService().OpenService(self->tree.database());
-        self->InitializeIfNot();
+        // Not under the lock: the service subscribes to subjects whose observers take it.
+        StorageService().OpenService(record().tree.database());
+        InitializeIfNot();
     } catch (...) {
         CloseDatabase();
         throw;

@@ -4,7 +4,10 @@
 #include "save/security/sg_pass_manager.h"
 #include "save_test.h"
 
+#include <csignal>
 #include <set>
+
+#include <sys/resource.h>
 
 namespace bonko {
 namespace {
@@ -127,6 +130,27 @@ TEST_F(FileSplitTest, AFailedWriteIsLoggedOnceKeepsTheOldBytesAndIsRetried)
     Tick(db, 30);
     EXPECT_THAT(TextOf("n.102.dat"), testing::HasSubstr("\"val\":3"));
     EXPECT_FALSE(db.HasChangesNeedWriteToStorage());
+}
+
+TEST_F(FileSplitTest, ADiskThatFillsInMidWriteLeavesTheOldFileWhole)
+{
+    const Database db = Open();
+    db["a"].SetString("old");
+    db.SaveAllChangesImmediately();
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit nearlyFull{32, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    db["a"].SetString("new");
+    db.CloseDatabase();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_EQ(log.TakeErrors("db.dat"), 1);
+    EXPECT_EQ(Files(), Names({"db.dat", "dbp.dat"}));
+    EXPECT_EQ(Open()["a"].GetString(), "old");
 }
 
 TEST_F(FileSplitTest, NoNodeIdReachesTheDiskBeforeItsSequence)

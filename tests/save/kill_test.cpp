@@ -68,7 +68,7 @@ protected:
 
 TEST_F(KillTest, AKilledWriterLeavesARecentValueThatItReallyHeld)
 {
-    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    std::random_device random;
     for (int round = 0; round < kKills; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);

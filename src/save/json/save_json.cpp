@@ -14,17 +14,17 @@ void WriteString(std::string_view text, std::string& out)
 {
     out += '"';
     while (!text.empty()) {
-        const std::size_t length = Utf8::SequenceLength(text);
+        const auto [codePoint, length, wellFormed] = FirstCharacter(text);
         const char first = text.front();
-        if (length == 0)
-            Utf8::Append(out, Utf8::kReplacement); // The reader takes broken UTF-8 for damage.
+        if (!wellFormed)
+            AppendUtf8(out, codePoint); // The reader takes broken UTF-8 for damage.
         else if (const std::size_t escape = kEscapedCharacters.find(first); escape != std::string_view::npos)
             out.append({'\\', kEscapeLetters[escape]});
-        else if (length == 1 && first < ' ')
+        else if (codePoint < ' ')
             out += fmt::format("\\u{:04X}", static_cast<int>(first));
         else
             out += text.substr(0, length);
-        text.remove_prefix(std::max<std::size_t>(length, 1));
+        text.remove_prefix(length);
     }
     out += '"';
 }

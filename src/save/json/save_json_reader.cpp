@@ -96,7 +96,7 @@ private:
         std::string text;
         while (!TakeExactly("\"")) {
             if (TakeExactly("\\u"))
-                Utf8::Append(text, ReadEscapedCodePoint());
+                AppendUtf8(text, ReadEscapedCodePoint());
             else if (TakeExactly("\\"))
                 text += ReadShortEscape();
             else
@@ -109,11 +109,10 @@ private:
     {
         if (rest.empty())
             Fail("the text ends too early");
-        const std::string_view character = rest.substr(0, Utf8::SequenceLength(rest));
-        if (character.empty() || static_cast<unsigned char>(character.front()) < ' ')
+        const Utf8Character character = FirstCharacter(rest);
+        if (!character.wellFormed || character.codePoint < ' ')
             Fail("not a valid character");
-        rest.remove_prefix(character.size());
-        return character;
+        return std::exchange(rest, rest.substr(character.length)).substr(0, character.length);
     }
 
     char ReadShortEscape()

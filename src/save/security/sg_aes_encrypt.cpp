@@ -23,10 +23,8 @@ enum Direction { kDecrypt = 0, kEncrypt = 1 };
 std::string FitToAscii(std::string_view text, std::size_t length)
 {
     std::string fitted;
-    while (!text.empty()) {
-        fitted += static_cast<unsigned char>(text.front()) < 0x80 ? text.front() : '?';
-        text.remove_prefix(std::max<std::size_t>(Utf8::SequenceLength(text), 1));
-    }
+    for (const char32_t codePoint : DecodeUtf8(text))
+        fitted += codePoint < 0x80 ? static_cast<char>(codePoint) : '?';
     fitted.resize(length, ' ');
     return fitted;
 }

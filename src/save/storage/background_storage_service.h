@@ -29,7 +29,7 @@ enum class WriterMode { Background, Manual };
 ///
 /// A pass takes all its snapshots in one hold of the database lock and lays them over those still waiting. Whoever
 /// holds `writeMutex` then writes all that waits, so an older snapshot can never land after a newer one.
-/// Lock order: the database lock, `writeMutex`, `waitingMutex`.
+/// Lock order: a subject's lock, the database lock, `writeMutex`, `waitingMutex`.
 class BackgroundStorageService : public StorageService {
 public:
     /// The database closes its service first, since a pass calls into the derived class.

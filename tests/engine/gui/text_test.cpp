@@ -1,7 +1,7 @@
+#include "base/utf8.h"
 #include "engine/gui/text/distance_field.h"
 #include "engine/gui/text/font.h"
 #include "engine/gui/text/text_layout.h"
-#include "engine/gui/text/utf8.h"
 #include "support/engine_test.h"
 
 namespace bonko {

@@ -1,9 +1,9 @@
 #include "engine/gui/controls/text_field.h"
 
+#include "base/utf8.h"
 #include "engine/core/object.h"
 #include "engine/gui/label.h"
 #include "engine/gui/pointer/raycast.h"
-#include "engine/gui/text/utf8.h"
 #include "engine/input/input.h"
 
 namespace bonko {

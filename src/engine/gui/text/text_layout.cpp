@@ -1,7 +1,7 @@
 #include "engine/gui/text/text_layout.h"
 
+#include "base/utf8.h"
 #include "engine/gui/text/font.h"
-#include "engine/gui/text/utf8.h"
 
 #include <algorithm>
 #include <limits>
