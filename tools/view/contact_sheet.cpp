@@ -33,6 +33,7 @@ constexpr Vec3 kStripHigh{1, 2.5f, 0.3f};
 constexpr IVec2 kScreens[] = {{720, 960}, {540, 960}, {412, 960}};
 constexpr int kSheetWidth = 1700;
 constexpr int kGap = 4;
+constexpr const char* kEmptyScene = "studio";
 constexpr float kFolderYaw = 25;
 constexpr float kMargin = 1.12f;
 constexpr double kFrameSeconds = 1.0 / 60;
@@ -210,11 +211,16 @@ private:
 
     void ShootPrefab(const Prefab<>& prefab)
     {
+        // Loading a scene, even an empty one, runs the start-up hooks that prefabs rely on.
+        Scenes::Register(kEmptyScene, [](Scene&) {});
+        Scenes::Load(kEmptyScene);
+        RunFrame(kFrameSeconds);
+
         Object& canvas = Object::Create("canvas");
         canvas.Add<Canvas>();
         const auto bringOnStage = [&](Object& copy) {
             copy.SetActive(true);
-            if (copy.Get<RectTransform>())
+            if (copy.Get<RectTransform>() && !copy.Get<Canvas>())
                 copy.SetParent(canvas, Keep::LocalPose);
         };
         const Ref<Object> root = Instantiate(prefab, {.edit = bringOnStage});
