@@ -4,7 +4,6 @@
 #include "content/kit/pictures.h"
 #include "content/kit/text.h"
 #include "engine/core/palette.h"
-#include "engine/gui/canvas_group.h"
 #include "engine/tween/tween.h"
 #include "ui/audio/audio_asset.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 const Vec3 kSquash{1.05f, 0.88f, 1};
 constexpr float kSpringBackSeconds = 0.4f;
-constexpr float kDisabledCaptionAlpha = 0.6f;
+constexpr Color kDisabledTint = Color::Hex(0xDDD8E6);
 
 /// The darker edge at the bottom of a button's face, which captions keep clear of.
 constexpr float kLipHeight = 10;
@@ -24,8 +23,8 @@ constexpr float kCaptionHeight = 84;
 class SquashButton : public bonko::Button {
 public:
     Ref<Object> face;
-    /// Fades while the button is disabled.
-    Ref<CanvasGroup> caption;
+    /// What is on and below it is dulled while the button is disabled.
+    Ref<Object> caption;
     Ref<Graphic> tapArea;
     std::shared_ptr<AudioAsset> clickSfx = LoadSound("sounds/ui/click");
 
@@ -52,7 +51,7 @@ private:
     void OnStateChanged(ControlState state) override
     {
         ShowState(state);
-        caption->alpha = state == ControlState::Disabled ? kDisabledCaptionAlpha : 1;
+        Dull(state == ControlState::Disabled);
 
         const bool pressed = state == ControlState::Pressed;
         if (pressed == std::exchange(squashed, pressed))
@@ -64,6 +63,15 @@ private:
             spring = tween::Scale(face, 1, kSpringBackSeconds).SetEase(Ease::OutElastic).Unscaled();
     }
 
+    void Dull(bool dull)
+    {
+        if (dull == std::exchange(dulled, dull))
+            return;
+        for (const Ref<Graphic>& graphic : caption->GetAllInChildren<Graphic>(Search::IncludeInactive))
+            graphic->stateTint = dull ? kDisabledTint : kWhite;
+    }
+
+    bool dulled = false;
     bool squashed = false;
     Tween spring;
 };
@@ -78,13 +86,13 @@ ButtonView Blank(Object& parent, std::string name, Vec2 size, std::string_view s
         button.tapArea = object.Add<TapArea>();
         if (shape.empty()) {
             button.face = Box(object, "content").Fill();
-            button.caption = button.face->Add<CanvasGroup>();
+            button.caption = button.face;
             button.transition = Control::Transition::None;
             return;
         }
         button.targetGraphic = Picture(object, "content", shapeIn(tone)).Fill();
         button.face = button.targetGraphic->object();
-        button.caption = Box(*button.face, "caption").Fill({.bottom = kLipHeight / 2}).object().Add<CanvasGroup>();
+        button.caption = Box(*button.face, "caption").Fill({.bottom = kLipHeight / 2});
         button.transition = Control::Transition::SpriteSwap;
         button.sprites.disabled = LoadSprite(shapeIn(Tone::Grey));
     });

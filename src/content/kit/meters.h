@@ -7,7 +7,7 @@
 namespace bonko::kit {
 
 /// A cream pill with an `icon()` over its left end and a number in its `label()`.
-View<Image> Counter(Object& parent, std::string name, std::string_view icon, std::string_view text = "0");
+View<> Counter(Object& parent, std::string name, std::string_view icon, std::string_view text = "0");
 
 /// A bar that shows its progressor's animated progress. With a `glideSpeed`, in bars a second of unscaled time, the
 /// fill also glides up to that instead of jumping.

@@ -76,8 +76,7 @@ View<Image> BuildPopupPanel(Object& stage, float width)
     const auto panel = Panel(room, "panel").Size(width, 0);
     panel.object().Add<ColumnLayout>().padding = kPanelPadding;
     panel.object().Add<ContentSizeFitter>();
-    panel.object().Add<ScaleToFit>().margin = Vec2(2 * kMargin);
-    return panel;
+    return panel.ShrinkToFit(kMargin);
 }
 
 }

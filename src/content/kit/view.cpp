@@ -58,6 +58,11 @@ void detail::Span(RectTransform& rect, Axis2D axis, float margin)
     rect.SetOffsets(With(rect.offsetMin(), axis, margin), With(rect.offsetMax(), axis, -margin));
 }
 
+void detail::ShrinkToFit(Object& object, float margin)
+{
+    object.GetOrAdd<ScaleToFit>().margin = Vec2(2 * margin);
+}
+
 void detail::Float(Object& object)
 {
     object.GetOrAdd<LayoutElement>().ignoreLayout = true;

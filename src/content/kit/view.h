@@ -15,6 +15,7 @@ void PlaceAt(RectTransform& rect, Alignment where, Vec2 inset);
 void Resize(RectTransform& rect, Vec2 size);
 void FillParent(RectTransform& rect, const Insets& margins);
 void Span(RectTransform& rect, Axis2D axis, float margin);
+void ShrinkToFit(Object& object, float margin);
 void Float(Object& object);
 void Grow(Object& object, Vec2 weight);
 }
@@ -98,6 +99,13 @@ public:
     View Grow(Vec2 weight = Vec2(1, 0)) const
     {
         detail::Grow(object(), weight);
+        return *this;
+    }
+
+    /// Scales it down whenever it would not fit its parent. For a column that may be too tall for a short screen.
+    View ShrinkToFit(float margin = 0) const
+    {
+        detail::ShrinkToFit(object(), margin);
         return *this;
     }
 

@@ -69,7 +69,9 @@ void BuildDisplays(Object& page)
     const auto rewards = kit::Row(page, "row", 60);
     kit::Icon(kit::Rays(rewards, "rays", 260), "icon", "trophy", 150);
     kit::Badge(kit::Showcase(rewards, "showcase", "food_1"), "badge", "3").At(kit::TopRight);
-    kit::HintHand(kit::Card(rewards, "card").Size(300, 220), "hint", {120, 0}).At(kit::Center, {-70, 50});
+    kit::HintHand(kit::Picture(rewards, "plate", "kit/plate").Size(300, 220).Tint(kit::ColorOf(Tone::Sky)), "hint",
+                  {120, 0})
+        .At(kit::Center, {-70, 50});
 
     kit::Paragraph(page, "paragraph", "Running text wraps at its width and takes as many lines as it needs.");
 }
@@ -88,7 +90,7 @@ void BuildKitGallery(Scene& scene)
     kit::Counter(wallet, "gems", "gem", "20");
     kit::IconButton(hud, "buttonSettings", "settings").At(kit::TopRight, Vec2(kit::kMargin));
 
-    const auto page = kit::Column(hud, "page").At(kit::Center, {0, -70});
+    const auto page = kit::Column(kit::Box(hud, "room").Fill({.top = 160}), "page").ShrinkToFit(kit::kMargin);
     BuildButtons(page);
     BuildDisplays(page);
 }

@@ -91,7 +91,11 @@ void BuildToastFlyUp(Object& root)
     const auto [toast, container] = BuildToast<ToastFlyUp>(root);
     toast.m_canvas = RectOf(root.Descendant("canvas"));
     toast.m_container = container;
-    toast.m_messageModel = Prefab<Window>("toast", BuildMessage);
+    toast.m_messageModel = Prefab<Window>("toast", [](Object& message) {
+        BuildMessage(message);
+        // It stands on its target instead of covering it.
+        RectOf(message).SetPivot({0.5f, 0});
+    });
 }
 
 void RegisterDefault(std::string_view name, PrefabBuilder build)

@@ -10,6 +10,8 @@ namespace {
 using kit::Tone;
 
 constexpr float kLogoSize = 250;
+/// How much of the screen's height lies below the meadow's picture.
+constexpr float kGroundShare = 0.12f;
 /// Bars a second. A load is over almost at once, so this is what fills the bar within the shortest transition.
 constexpr float kBarGlideSpeed = 1.3f;
 
@@ -35,7 +37,7 @@ void BuildClouds(Object& screen)
 void BuildMeadow(Object& screen)
 {
     const auto ground = kit::Picture(screen, "ground").Fill().Tint(kit::ColorOf(Tone::Mint));
-    ground.rect().SetAnchorMax({1, 0.12f});
+    ground.rect().SetAnchorMax({1, kGroundShare});
     const auto meadow = kit::Picture(ground, "meadow", "ui/meadow").At(kit::Top, {0, -400});
 
     kit::Picture(meadow, "shadow", "kit/disc").Size(400, 76).At(kit::Center, {0, -20}).Tint(kit::Ink().WithAlpha(0.2f));
@@ -71,7 +73,9 @@ SceneTransitioner& BuildTransitionScreen(Object& root)
     transitioner.mainBackground->raycastTarget = true;
 
     const auto rays = kit::Picture(screen, "rays", "kit/rays").Size(1900).Tint(kWhite.WithAlpha(0.55f));
-    rays.rect().SetAnchors({0.5f, 0.45f}, {0.5f, 0.45f});
+    // Behind Bonko's head.
+    rays.rect().SetAnchors({0.5f, kGroundShare}, {0.5f, kGroundShare});
+    rays.rect().SetAnchoredPosition({0, 600});
     kit::Animate(rays, {.spin = -8});
     BuildClouds(screen);
     BuildMeadow(screen);

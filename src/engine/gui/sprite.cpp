@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -73,6 +74,14 @@ Insets ReadBorder(std::string_view tag, Vec2 size)
     return border;
 }
 
+float ReadPixelLimit(std::string_view tag)
+{
+    const std::vector<float> limit = Numbers(tag, "data-max-pixels");
+    if (limit.size() > 1 || (!limit.empty() && !(limit[0] >= 1)))
+        throw std::runtime_error("data-max-pixels: expected one number, 1 or more");
+    return limit.empty() ? INFINITY : limit[0];
+}
+
 int NextSerial()
 {
     static std::atomic<int> last{0};
@@ -88,7 +97,7 @@ std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file)
 
 Sprite::Sprite(std::string text)
     : svg(std::move(text)), nativeSize(ReadSize(RootTag(svg))), sliceBorder(ReadBorder(RootTag(svg), nativeSize)),
-      serial(NextSerial())
+      pixelLimit(ReadPixelLimit(RootTag(svg))), serial(NextSerial())
 {}
 
 Bitmap Sprite::Rasterize(int longerSide) const

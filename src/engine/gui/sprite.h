@@ -26,7 +26,8 @@ struct Insets {
 ///
 /// The root element's `viewBox` (or else its width and height) gives its size in canvas units. For nine-slicing,
 /// `data-slice` on the root gives the border in the same units, in CSS order: "all", "vertical horizontal" or
-/// "top right bottom left".
+/// "top right bottom left". A soft picture that is shown large, such as a glow, saves atlas room with
+/// `data-max-pixels`: the most that its longer side is drawn with.
 class Sprite {
 public:
     static constexpr std::string_view kExtension = ".svg";
@@ -38,6 +39,8 @@ public:
     Vec2 size() const { return nativeSize; }
     const Insets& border() const { return sliceBorder; }
     bool hasBorder() const { return sliceBorder != Insets{}; }
+    /// Infinite unless the picture sets a limit.
+    float maxPixels() const { return pixelLimit; }
     /// Never shared with another sprite, even one that has gone.
     int id() const { return serial; }
 
@@ -48,6 +51,7 @@ private:
     std::string svg;
     Vec2 nativeSize{0};
     Insets sliceBorder;
+    float pixelLimit;
     int serial;
 };
 

@@ -26,17 +26,16 @@ void BuildCrowdedScreen(Scene& scene)
 
 TEST(KitBatchingTest, TwoHundredWidgetsTakeAtMostTenDrawCalls)
 {
-    playtest::Driver driver({.draw = true});
+    playtest::Driver driver({.launch = {.scene = "Kit Gallery"}, .draw = true});
     Scenes::Register("Crowded", BuildCrowdedScreen);
-    Scenes::Load("Crowded");
-    driver.Step(2);
+    // By way of the transition, whose large pictures must not push later screens onto a second atlas page.
+    driver.Play("load Crowded\nuntil scene Crowded");
     driver.TakeStats();
     driver.Step(2);
 
     const Json stats = Json::Parse(driver.TakeStats(), "stats");
     EXPECT_GT(stats["triangles"].As<int>(), 2000);
     EXPECT_LE(stats["drawCalls"].As<int>(), 10);
-    RecordProperty("stats", stats.Dump());
 }
 
 }

@@ -114,6 +114,26 @@ TEST_F(GuiDrawingTest, TheAtlasForgetsSpritesThatAreNoLongerShown)
     }
 }
 
+TEST_F(GuiDrawingTest, TheAtlasSpendsLittleOnSoftPicturesAndShrinksAfterLargeOnes)
+{
+    const auto pagesAfterDrawing = [this] {
+        for (int frame = 0; frame < 3; ++frame)
+            Draw();
+        return Atlas::Get().pageCount();
+    };
+    image.sprite = MakeSprite();
+    for (const bool soft : {true, false}) {
+        Object& backdrop = AddPanel(holder, "backdrop", {0, 0}, {2000, 2000});
+        for (int i = 0; i < 3; ++i) {
+            AddPanel(backdrop, "picture", {-500, -500}, {2000, 2000}).Require<Image>().sprite =
+                MakeSprite(soft ? R"(data-max-pixels="64")" : "");
+        }
+        EXPECT_EQ(pagesAfterDrawing(), soft ? 1 : 3);
+        DestroyNow(backdrop);
+        EXPECT_EQ(pagesAfterDrawing(), 1);
+    }
+}
+
 TEST_F(GuiDrawingTest, ASpriteReadsItsSizeAndBorderAndABrokenOneIsNamed)
 {
     WriteAsset("good.svg", Svg(R"(stroke-width="3" width="80px" height='60' data-slice="1 2 3 4")"));

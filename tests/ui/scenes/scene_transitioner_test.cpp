@@ -1,12 +1,15 @@
 #include "ui/scenes/scene_transitioner.h"
 
 #include "content/ui/transition_screen.h"
+#include "content/ui/ui_content.h"
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/gui/label.h"
 #include "reactive/vorlan_rx.h"
 #include "support/engine_test.h"
+#include "ui/window/toasts/toast_multiple.h"
+#include "ui/window/window_manager.h"
 
 namespace bonko {
 namespace {
@@ -99,6 +102,22 @@ TEST_F(SceneTransitionerTest, ALingeringLoadDoesNotCancelALaterTransition)
         RunFrames(frame + 15);
         Default().LoadSceneAsync("C");
         ExpectUncovered("C");
+    }
+}
+
+TEST_F(SceneTransitionerTest, APlainLoadInAnyFrameLeavesPopupsToastsAndTheTransitionSound)
+{
+    RegisterUiContent();
+    for (int frame = 0; frame < 60; ++frame) {
+        const Ref<Window> popup = WindowManager::OpenWindow("Hello");
+        popup->CloseDelay(0.5f);
+        ToastMultiple::Show(ToastMessage{.message = "Hello", .duration = 0.5f});
+        Default().LoadSceneAsync("A");
+        RunFrames(frame);
+        Scenes::Load("A");
+        ExpectUncovered("A");
+        EXPECT_FALSE(popup);
+        EXPECT_FALSE(ToastMultiple::Instance()->m_canvas->activeSelf());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/text/font.h"
 #include "engine/render/texture.h"
@@ -21,6 +22,8 @@ constexpr float kStepsPerDoubling = 2;
 constexpr float kSharpness = 1.2f;
 constexpr float kShortestSpriteSide = 8;
 constexpr float kLongestShareOfPage = 0.66f;
+/// Several pages are packed afresh once a frame shows less than this share of what filled them.
+constexpr float kShareThatRepacks = 0.5f;
 
 /// The picture with its edge pixels repeated once all round, so that filtering never reaches a neighbour.
 Bitmap WithBorder(const Bitmap& picture)
@@ -63,21 +66,28 @@ const AtlasRegion& Atlas::Find(const GlyphField& glyph)
 const AtlasRegion& Atlas::Find(const Sprite& sprite, float pixelsPerUnit)
 {
     const float longest = std::max(sprite.size().x, sprite.size().y);
-    const float largest = float(pageSide) * kLongestShareOfPage;
+    const float largest = std::min(float(pageSide) * kLongestShareOfPage, sprite.maxPixels());
     const float wanted = Clamp(longest * pixelsPerUnit * kSharpness, kShortestSpriteSide, largest);
     const int step = CeilToInt(std::log2(wanted) * kStepsPerDoubling);
 
-    AtlasRegion& region = sprites[{sprite.id(), step}];
+    auto& [region, shownInFrame] = sprites[{sprite.id(), step}];
     if (!region.texture)
         region = Add(sprite.Rasterize(RoundToInt(std::min(std::exp2(float(step) / kStepsPerDoubling), largest))));
+    if (std::exchange(shownInFrame, Time::frameCount()) != Time::frameCount())
+        pagesShown += std::abs(region.uv.width() * region.uv.height());
     return region;
 }
 
 void Atlas::Trim()
 {
-    if (pagesNeeded == 0)
+    const float shown = std::exchange(pagesShown, 0.0f);
+    if (pagesNeeded == 0) {
         pagesNeeded = pageCount();
-    if (pageSide == PageSideForScreen() && pageCount() <= pagesNeeded)
+        pagesShownWhenNeeded = shown;
+    }
+    // Text and sprites that are spread over pages take a draw call at every switch.
+    const bool needsFewer = pageCount() > 1 && shown > 0 && shown < pagesShownWhenNeeded * kShareThatRepacks;
+    if (pageSide == PageSideForScreen() && pageCount() <= pagesNeeded && !needsFewer)
         return;
     pageSide = PageSideForScreen();
     pagesNeeded = 0;

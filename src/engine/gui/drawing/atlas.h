@@ -42,6 +42,11 @@ private:
         ShelfPacker packer;
     };
 
+    struct SpriteEntry {
+        AtlasRegion region;
+        std::int64_t shownInFrame = -1;
+    };
+
     static int PageSideForScreen();
     AtlasRegion Add(const Bitmap& picture);
     /// Once more pages have filled than one frame needs, forgets everything, so that pictures no longer shown give
@@ -51,11 +56,14 @@ private:
     int pageSide = PageSideForScreen();
     /// How many pages the first frame after the last clearing filled; 0 until it has been drawn.
     int pagesNeeded = 0;
+    /// The area of the sprites shown in that frame and in this one, in pages.
+    float pagesShownWhenNeeded = 0;
+    float pagesShown = 0;
     std::vector<Page> pages;
     AtlasRegion white;
     std::map<const GlyphField*, AtlasRegion> glyphs;
     /// By the sprite's id and the step of its resolution.
-    std::map<std::pair<int, int>, AtlasRegion> sprites;
+    std::map<std::pair<int, int>, SpriteEntry> sprites;
     PhaseHook beforeDrawing{Phase::Layout, [this] { Trim(); }};
 };
 
