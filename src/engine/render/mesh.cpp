@@ -6,6 +6,10 @@ Mesh::Mesh(const Geometry& geometry) : Mesh(std::span(&geometry, 1)) {}
 
 Mesh::Mesh(std::span<const Geometry> pieces)
 {
+    std::size_t vertexCount = 0;
+    for (const Geometry& piece : pieces)
+        vertexCount += piece.vertices.size();
+    data.vertices.reserve(vertexCount);
     for (const Geometry& piece : pieces)
         AddSubmesh(piece);
     MeasureBounds();

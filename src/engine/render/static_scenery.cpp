@@ -71,7 +71,9 @@ void StaticScenery::Add(const Geometry& geometry, const Material& material)
     if (index == materials.size())
         materials.push_back(material);
     const Vec3 cell = geometry.bounds().center() / chunkSize;
-    chunks[{RoundToInt(cell.x), RoundToInt(cell.z)}][index].Append(geometry);
+    Chunk& chunk = chunks[{RoundToInt(cell.x), RoundToInt(cell.z)}];
+    chunk.resize(materials.size());
+    chunk[index].Append(geometry);
 }
 
 Object& StaticScenery::Build(Object& parent, std::string name) const
@@ -83,12 +85,8 @@ Object& StaticScenery::Build(Object& parent, std::string name) const
     Object& root = parent.AddChild(std::move(name));
     for (const auto& [cell, chunk] : chunks) {
         auto& renderer = root.AddChild(fmt::format("chunk {},{}", cell.first, cell.second)).Add<MeshRenderer>();
-        std::vector<Geometry> pieces;
-        for (const auto& [material, geometry] : chunk) {
-            pieces.push_back(geometry);
-            renderer.sharedMaterials.push_back(shared[material]);
-        }
-        renderer.mesh = std::make_shared<Mesh>(pieces);
+        renderer.mesh = std::make_shared<Mesh>(chunk);
+        renderer.sharedMaterials.assign(shared.begin(), shared.begin() + std::ssize(chunk));
     }
     return root;
 }

@@ -27,7 +27,7 @@ public:
 
 private:
     /// Triangles by the index of their material.
-    using Chunk = std::map<std::size_t, Geometry>;
+    using Chunk = std::vector<Geometry>;
 
     float chunkSize;
     std::vector<Material> materials;
