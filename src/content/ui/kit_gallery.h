@@ -4,7 +4,7 @@ namespace bonko {
 
 class Scene;
 
-/// Every widget of the kit on one screen, each answering a tap.
+/// The kit's widgets on one screen, with buttons that bring up a popup, each kind of toast and the transition.
 void BuildKitGallery(Scene& scene);
 
 /// The window "Hello": a shelf of foods that shows a popup with a scrolling list.
