@@ -8,6 +8,8 @@ namespace bonko {
 namespace {
 
 constexpr size_t kMostChannels = 64;
+/// The library plays a mono clip at about 0.6 on each of two speakers; this gives that back.
+constexpr float kSpeakerGain = 1.7f;
 
 template <class Function>
 Function Extension(const char* name)
@@ -27,7 +29,10 @@ bool HasStopped(AudioOutput::Channel channel)
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice()
 {
     const QuietDrivers quiet;
-    return Open(alcOpenDevice(nullptr), nullptr);
+    auto output = Open(alcOpenDevice(nullptr), nullptr);
+    if (output)
+        alListenerf(AL_GAIN, kSpeakerGain);
+    return output;
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback()

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <random>
+#include <utility>
 
 namespace bonko::synth {
 namespace {
@@ -11,13 +12,16 @@ namespace {
 constexpr float kSampleSeconds = 1.f / kOutputSampleRate;
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 /// Envelopes, slides and sweeps are worked out once for this many samples.
-constexpr size_t kBlockSize = 32;
+constexpr int kBlockSize = 32;
 /// Partials above this many cycles a sample would fold back as false tones.
 constexpr float kHighestStep = 0.45f;
 constexpr float kFormantResonance = 5;
 constexpr float kSecondFormantLevel = 0.7f;
 /// What passes between the formants, so that a high voice keeps its body.
 constexpr float kThroatLevel = 0.12f;
+
+/// Of a fixed size and free of branches, the loops over it are vectorised.
+using Block = std::array<float, kBlockSize>;
 
 float Fraction(float phase)
 {
@@ -32,19 +36,36 @@ float Triangle(float phase)
 }
 
 /// Within 0.0001 of the real thing, at a fraction of its cost.
-float Sine(float phase)
+inline float Sine(float phase)
 {
     const float x = Triangle(phase);
     return x * (1.570320f + x * x * (-0.642113f + x * x * 0.071861f));
 }
 
 /// A ramp whose jump is rounded over two samples, which keeps high notes from sounding gritty.
-float Saw(float phase, float step)
+inline float Saw(float phase, float step)
 {
+    const auto positive = [](float x) { return (x + std::abs(x)) / 2; };
     const float t = Fraction(phase + 0.5f);
-    const float after = std::max(0.f, 1 - t / step);
-    const float before = std::max(0.f, 1 - (1 - t) / step);
+    const float after = positive(1 - t / step);
+    const float before = positive(1 - (1 - t) / step);
     return 2 * t - 1 + after * after - before * before;
+}
+
+Block Oscillate(Wave wave, float phase, float step, const Block& bend)
+{
+    const auto fill = [&](auto shape) {
+        Block block;
+        for (int i = 0; i < kBlockSize; ++i)
+            block[i] = shape(phase + step * static_cast<float>(i) + bend[i]);
+        return block;
+    };
+    switch (wave) {
+    case Wave::Triangle: return fill([](float at) { return Triangle(at); });
+    case Wave::Square: return fill([step](float at) { return (Saw(at, step) - Saw(at + 0.5f, step)) / 2; });
+    case Wave::Saw: return fill([step](float at) { return Saw(at, step); });
+    default: return fill([](float at) { return Sine(at); });
+    }
 }
 
 /// What is left after `time` of something that loses 40 dB in `decay` seconds.
@@ -62,13 +83,15 @@ public:
         : instrument(instrument), frequency(frequency), length(length), phases(instrument.partials.size())
     {}
 
-    void Render(std::span<float> block, float time)
+    Block Render(float time)
     {
+        Block block{};
         if (instrument.wave != Wave::Noise)
             AddOscillators(block, time);
         AddNoise(block, instrument.wave == Wave::Noise ? 1 : instrument.breath);
         ApplyFilters(block, time / length);
-        ApplyEnvelope(block, time + static_cast<float>(block.size()) * kSampleSeconds);
+        ApplyEnvelope(block, time + kBlockSize * kSampleSeconds);
+        return block;
     }
 
 private:
@@ -80,14 +103,15 @@ private:
         return frequency * std::exp2(semitones / 12) * kSampleSeconds;
     }
 
-    void AddOscillators(std::span<float> block, float time)
+    void AddOscillators(Block& block, float time)
     {
         const float step = CyclesPerSample(time);
-        std::array<float, kBlockSize> bend{};
+        Block bend{};
         if (const Partial& modulator = instrument.modulator; modulator.level != 0) {
             const float depth = modulator.level * Fade(time, modulator.decay) / kTurn;
-            for (size_t i = 0; i < block.size(); ++i)
-                bend[i] = depth * Sine(modulatorPhase + step * modulator.ratio * static_cast<float>(i));
+            bend = Oscillate(Wave::Sine, modulatorPhase, step * modulator.ratio, {});
+            for (float& turns : bend)
+                turns *= depth;
             modulatorPhase = Fraction(modulatorPhase + step * modulator.ratio * kBlockSize);
         }
         for (size_t p = 0; p < phases.size(); ++p) {
@@ -96,23 +120,14 @@ private:
             if (partialStep > kHighestStep)
                 continue;
             const float level = partial.level * Fade(time, partial.decay);
-            for (size_t i = 0; i < block.size(); ++i)
-                block[i] += level * Oscillate(phases[p] + partialStep * static_cast<float>(i) + bend[i], partialStep);
+            const Block wave = Oscillate(instrument.wave, phases[p], partialStep, bend);
+            for (int i = 0; i < kBlockSize; ++i)
+                block[i] += level * wave[i];
             phases[p] = Fraction(phases[p] + partialStep * kBlockSize);
         }
     }
 
-    float Oscillate(float phase, float step) const
-    {
-        switch (instrument.wave) {
-        case Wave::Triangle: return Triangle(phase);
-        case Wave::Square: return (Saw(phase, step) - Saw(phase + 0.5f, step)) / 2;
-        case Wave::Saw: return Saw(phase, step);
-        default: return Sine(phase);
-        }
-    }
-
-    void AddNoise(std::span<float> block, float level)
+    void AddNoise(Block& block, float level)
     {
         if (level == 0)
             return;
@@ -121,7 +136,7 @@ private:
             sample += level * (static_cast<float>(noise()) / kHalfRange - 1);
     }
 
-    void ApplyFilters(std::span<float> block, float progress)
+    void ApplyFilters(Block& block, float progress)
     {
         const auto run = [&](Filter& filter, const Contour& frequency, float Filter::Bands::*band) {
             if (!frequency)
@@ -140,7 +155,7 @@ private:
         run(bandpass, instrument.bandpass, &Filter::Bands::band);
     }
 
-    void ApplyVowel(std::span<float> block, float progress)
+    void ApplyVowel(Block& block, float progress)
     {
         firstFormant.Tune(std::exp2(instrument.firstFormant.At(progress)), kFormantResonance);
         secondFormant.Tune(std::exp2(instrument.secondFormant.At(progress)), kFormantResonance);
@@ -160,11 +175,12 @@ private:
         return rise * body * fall * tremolo * in.volume.At(time / length);
     }
 
-    void ApplyEnvelope(std::span<float> block, float endTime)
+    void ApplyEnvelope(Block& block, float endTime)
     {
-        const float change = (GainAt(endTime) - gain) / static_cast<float>(block.size());
-        for (float& sample : block)
-            sample *= gain += change;
+        const float from = std::exchange(gain, GainAt(endTime));
+        const float change = (gain - from) / kBlockSize;
+        for (int i = 0; i < kBlockSize; ++i)
+            block[i] *= from + change * static_cast<float>(i + 1);
     }
 
     const Instrument& instrument;
@@ -194,7 +210,7 @@ std::vector<float> RenderNote(const Instrument& instrument, float frequency, flo
     std::vector<float> samples(blocks * kBlockSize);
     NoteRenderer renderer(instrument, frequency, length);
     for (size_t at = 0; at < samples.size(); at += kBlockSize)
-        renderer.Render(std::span(samples).subspan(at, kBlockSize), static_cast<float>(at) * kSampleSeconds);
+        std::ranges::copy(renderer.Render(static_cast<float>(at) * kSampleSeconds), samples.data() + at);
     return samples;
 }
 

@@ -41,26 +41,25 @@ struct Mix {
     }
 };
 
-void AddLayer(Mix& mix, const Layer& layer)
+void AddWithEchoes(Mix& mix, std::span<const float> sound, const Note& note, const Echo& echo)
 {
-    // A tune has hundreds of notes but few different ones: each is rendered once.
-    std::map<std::pair<float, float>, std::vector<float>> rendered;
-    for (const Note& note : layer.notes) {
-        std::vector<float>& sound = rendered[{note.frequency, note.length}];
-        if (sound.empty())
-            sound = RenderNote(layer.instrument, note.frequency, note.length);
-        mix.Add(sound, ToSamples(note.start), note.level);
-    }
+    size_t at = ToSamples(note.start);
+    mix.Add(sound, at, note.level);
+    for (float level = echo.level; level >= kQuietestEcho; level *= echo.feedback)
+        mix.Add(sound, at += ToSamples(echo.delay), level * note.level);
 }
 
-void AddEcho(Mix& mix, const Echo& echo)
+void AddLayer(Mix& mix, const Layer& layer, const Echo& echo)
 {
-    if (echo.level < kQuietestEcho)
-        return;
-    const std::vector<float> dry = mix.samples;
-    size_t at = 0;
-    for (float level = echo.level; level >= kQuietestEcho; level *= echo.feedback)
-        mix.Add(dry, at += ToSamples(echo.delay), level);
+    // A tune has hundreds of notes but few different ones: each is rendered once.
+    std::map<std::pair<float, float>, std::vector<Note>> alike;
+    for (const Note& note : layer.notes)
+        alike[{note.frequency, note.length}].push_back(note);
+    for (const auto& [key, notes] : alike) {
+        const std::vector<float> sound = RenderNote(layer.instrument, key.first, key.second);
+        for (const Note& note : notes)
+            AddWithEchoes(mix, sound, note, echo);
+    }
 }
 
 /// The RMS of the loudest window.
@@ -108,8 +107,7 @@ std::vector<float> Synthesise(const Recipe& recipe)
     const size_t loopSamples = ToSamples(recipe.loopLength);
     Mix mix{std::vector<float>(loopSamples), loopSamples > 0};
     for (const Layer& layer : recipe.layers)
-        AddLayer(mix, layer);
-    AddEcho(mix, recipe.echo);
+        AddLayer(mix, layer, recipe.echo);
     BringToLevel(mix.samples, (mix.loops ? kLoopLevelDb : kEffectLevelDb) + recipe.gain);
     if (!mix.loops)
         TrimTail(mix.samples);
