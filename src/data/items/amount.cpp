@@ -63,7 +63,8 @@ std::string ErrorMessageUtility::AmountTypeIsUndefined()
 
 std::string ErrorMessageUtility::NotSupportAmountType(AmountType amountType)
 {
-    return "Not support amountType: " + NameOrNumber({"Undefined", "Long", "Decimal", "BigInt"}, static_cast<int>(amountType));
+    return "Not support amountType: " +
+           NameOrNumber({"Undefined", "Long", "Decimal", "BigInt"}, static_cast<int>(amountType));
 }
 
 std::string ErrorMessageUtility::NotSupportRoundType(RoundType roundType)

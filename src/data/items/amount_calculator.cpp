@@ -35,7 +35,8 @@ T Combine(const T& a, const AnyAmount& b, Operation operation)
         if (b.Is<BigInteger>())
             return operation(BigInteger(a), b.Exactly<BigInteger>()).ToLong();
         // Unsigned, so that an overflow wraps instead of being undefined.
-        return static_cast<Long>(operation(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b.Exactly<Long>())));
+        return static_cast<Long>(
+            operation(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b.Exactly<Long>())));
     } else {
         return operation(a, b.As<T>());
     }

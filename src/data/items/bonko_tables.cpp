@@ -7,7 +7,8 @@ namespace bonko::inline GameDataTable {
 BonkoFoodRow BonkoFoodTable::ReadRow(const Json& json)
 {
     json.AllowOnly({"id", "name", "price", "point"});
-    return {json["id"].As<std::string>(), json["name"].As<std::string>(), json["price"].As<int>(), json["point"].As<int>()};
+    return {json["id"].As<std::string>(), json["name"].As<std::string>(), json["price"].As<int>(),
+            json["point"].As<int>()};
 }
 
 std::string BonkoFoodTable::GetName(std::string_view id)

@@ -7,7 +7,9 @@ namespace bonko::inline GameItemSystem {
 /// One item instance in memory: which item, which entry, and how much of it.
 class GameItemData {
 public:
-    explicit GameItemData(GameItemSystem::AmountType amountType, std::string id = {}) : id(std::move(id)), amountType(amountType) {}
+    explicit GameItemData(GameItemSystem::AmountType amountType, std::string id = {})
+        : id(std::move(id)), amountType(amountType)
+    {}
     virtual ~GameItemData() = default;
 
     std::string id;

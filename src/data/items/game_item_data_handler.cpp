@@ -60,13 +60,15 @@ void GameItemDataHandler::SetAmountNode(const SGNode& amountNode, const AnyAmoun
 void GameItemDataHandler::PlusAmountNode(const SGNode& amountNode, const AnyAmount& value)
 {
     const AnyAmount stored = AmountStorage::Read(amountNode, amountTypeToHandle);
-    WithKind(amountTypeToHandle, [&]<class T>(T) { SetAmountNode(amountNode, AmountCalculator<T>::PlusObj(stored, value)); });
+    WithKind(amountTypeToHandle,
+             [&]<class T>(T) { SetAmountNode(amountNode, AmountCalculator<T>::PlusObj(stored, value)); });
 }
 
 void GameItemDataHandler::MinusAmountNode(const SGNode& amountNode, const AnyAmount& value)
 {
     const AnyAmount stored = AmountStorage::Read(amountNode, amountTypeToHandle);
-    WithKind(amountTypeToHandle, [&]<class T>(T) { SetAmountNode(amountNode, AmountCalculator<T>::MinusObj(stored, value)); });
+    WithKind(amountTypeToHandle,
+             [&]<class T>(T) { SetAmountNode(amountNode, AmountCalculator<T>::MinusObj(stored, value)); });
 }
 
 bool GameItemDataHandler::IsAmountNodeGreaterOrEqual(const SGNode& amountNode, const AnyAmount& amount) const
@@ -94,7 +96,8 @@ void GameItemDataHandler::ExportAmountJsonObjToData(const SaveJson& amountJsonOb
     data.SetAmount(AmountStorage::FromJson(amountJsonObj, data.AmountType()));
 }
 
-void GameItemDataHandler::ExportDataToNode(const GameItemData& data, const SGNode& itemNode, ExportAmountDataToNodeMode mode)
+void GameItemDataHandler::ExportDataToNode(const GameItemData& data, const SGNode& itemNode,
+                                           ExportAmountDataToNodeMode mode)
 {
     const bool isSingleton = GameItemTable::IsSingleton(data.id);
     allowCallOnItemNodeChanged = false;

@@ -38,7 +38,10 @@ public:
     // These calculate and store in the row's kind, whatever the value's.
     void SetAmountNode(const SGNode& amountNode, const AnyAmount& value);
     void PlusAmountNode(const SGNode& amountNode, const AnyAmount& value);
-    void PlusAmountNode(const SGNode& amountNode, const GameItemData& data) { PlusAmountNode(amountNode, data.Amount()); }
+    void PlusAmountNode(const SGNode& amountNode, const GameItemData& data)
+    {
+        PlusAmountNode(amountNode, data.Amount());
+    }
     void MinusAmountNode(const SGNode& amountNode, const AnyAmount& value);
     /// A null node holds zero.
     bool IsAmountNodeGreaterOrEqual(const SGNode& amountNode, const AnyAmount& amount) const;
@@ -56,7 +59,10 @@ public:
     void ExportDataToJsonObj(const GameItemData& data, SaveJson& jsonObj);
     void ExportJsonObjToData(const SaveJson& jsonObj, GameItemData& data);
     GameItemDataPtr ExportJsonObjToData(const SaveJson& jsonObj);
-    void ExportJsonToData(std::string_view json, GameItemData& data) { ExportJsonObjToData(SaveJson::Parse(json), data); }
+    void ExportJsonToData(std::string_view json, GameItemData& data)
+    {
+        ExportJsonObjToData(SaveJson::Parse(json), data);
+    }
     GameItemDataPtr ExportJsonToData(std::string_view json) { return ExportJsonObjToData(SaveJson::Parse(json)); }
 
     GameItemDataList Unpack(const GameItemDataPtr& data) { return ExecuteUnpack(data); }

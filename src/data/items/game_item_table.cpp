@@ -40,7 +40,8 @@ GameItemDataHandler& GameItemRow::DataHandler() const
 void GameItemRow::GenerateDataHandler() const
 {
     dataHandler = GameItemDataHandler::CreateByClassName(
-        dataHandlerClass.empty() ? defaultDataHandlerClassName : fmt::format("{}.{}", defaultNameSpace, dataHandlerClass));
+        dataHandlerClass.empty() ? defaultDataHandlerClassName
+                                 : fmt::format("{}.{}", defaultNameSpace, dataHandlerClass));
     GameItemDataHandler::SetInfoToHandle(*dataHandler, amountType, id);
 }
 

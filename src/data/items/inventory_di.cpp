@@ -95,7 +95,8 @@ void Add(const GameItemData& data)
     GameItemDataHandler& handler = GameItemTable::GetDataHandler(data.id);
     if (!GameItemTable::IsSingleton(data.id))
         handler.ExportDataToNode(data, NonSingletonNode().AddChild(), ExportAmountDataToNodeMode::Override);
-    else if (data.Amount().isNegative() && !handler.IsAmountNodeGreaterOrEqual(FindCounter(data.id), data.Amount().Negated()))
+    else if (data.Amount().isNegative() &&
+             !handler.IsAmountNodeGreaterOrEqual(FindCounter(data.id), data.Amount().Negated()))
         return LogBelowZero();
     else
         handler.ExportDataToNode(data, SingletonNode()[data.id], ExportAmountDataToNodeMode::Plus);

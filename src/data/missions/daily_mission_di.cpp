@@ -46,8 +46,9 @@ Ids RandomListMission(const Ids& previous)
 {
     Ids drawn;
     const auto fillUpAvoiding = [&drawn](const Ids& avoided) {
-        const Ids more = GenerateListMissionId_Random_InListAvailable(
-            DailyMissionTable::GetListRowId_Filter_IgnoreInList(avoided), totalMissionPerDay - static_cast<int>(drawn.size()));
+        const Ids more =
+            GenerateListMissionId_Random_InListAvailable(DailyMissionTable::GetListRowId_Filter_IgnoreInList(avoided),
+                                                         totalMissionPerDay - static_cast<int>(drawn.size()));
         drawn.insert(drawn.end(), more.begin(), more.end());
     };
     fillUpAvoiding(previous);

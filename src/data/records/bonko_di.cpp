@@ -108,7 +108,8 @@ void DecreaseStat(std::string_view statId, float value)
 
 void DecreaseStatByTime(std::string_view statId)
 {
-    const auto minutes = static_cast<std::int64_t>((Calendar::Now() - GetLastTimeStatValueChanged(statId)).totalMinutes());
+    const auto minutes =
+        static_cast<std::int64_t>((Calendar::Now() - GetLastTimeStatValueChanged(statId)).totalMinutes());
     if (minutes >= 1)
         DecreaseStat(statId, static_cast<float>(minutes));
 }

@@ -87,6 +87,17 @@ const SaveJson* SaveJson::Find(std::string_view name) const
     return nullptr;
 }
 
+void SaveJson::Set(std::string_view name, SaveJson member)
+{
+    for (auto& [key, existing] : std::get<Members>(value)) {
+        if (key == name) {
+            existing = std::move(member);
+            return;
+        }
+    }
+    Append(name, std::move(member));
+}
+
 void SaveJson::Append(std::string_view name, SaveJson member)
 {
     std::get<Members>(value).emplace_back(name, std::move(member));

@@ -35,6 +35,8 @@ public:
     const SaveJson* Find(std::string_view name) const;
     /// Adds a last member to an object that has none of that name.
     void Append(std::string_view name, SaveJson member);
+    /// Replaces the member of that name, or else appends it.
+    void Set(std::string_view name, SaveJson member);
 
     /// Numbers truncate and saturate; a text is parsed; whatever is no number reads as 0.
     std::int32_t AsInt() const;

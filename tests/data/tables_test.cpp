@@ -1,0 +1,43 @@
+#include "data/data_test.h"
+#include "data/items/bonko_tables.h"
+#include "data/items/game_item_table.h"
+#include "data/items/weapon_table.h"
+#include "data/missions/daily_mission_motor.h"
+#include "data/missions/daily_mission_table.h"
+
+namespace bonko {
+namespace {
+
+using TablesTest = DataTest;
+
+TEST_F(TablesTest, IdsIconsMotorsAndPricesAgree)
+{
+    for (const auto& item : GameItemTable::Rows())
+        EXPECT_TRUE(item->id.starts_with("weapon") || item->Icon()) << item->id;
+
+    for (const auto& food : BonkoFoodTable::Rows())
+        EXPECT_TRUE(GameItemTable::IsSingleton(food->id) && food->price > 0 && food->point > 0) << food->id;
+
+    std::vector<std::string> automatic;
+    for (const auto& weapon : WeaponTable::Rows()) {
+        ASSERT_TRUE(GameItemTable::IsSingleton(weapon->id) && weapon->PriceData()) << weapon->id;
+        const PriceData& price = *weapon->PriceData();
+        const auto* inItems = dynamic_cast<const PriceData_GameItem*>(&price);
+        EXPECT_EQ(price.priceType == PriceType::Free, weapon == WeaponTable::Rows().front()) << weapon->id;
+        EXPECT_TRUE(inItems ? inItems->gameItemId == "coin" : price.priceType != PriceType::IAP) << weapon->id;
+        if (weapon->hasAuto)
+            automatic.push_back(weapon->id);
+    }
+    EXPECT_THAT(automatic, testing::ElementsAre("weapon_4", "weapon_5", "weapon_6"));
+
+    for (const auto& mission : DailyMissionTable::Rows())
+        ASSERT_TRUE(mission->Motor()) << mission->id;
+    for (const auto& mission : DailyMissionTable::Rows()) {
+        EXPECT_EQ(mission->Motor()->missionId, mission->id) << "a motor is shared";
+        if (const auto* statMotor = dynamic_cast<const ReachMaxBonkoStat*>(mission->Motor().get()))
+            BonkoStatTable::GetRowByIdWithLog(statMotor->statId);
+    }
+}
+
+}
+}
