@@ -52,6 +52,13 @@ private:
     std::variant<std::int64_t, Decimal, BigInteger> value;
 };
 
+template <>
+std::int64_t AnyAmount::As() const;
+template <>
+Decimal AnyAmount::As() const;
+template <>
+BigInteger AnyAmount::As() const;
+
 /// An amount that may not have been set yet, which counts as zero.
 using BoxedAmount = std::optional<AnyAmount>;
 

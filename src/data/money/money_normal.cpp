@@ -1,5 +1,6 @@
 #include "data/money/money_normal.h"
 
+#include "base/log.h"
 #include "data/items/game_item_ids.h"
 #include "data/items/inventory_di.h"
 #include "data/records/ue_history.h"
