@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -56,7 +57,9 @@ public:
         if (!device)
             return true;
 
-        std::vector<std::int16_t> heard(static_cast<size_t>(Query(ALC_CAPTURE_SAMPLES)));
+        // A dummy device has no clock, and claims to have hours of sound ready.
+        const int ready = std::clamp(Query(ALC_CAPTURE_SAMPLES), 0, kDriverBufferFrames);
+        std::vector<std::int16_t> heard(static_cast<size_t>(ready));
         if (!heard.empty())
             alcCaptureSamples(device, heard.data(), static_cast<ALCsizei>(heard.size()));
         for (const std::int16_t sample : heard)
