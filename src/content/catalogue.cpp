@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/popups/input_blocker.h"
 #include "content/ui/kit_gallery.h"
 #include "content/ui/ui_content.h"
 #include "content/ui/welcome_scene.h"
@@ -25,6 +26,7 @@ void RegisterPrefabs()
 {
     // One line for each folder of content.
     RegisterUiContent();
+    RegisterInputBlocker();
 }
 
 void RegisterScenes()

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bonko {
+
+/// Registers the window of `PopupOverlayAll`.
+void RegisterInputBlocker();
+
+}
