@@ -1,0 +1,47 @@
+#include "game/levels/level_loaders.h"
+
+#include "base/random.h"
+#include "save/save_game.h"
+#include "ui/scenes/scene_transitioner.h"
+
+namespace bonko {
+namespace {
+
+constexpr int kFirstLevel = 1;
+
+SGNode LevelNode(const LevelSeries& series)
+{
+    return SaveGame::Default()[series.saveKey]["currentLevel"];
+}
+
+}
+
+std::string LevelSeries::SceneName(int level) const
+{
+    return fmt::format("{}{}", scenePrefix, level);
+}
+
+int LevelSeries::SavedLevel() const
+{
+    return LevelNode(*this).GetInt(kFirstLevel);
+}
+
+void LevelSeries::SaveLevel(int level) const
+{
+    LevelNode(*this).SetInt(level);
+}
+
+int LevelSeries::LoadDueLevel(int lastLoaded) const
+{
+    // A level that has no scene would shut the player out of the mode for good.
+    int level = std::max(SavedLevel(), kFirstLevel);
+    if (level > count) {
+        do
+            level = Random().Range(kFirstLevel, count + 1);
+        while (level == lastLoaded);
+    }
+    SceneTransitioner::Default().LoadSceneAsync(SceneName(level));
+    return level;
+}
+
+}
