@@ -16,6 +16,7 @@ constexpr float kShadowLift = 0.012f;
 /// Rounded edges and thin tubes show less of their facets than a ball does.
 constexpr float kEdgeDetail = 0.85f;
 constexpr float kTubeDetail = 0.7f;
+constexpr float kRingsPerBend = 8;
 
 /// The pieces in a circle. The error of a polygon falls with their square, hence the root.
 int Segments(float radius, Detail detail, float share = 1)
@@ -122,6 +123,19 @@ Shape ReadExtrusion(const Json& part, Detail detail)
     return {Shapes::Extrusion(ReadFlatLine(part, true, detail), ReadPositive(part["depth"]), part["bevel"].Or(0.0f))};
 }
 
+/// The same line with no stretch longer than `longest`.
+std::vector<Vec3> Subdivided(const std::vector<Vec3>& line, float longest)
+{
+    std::vector<Vec3> points;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const int pieces = i > 0 ? CeilToInt(glm::distance(line[i - 1], line[i]) / longest) : 0;
+        for (int piece = 1; piece < pieces; ++piece)
+            points.push_back(Lerp(line[i - 1], line[i], float(piece) / float(pieces)));
+        points.push_back(line[i]);
+    }
+    return points;
+}
+
 Shape ReadTube(const Json& part, Detail detail)
 {
     std::vector<float> radii;
@@ -132,9 +146,11 @@ Shape ReadTube(const Json& part, Detail detail)
     const bool closed = part["closed"].Or(false);
     const std::vector<Vec3> points = part["points"].AsList<Vec3>();
     const float round = part["round"].Or(0.0f);
-    const std::vector<Vec3> path = part["round"]
-                                       ? Curves::RoundCorners(points, closed, round, CornerSteps(round, detail))
-                                       : Curves::Smooth(points, closed, CurveSteps(detail));
+    std::vector<Vec3> path = part["round"] ? Curves::RoundCorners(points, closed, round, CornerSteps(round, detail))
+                                           : Curves::Smooth(points, closed, CurveSteps(detail));
+    // A stretch that is straight at rest still needs rings to bend on.
+    if (part["bend"])
+        path = Subdivided(path, ReadPositive(part["bend"]["over"]) / kRingsPerBend);
     return {Shapes::Tube(path, radii, closed, Segments(std::ranges::max(radii), detail, kTubeDetail))};
 }
 
