@@ -86,10 +86,13 @@ TEST_F(ModelTest, ABentShapeFollowsTheSecondBoneBeyondItsPivot)
     Object& model = Place(R"({"parts": [{"name": "upper", "shape": "tube", "radius": 0.1,
         "points": [[0, 0, 0], [1, 0, 0], [2, 0, 0]], "bend": {"to": "lower", "over": 0.5},
         "parts": [{"name": "lower", "position": [1, 0, 0]}]}]})");
+    std::set<int> blends;
     for (const MeshVertex& vertex : model.Require<MeshRenderer>().mesh->geometry().vertices) {
-        EXPECT_NEAR(vertex.blend, vertex.position.x < 0.5f ? 0 : vertex.position.x > 1.5f ? 255 : 127, 1);
+        EXPECT_NEAR(vertex.blend, 255 * glm::smoothstep(0.75f, 1.25f, vertex.position.x), 1);
         EXPECT_NE(vertex.blendBone, vertex.bone);
+        blends.insert(vertex.blend);
     }
+    EXPECT_GE(blends.size(), 8u) << "a straight tube needs rings around the joint, or it bends in a corner";
 }
 
 TEST_F(ModelTest, ColoursAreSwappedThroughReferences)
