@@ -15,11 +15,12 @@ public:
     /// False before there is one and after it is destroyed.
     static Ref<T>& instance() { return Global<PersistentSingleton>().held; }
 
-    /// For a created hook. The first candidate is kept; any other logs the line, is destroyed and gets false.
-    static bool Claim(T& candidate, std::string_view duplicateLine)
+    /// For a created hook. The first candidate is kept; any other logs the line, if any, is destroyed and gets false.
+    static bool Claim(T& candidate, std::string_view duplicateLine = {})
     {
         if (instance() && instance().get() != &candidate) {
-            Log::Info("{}", duplicateLine);
+            if (!duplicateLine.empty())
+                Log::Info("{}", duplicateLine);
             Destroy(candidate.object());
             return false;
         }

@@ -4,6 +4,7 @@
 #include "playtest/driver.h"
 #include "playtest/save_commands.h"
 #include "playtest/target.h"
+#include "sdk/analytics_journal.h"
 #include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::playtest {
@@ -68,13 +69,21 @@ Condition Logged(Words& words)
     };
 }
 
+Condition EventSent(Words& words)
+{
+    return [name = words.TakeText("an event")](Driver&) -> Verdict {
+        const bool sent = AnalyticsJournal::HasEvent(name);
+        return {sent, sent ? "it has been sent" : "it has not been sent"};
+    };
+}
+
 }
 
 Condition ParseCondition(Words& words)
 {
     static const std::map<std::string_view, Condition (*)(Words&)> kParsers{
         {"not", Not},    {"scene", InScene}, {"visible", Visible},   {"tappable", Tappable},
-        {"text", Reads}, {"log", Logged},    {"save", SaveCompares},
+        {"text", Reads}, {"log", Logged},    {"save", SaveCompares}, {"event", EventSent},
     };
     const auto parser = kParsers.find(words.Take("a condition"));
     if (parser == kParsers.end())

@@ -28,6 +28,9 @@ struct Touch {
 /// later, so that code which polls sees every tap begin, hold and end.
 class Input {
 public:
+    /// The left button is a finger; the right one counts as a key of this name.
+    static constexpr std::string_view kRightMouseButton = "right mouse";
+
     /// The fingers on the screen, oldest first, including those that lifted this frame.
     static std::span<const Touch> touches();
 

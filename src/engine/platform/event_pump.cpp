@@ -84,6 +84,8 @@ void EventPump::HandleMouse(const SDL_Event& event) const
 {
     if (event.type == SDL_MOUSEMOTION)
         return Input::FeedTouchMove(kMouseFinger, FromMouse(event.motion.x, event.motion.y));
+    if (event.button.button == SDL_BUTTON_RIGHT)
+        return Input::FeedKey(Input::kRightMouseButton, event.type == SDL_MOUSEBUTTONDOWN);
     if (event.button.button != SDL_BUTTON_LEFT)
         return;
     const auto feed = event.type == SDL_MOUSEBUTTONDOWN ? Input::FeedTouchDown : Input::FeedTouchUp;

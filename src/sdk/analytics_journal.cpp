@@ -1,0 +1,79 @@
+#include "sdk/analytics_journal.h"
+
+#include "base/global.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "engine/core/frame.h"
+#include "engine/platform/device.h"
+
+namespace bonko::AnalyticsJournal {
+namespace {
+
+constexpr std::uintmax_t kMaxFileBytes = 512 * 1024;
+
+struct ToJson {
+    std::string operator()(std::int64_t value) const { return fmt::to_string(value); }
+    std::string operator()(double value) const { return std::isfinite(value) ? fmt::to_string(value) : "null"; }
+    std::string operator()(const std::string& value) const { return Json::Quote(value); }
+};
+
+struct Journal {
+    ~Journal() { Flush(); }
+
+    void Add(std::string_view service, std::string_view kind, std::string_view name, const SdkParameters& values)
+    {
+        const auto out = std::back_inserter(unwritten);
+        fmt::format_to(out, R"({{"service":"{}","{}":{},"values":{{)", service, kind, Json::Quote(name));
+        std::string_view separator;
+        for (const SdkParameter& parameter : values) {
+            fmt::format_to(out, "{}{}:{}", std::exchange(separator, ","), Json::Quote(parameter.name),
+                           std::visit(ToJson(), parameter.value));
+        }
+        unwritten += "}}\n";
+    }
+
+    void Flush()
+    {
+        if (unwritten.empty())
+            return;
+        Guarded([this] { AppendToCappedFile(file, unwritten, kMaxFileBytes); });
+        unwritten.clear();
+    }
+
+    const Path file = Device::dataFolder() / "analytics.jsonl";
+    std::string unwritten;
+    std::set<std::string, std::less<>> eventNames;
+    PhaseHook hook{Phase::Layout, [this] { Flush(); }};
+};
+
+}
+
+Path file()
+{
+    return Global<Journal>().file;
+}
+
+void AddEvent(std::string_view service, std::string_view name, const SdkParameters& values)
+{
+    Journal& journal = Global<Journal>();
+    if (!journal.eventNames.contains(name))
+        journal.eventNames.emplace(name);
+    journal.Add(service, "event", name, values);
+}
+
+void AddCall(std::string_view service, std::string_view name, const SdkParameters& values)
+{
+    Global<Journal>().Add(service, "call", name, values);
+}
+
+bool HasEvent(std::string_view name)
+{
+    return Global<Journal>().eventNames.contains(name);
+}
+
+void Flush()
+{
+    Global<Journal>().Flush();
+}
+
+}
