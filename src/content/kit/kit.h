@@ -7,5 +7,6 @@
 #include "content/kit/meters.h"
 #include "content/kit/motion.h"
 #include "content/kit/pictures.h"
+#include "content/kit/rewards.h"
 #include "content/kit/screens.h"
 #include "content/kit/text.h"

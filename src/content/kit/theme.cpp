@@ -3,6 +3,7 @@
 #include "engine/core/palette.h"
 #include "engine/core/resources.h"
 #include "engine/gui/sprite.h"
+#include "engine/render/material.h"
 
 namespace bonko::kit {
 
@@ -28,6 +29,18 @@ std::shared_ptr<Sprite> LoadSprite(std::string_view name)
         return nullptr;
     const bool isPath = name.find('/') != std::string_view::npos;
     return Resources::Require<Sprite>(fmt::format("{}{}", isPath ? "" : "icons/", name));
+}
+
+std::shared_ptr<Material> GreyMaterial()
+{
+    const auto material = std::make_shared<Material>(Shader::Unlit, Blend::Alpha);
+    material->grey = 1;
+    return material;
+}
+
+std::shared_ptr<Material> AdditiveMaterial()
+{
+    return std::make_shared<Material>(Shader::Unlit, Blend::Additive);
 }
 
 }

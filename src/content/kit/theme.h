@@ -7,6 +7,7 @@
 
 namespace bonko {
 class Sprite;
+struct Material;
 }
 
 namespace bonko::kit {
@@ -32,5 +33,9 @@ Color Ink();
 /// A bare name is an icon ("coin" is `assets/icons/coin.svg`), anything else a resource path ("kit/glow").
 /// Empty gives none; one that is missing throws.
 std::shared_ptr<Sprite> LoadSprite(std::string_view name);
+
+/// For a graphic's `material`: one drains its colour, the other adds it to what is behind, as light.
+std::shared_ptr<Material> GreyMaterial();
+std::shared_ptr<Material> AdditiveMaterial();
 
 }

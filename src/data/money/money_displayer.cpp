@@ -1,0 +1,92 @@
+#include "data/money/money_displayer.h"
+
+#include "data/money/money_di.h"
+#include "engine/gui/label.h"
+#include "framework/util/big_integer_extension.h"
+
+namespace bonko::inline MoneyDisplayerSystem {
+
+void MoneyDisplayer::SetAnimateAmount(const Decimal& amount)
+{
+    shownAmount = amount;
+    textAmount->SetText(useAbbreviated ? BigIntegerExtension::Abbreviated(amount.ToBigInteger()) : amount.ToString());
+}
+
+void MoneyDisplayer::BeginCustomPlusEffect()
+{
+    needShowPlusEffect = true;
+    ++countPlusEffectPlaying;
+}
+
+void MoneyDisplayer::EndCustomPlusEffect()
+{
+    if (countPlusEffectPlaying == 0)
+        Log::Error("countPlusEffectPlaying nhỏ hơn 0");
+    else
+        --countPlusEffectPlaying;
+    RefreshIfIdle();
+}
+
+void MoneyDisplayer::ShowPlusEffect(const Object& emissionPoint, const Decimal& amountPlussed, Finished onFinished)
+{
+    if (amountPlussed <= 0)
+        return;
+    const std::int64_t total = amountPlussed.ToLong();
+    BeginCustomPlusEffect();
+    amountInFlight += total;
+
+    const auto land = [this](std::int64_t cellValue) {
+        amountInFlight -= cellValue;
+        PlusAnimationAmount(cellValue);
+    };
+    const auto finish = [this, onFinished] {
+        countPlusEffectPlaying = std::max(0, countPlusEffectPlaying - 1);
+        RefreshIfIdle();
+        if (onFinished)
+            onFinished();
+    };
+    emissionAndFlyEffect->Play(emissionPoint, destFlyPoint->object(), total, Owned(this, land), Owned(this, finish));
+}
+
+void MoneyDisplayer::ShowPlusEffect(const Object& emissionPoint, Finished onFinished)
+{
+    ShowPlusEffect(emissionPoint, MoneyDI::GetAmount(moneyType) - shownAmount - amountInFlight, std::move(onFinished));
+}
+
+void MoneyDisplayer::OnFirstFrame()
+{
+    MoneyDI::onTransaction().SubscribeUntilDestroy([this](const MoneyTransactionData& data) { OnTransaction(data); },
+                                                   this);
+    RefreshIfIdle();
+}
+
+void MoneyDisplayer::OnTransaction(const MoneyTransactionData& transactionData)
+{
+    if (transactionData.moneyType != moneyType)
+        return;
+    if (object().activeInHierarchy() && emissionAndFlyEffect)
+        StartRoutine(RefreshUnlessAnnounced());
+    else
+        Refresh();
+}
+
+Routine MoneyDisplayer::RefreshUnlessAnnounced()
+{
+    needShowPlusEffect = false;
+    co_await NextFrame{};
+    if (!needShowPlusEffect)
+        RefreshIfIdle();
+}
+
+void MoneyDisplayer::RefreshIfIdle()
+{
+    if (countPlusEffectPlaying == 0)
+        Refresh();
+}
+
+void MoneyDisplayer::Refresh()
+{
+    SetAnimateAmount(MoneyDI::GetAmount(moneyType));
+}
+
+}
