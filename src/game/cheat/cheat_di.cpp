@@ -18,18 +18,39 @@ struct Switches {
 
 }
 
-Subject<bool>& onCheatStateChanged() { return Global<Switches>().onCheatStateChanged; }
+Subject<bool>& onCheatStateChanged()
+{
+    return Global<Switches>().onCheatStateChanged;
+}
 
-bool& cheatEnabled() { return Global<Switches>().cheatEnabled; }
+bool& cheatEnabled()
+{
+    return Global<Switches>().cheatEnabled;
+}
 
-bool& cheatUiInGame_IsOn() { return Global<Switches>().overlayIsOn; }
+bool& cheatUiInGame_IsOn()
+{
+    return Global<Switches>().overlayIsOn;
+}
 
-bool& cheatUiInGame_Content_IsOn() { return Global<Switches>().overlayContentIsOn; }
+bool& cheatUiInGame_Content_IsOn()
+{
+    return Global<Switches>().overlayContentIsOn;
+}
 
-bool& cheatUiInGame_Content_IsVisible() { return Global<Switches>().overlayContentIsVisible; }
+bool& cheatUiInGame_Content_IsVisible()
+{
+    return Global<Switches>().overlayContentIsVisible;
+}
 
-std::optional<bool>& hideAllGameUI() { return Global<Switches>().hideAllGameUI; }
+std::optional<bool>& hideAllGameUI()
+{
+    return Global<Switches>().hideAllGameUI;
+}
 
-std::optional<bool>& hidePartGameUI() { return Global<Switches>().hidePartGameUI; }
+std::optional<bool>& hidePartGameUI()
+{
+    return Global<Switches>().hidePartGameUI;
+}
 
 }

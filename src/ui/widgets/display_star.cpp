@@ -30,7 +30,8 @@ void DisplayStar::SetStar(int numberStar)
     if (levelCount == 0 || m_numberStarPerLevel <= 0)
         return Log::Error("{} has no stars to show", object().path());
     if (m_numberStar > m_numberStarPerLevel * levelCount)
-        Log::Error("Không có star template cho level {} ({})", (m_numberStar - 1) / m_numberStarPerLevel, object().path());
+        Log::Error("Không có star template cho level {} ({})", (m_numberStar - 1) / m_numberStarPerLevel,
+                   object().path());
 
     const auto [level, lit] = RowFor(m_numberStar, m_numberStarPerLevel, levelCount);
     AddStars(m_starLevelTemplates[level], lit);

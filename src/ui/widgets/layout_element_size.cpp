@@ -4,14 +4,16 @@ namespace bonko::inline Vorlan::inline UI {
 
 void LayoutElementMinSize::FitSelf(Axis2D axis)
 {
-    const auto [used, least] = axis == kHorizontal ? std::pair(useMinWidth, minWidth) : std::pair(useMinHeight, minHeight);
+    const auto [used, least] =
+        axis == kHorizontal ? std::pair(useMinWidth, minWidth) : std::pair(useMinHeight, minHeight);
     if (used && rectTransform().sizeDelta()[axis] < least)
         rectTransform().SetSize(axis, least);
 }
 
 void LayoutElementMaxSize::FitSelf(Axis2D axis)
 {
-    const auto [used, most] = axis == kHorizontal ? std::pair(useMaxWidth, maxWidth) : std::pair(useMaxHeight, maxHeight);
+    const auto [used, most] =
+        axis == kHorizontal ? std::pair(useMaxWidth, maxWidth) : std::pair(useMaxHeight, maxHeight);
     if (used && rectTransform().sizeDelta()[axis] > most)
         rectTransform().SetSize(axis, most);
 }

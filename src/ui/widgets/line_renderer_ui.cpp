@@ -12,7 +12,8 @@ GuiVertex ToGui(const BatchVertex& vertex)
 {
     const Rgba8 bytes = vertex.color;
     // A batch counts v from the top, the interface from the bottom.
-    return {Vec2(vertex.position), {vertex.uv.x, 1 - vertex.uv.y},
+    return {Vec2(vertex.position),
+            {vertex.uv.x, 1 - vertex.uv.y},
             {bytes.r / 255.0f, bytes.g / 255.0f, bytes.b / 255.0f, bytes.a / 255.0f}};
 }
 
