@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/popups/input_blocker.h"
+#include "content/popups/result_popups.h"
 #include "content/ui/kit_gallery.h"
 #include "content/ui/ui_content.h"
 #include "content/ui/welcome_scene.h"
@@ -27,6 +28,7 @@ void RegisterPrefabs()
     // One line for each folder of content.
     RegisterUiContent();
     RegisterInputBlocker();
+    RegisterResultPopups();
 }
 
 void RegisterScenes()

@@ -1,5 +1,6 @@
 #include "data/money/money_displayer.h"
 
+#include "base/log.h"
 #include "data/money/money_di.h"
 #include "engine/gui/label.h"
 #include "framework/util/big_integer_extension.h"

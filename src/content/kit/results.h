@@ -1,0 +1,40 @@
+#pragma once
+
+#include "content/kit/screens.h"
+#include "ui/widgets/ui_particle_system.h"
+
+// The pieces of the screens that end a run.
+namespace bonko::kit {
+
+enum class Mood {
+    /// Cheering, with golden rays, confetti and a fanfare.
+    Win,
+    /// Patched up and seeing stars, with a sad tune.
+    Lose,
+    /// Pleading, with a heart: for offering another go.
+    Hope,
+};
+
+struct ResultParts {
+    Ref<Window> window;
+    Ref<Label> title;
+    /// On the panel.
+    View<ColumnLayout> content;
+    /// Under the panel. It keeps its height whichever of its buttons are showing: place them with `At`.
+    View<> actions;
+};
+
+/// A `Popup` without a close button, with Bonko looking over its ribbon.
+ResultParts ResultPopup(Object& root, std::string_view title, Mood mood, float actionsHeight = 360);
+
+/// Bonko from the chest up, swaying. Hide his lower edge behind something.
+View<Image> Mascot(Object& parent, std::string name, Mood mood);
+/// A card with a caption over an `icon()`, if one is named, and a number in its `label()`.
+View<Image> StatCard(Object& parent, std::string name, std::string_view caption, std::string_view icon = {},
+                     Vec2 size = {358, 210});
+/// Throws confetti over the screen from where it is placed, on `StartParticleEmission`.
+View<UIParticleSystem> Confetti(Object& parent, std::string name = "confetti");
+/// Makes an object spring out of nothing each time it is shown.
+void PopIn(Object& object, float delaySeconds = 0);
+
+}

@@ -1,0 +1,77 @@
+#include "content/popups/result_popups.h"
+
+#include "content/kit/kit.h"
+#include "content/kit/results.h"
+#include "game/popups/popup_ask_revive_manager.h"
+#include "game/popups/result_popups.h"
+#include "ui/window/window_manager.h"
+
+namespace bonko {
+
+namespace {
+
+/// Pops in, and then throbs for attention.
+kit::ButtonView Offer(Object& actions, std::string name, std::string_view text)
+{
+    const auto slot = kit::Box(actions, "offer").Size(620, 168).At(kit::Top, {0, 8});
+    kit::Animate(slot, {.pulse = 0.03f, .seconds = 1.1f});
+    const auto button = kit::AdButton(slot, std::move(name), text).Fill();
+    kit::PopIn(button);
+    return button;
+}
+
+kit::ButtonView WayOut(kit::ButtonView button, Alignment corner, float delaySeconds)
+{
+    kit::PopIn(button, delaySeconds);
+    return button.Size(400, 148).At(corner, {6, 0});
+}
+
+void BuildResult(ResultPopup& result, std::string_view title, kit::Mood mood)
+{
+    const auto popup = kit::ResultPopup(result.object(), title, mood);
+    result.window = popup.window;
+    result.textScore = kit::StatCard(popup.content, "score", "Score", {}, {744, 290}).label().Tint(ColorOf(kit::Tone::Sun));
+    const auto row = kit::Row(popup.content);
+    result.textHighScore = kit::StatCard(row, "highScore", "Best", "trophy").label();
+    result.textCoinReward = kit::StatCard(row, "coinReward", "Reward", "coin").label();
+    result.coinEmissionAndFlyEffectUI = kit::CoinBurst(result.object());
+
+    result.buttonMultiReward = Offer(popup.actions, "buttonMultiReward", "Get x2");
+    result.buttonHome = WayOut(kit::Button(popup.actions, "buttonHome", "Home", kit::Tone::Sky, "home"), kit::BottomLeft, 0);
+    result.buttonReplay =
+        WayOut(kit::Button(popup.actions, "buttonReplay", "Replay", kit::Tone::Mint, "replay"), kit::BottomRight, 0.08f);
+}
+
+void BuildAskRevive(Object& root)
+{
+    const auto popup = kit::ResultPopup(root, "Keep going?", kit::Mood::Hope, 310);
+    const auto showcase = kit::Showcase(popup.content, "life", "heart", 300);
+    kit::Animate(showcase.icon().Size(220), {.pulse = 0.08f, .seconds = 0.8f});
+    kit::Title(showcase, "gain", "+1", 110).At(kit::BottomRight, {-50, -10});
+    kit::Paragraph(popup.content, "text", "Watch an ad to carry on\nand keep your score!", 720, 50);
+
+    auto& ask = root.Add<PopupAskReviveManager>();
+    ask.window = popup.window;
+    ask.buttonRevive = Offer(popup.actions, "buttonRevive", "Revive");
+    const auto no = kit::LinkButton(popup.actions, "buttonNo", "No thanks").At(kit::Bottom);
+    no.label().Tint(ColorOf(kit::Tone::Cream));
+    ask.buttonNo = no;
+}
+
+void Register(std::string_view windowName, PrefabBuilder build)
+{
+    RegisterPrefab(fmt::format("{}{}", WindowManager::rootFolderResource, windowName), std::move(build));
+}
+
+}
+
+void RegisterResultPopups()
+{
+    Register(PopupWinManager::kWindowName,
+             [](Object& root) { BuildResult(root.Add<PopupWinManager>(), "You win!", kit::Mood::Win); });
+    Register(PopupLoseManager::kWindowName,
+             [](Object& root) { BuildResult(root.Add<PopupLoseManager>(), "Nice try!", kit::Mood::Lose); });
+    Register(PopupAskReviveManager::kWindowName, BuildAskRevive);
+}
+
+}

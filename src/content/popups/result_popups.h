@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bonko {
+
+/// Registers the win, lose and ask-revive popups.
+void RegisterResultPopups();
+
+}

@@ -1,0 +1,116 @@
+#include "ui/input/joystick.h"
+
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/gui/canvas.h"
+
+namespace bonko::inline Vorlan::inline InputSystem {
+
+namespace {
+
+Vec2 PointerIn(const Widget& widget, const PointerEvent& event)
+{
+    return JoystickUtility::ScreenPointToLocalPoint(widget.rectTransform(), event.position, *widget.canvas());
+}
+
+Vec2 AtMost(Vec2 vector, float length)
+{
+    return glm::length(vector) > length ? Normalized(vector) * length : vector;
+}
+
+}
+
+Vec2 JoystickUtility::ScreenPointToLocalPoint(const RectTransform& rectTransform, Vec2 screenPoint, const Canvas& canvas)
+{
+    if (canvas.renderMode == RenderMode::WorldSpace && canvas.worldCamera) {
+        Log::Error("Cannot support RenderMode: WorldSpace");
+        return Vec2(0);
+    }
+    return rectTransform.ScreenToLocal(screenPoint);
+}
+
+void Joystick::OnPointerDown(const PointerEvent& event)
+{
+    m_pointerDowned = true;
+    MoveHandle(CalculateLocalPoint(event));
+    onPointerDown.Invoke();
+}
+
+void Joystick::OnDrag(const PointerEvent& event)
+{
+    if (!m_pointerDowned)
+        return;
+    MoveHandle(CalculateLocalPoint(event));
+    onDrag.Invoke();
+}
+
+void Joystick::OnPointerUp(const PointerEvent&)
+{
+    m_pointerDowned = false;
+    MoveHandle(Vec2(0));
+    onPointerUp.Invoke();
+}
+
+void Joystick::OnDisable()
+{
+    Widget::OnDisable();
+    if (resetAxisToZeroWhenDisabled)
+        m_axis = Vec2(0);
+}
+
+Vec2 Joystick::CalculateLocalPoint(const PointerEvent& event) const
+{
+    Vec2 point = PointerIn(*this, event);
+    if (axisToUse == AxisToUse::OnlyHorizontal)
+        point.y = 0;
+    else if (axisToUse == AxisToUse::OnlyVertical)
+        point.x = 0;
+    return AtMost(point, moveRange);
+}
+
+void Joystick::MoveHandle(Vec2 localPoint)
+{
+    m_axis = localPoint / moveRange;
+    handle->SetAnchoredPosition(localPoint);
+}
+
+void JoystickArea::OnPointerDown(const PointerEvent& event)
+{
+    pointerDowned = true;
+    joystickAnchoredPosDes = PointerIn(*this, event);
+    joystick->rectTransform().SetAnchoredPosition(joystickAnchoredPosDes);
+    joystick->object().SetActive(true);
+    joystick->OnPointerDown(event);
+}
+
+void JoystickArea::OnDrag(const PointerEvent& event)
+{
+    const Vec2 finger = PointerIn(*this, event);
+    joystickAnchoredPosDes = finger + AtMost(joystick->rectTransform().anchoredPosition() - finger, joystick->moveRange);
+    joystick->OnDrag(event);
+}
+
+void JoystickArea::OnPointerUp(const PointerEvent& event)
+{
+    pointerDowned = false;
+    joystick->OnPointerUp(event);
+    PutJoystickAway();
+}
+
+void JoystickArea::OnUpdate()
+{
+    if (!pointerDowned || !enableFollow)
+        return;
+    RectTransform& rect = joystick->rectTransform();
+    rect.SetAnchoredPosition(Lerp(rect.anchoredPosition(), joystickAnchoredPosDes, Time::deltaTime() * followSpeed));
+}
+
+void JoystickArea::PutJoystickAway()
+{
+    if (disableJoystickWhenPointerUp)
+        joystick->object().SetActive(false);
+    if (resetJoystickPosWhenPointerUp)
+        joystick->object().SetLocalPosition({localPosIfResetJoystickPos, 0});
+}
+
+}
