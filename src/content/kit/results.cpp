@@ -94,7 +94,8 @@ ResultParts ResultPopup(Object& root, std::string_view title, Mood mood, float a
     const auto stack = Column(*panel.parent(), "stack", 0).ShrinkToFit(kMargin);
     BuildStage(Box(stack, "stage").Size(kPanelWidth, kHeadroom), mood);
     panel.SetParent(stack, Keep::LocalPose);
-    const auto actions = Box(Box(stack, "below").Size(kPanelWidth, actionsHeight + kGap), "actions").Fill({.top = kGap});
+    const auto actions =
+        Box(Box(stack, "below").Size(kPanelWidth, actionsHeight + kGap), "actions").Fill({.top = kGap});
 
     CelebrateOnOpening(*popup.window, mood);
     return {popup.window, popup.title, popup.content, actions};
@@ -104,7 +105,8 @@ View<Image> Mascot(Object& parent, std::string name, Mood mood)
 {
     const auto mascot = Picture(parent, std::move(name), LookOf(mood).mascot);
     mascot.rect().SetPivot({0.5f, 0});
-    Animate(mascot, {.sway = 3, .pulse = mood == Mood::Win ? 0.03f : 0.01f, .seconds = mood == Mood::Win ? 0.9f : 2.4f});
+    Animate(mascot,
+            {.sway = 3, .pulse = mood == Mood::Win ? 0.03f : 0.01f, .seconds = mood == Mood::Win ? 0.9f : 2.4f});
     return mascot;
 }
 

@@ -30,16 +30,18 @@ void BuildResult(ResultPopup& result, std::string_view title, kit::Mood mood)
 {
     const auto popup = kit::ResultPopup(result.object(), title, mood);
     result.window = popup.window;
-    result.textScore = kit::StatCard(popup.content, "score", "Score", {}, {744, 290}).label().Tint(ColorOf(kit::Tone::Sun));
+    result.textScore =
+        kit::StatCard(popup.content, "score", "Score", {}, {744, 290}).label().Tint(ColorOf(kit::Tone::Sun));
     const auto row = kit::Row(popup.content);
     result.textHighScore = kit::StatCard(row, "highScore", "Best", "trophy").label();
     result.textCoinReward = kit::StatCard(row, "coinReward", "Reward", "coin").label();
     result.coinEmissionAndFlyEffectUI = kit::CoinBurst(result.object());
 
     result.buttonMultiReward = Offer(popup.actions, "buttonMultiReward", "Get x2");
-    result.buttonHome = WayOut(kit::Button(popup.actions, "buttonHome", "Home", kit::Tone::Sky, "home"), kit::BottomLeft, 0);
-    result.buttonReplay =
-        WayOut(kit::Button(popup.actions, "buttonReplay", "Replay", kit::Tone::Mint, "replay"), kit::BottomRight, 0.08f);
+    result.buttonHome =
+        WayOut(kit::Button(popup.actions, "buttonHome", "Home", kit::Tone::Sky, "home"), kit::BottomLeft, 0);
+    result.buttonReplay = WayOut(kit::Button(popup.actions, "buttonReplay", "Replay", kit::Tone::Mint, "replay"),
+                                 kit::BottomRight, 0.08f);
 }
 
 void BuildAskRevive(Object& root)

@@ -20,7 +20,8 @@ Vec2 AtMost(Vec2 vector, float length)
 
 }
 
-Vec2 JoystickUtility::ScreenPointToLocalPoint(const RectTransform& rectTransform, Vec2 screenPoint, const Canvas& canvas)
+Vec2 JoystickUtility::ScreenPointToLocalPoint(const RectTransform& rectTransform, Vec2 screenPoint,
+                                              const Canvas& canvas)
 {
     if (canvas.renderMode == RenderMode::WorldSpace && canvas.worldCamera) {
         Log::Error("Cannot support RenderMode: WorldSpace");
@@ -86,7 +87,8 @@ void JoystickArea::OnPointerDown(const PointerEvent& event)
 void JoystickArea::OnDrag(const PointerEvent& event)
 {
     const Vec2 finger = PointerIn(*this, event);
-    joystickAnchoredPosDes = finger + AtMost(joystick->rectTransform().anchoredPosition() - finger, joystick->moveRange);
+    joystickAnchoredPosDes =
+        finger + AtMost(joystick->rectTransform().anchoredPosition() - finger, joystick->moveRange);
     joystick->OnDrag(event);
 }
 
