@@ -11,6 +11,8 @@
 namespace bonko {
 namespace {
 
+constexpr int kBootScene = 0;
+
 void OverlaySettings(const Path& file)
 {
     try {
@@ -24,19 +26,23 @@ void ChooseFirstScene(const std::string& name)
 {
     if (!Scenes::Exists(name))
         throw UsageError(fmt::format("Unknown scene \"{}\"", name));
+    if (name == Scenes::registeredNames()[kBootScene])
+        throw UsageError("The boot cannot lead to itself");
     Global<FirstScene>().name = name;
+    // A developer who is on the way to one scene is not asked, unless the settings file says so.
+    Settings::Overlay(Json::Parse(R"({"ads": {"consentApplies": false}})", "--scene"));
 }
 
 void Configure(const LaunchOptions& options)
 {
     if (!options.dataFolder.empty())
         Device::SetDataFolder(options.dataFolder);
-    if (!options.settingsFile.empty())
-        OverlaySettings(options.settingsFile);
     Screen::SetWindowSize(options.windowSize);
     RegisterContent();
     if (!options.scene.empty())
         ChooseFirstScene(options.scene);
+    if (!options.settingsFile.empty())
+        OverlaySettings(options.settingsFile);
 }
 
 }
@@ -52,10 +58,7 @@ Launch::Launch(const LaunchOptions& options)
     }
     logWriter.emplace(Device::dataFolder() / "bonko.log", options.verbose);
     Log::Info("{} {}", Device::productName(), Device::version());
-    if (!options.scene.empty())
-        Scenes::Load(options.scene);
-    else if (!Scenes::registeredNames().empty())
-        Scenes::Load(0);
+    Scenes::Load(kBootScene);
 }
 
 Launch::~Launch()

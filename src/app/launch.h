@@ -23,13 +23,13 @@ struct LaunchOptions {
     /// Laid over the default settings, unless empty.
     Path settingsFile;
     IVec2 windowSize = Screen::kDefaultWindowSize;
-    /// Where the boot leads in place of the home, unless empty.
+    /// Where the boot leads in place of the home, and without asking for consent, unless empty.
     std::string scene;
     /// Copies the log to the terminal.
     bool verbose = false;
 };
 
-/// One run of the game, from launch to quit. The first frame after construction loads the first scene.
+/// One run of the game, from launch to quit. The first frame after construction loads the boot scene.
 class Launch {
 public:
     /// Throws a `UsageError` for bad options, before the data folder is touched, and something else when that folder

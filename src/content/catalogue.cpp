@@ -1,15 +1,20 @@
 #include "content/catalogue.h"
 
+#include "base/global.h"
+#include "content/boot/boot_scene.h"
 #include "content/popups/input_blocker.h"
 #include "content/popups/result_popups.h"
+#include "content/popups/service_popups.h"
 #include "content/ui/kit_gallery.h"
 #include "content/ui/ui_content.h"
 #include "content/ui/welcome_scene.h"
 #include "engine/core/scenes.h"
 #include "framework/fsm/fsm_center.h"
 #include "framework/pool/pool_manager.h"
+#include "game/boot/first_scene.h"
 #include "reactive/vorlan_rx.h"
 #include "save/save_game.h"
+#include "services/config/game_config_library.h"
 
 namespace bonko {
 namespace {
@@ -21,12 +26,14 @@ void RegisterStartupHooks()
     Scenes::AddStartupHook(FsmCenter::AutoInit);
     Scenes::AddStartupHook(PoolManager::AutoInit);
     Scenes::AddStartupHook(SaveGame::InitializeOnLoad);
+    Scenes::AddStartupHook(GameConfigLibrary::AutoInitGameConfigManager);
 }
 
 void RegisterPrefabs()
 {
     // One line for each folder of content.
     RegisterUiContent();
+    RegisterServicePopups();
     RegisterInputBlocker();
     RegisterResultPopups();
 }
@@ -34,6 +41,7 @@ void RegisterPrefabs()
 void RegisterScenes()
 {
     // The game starts in the first.
+    Scenes::Register("Boot", BuildBootScene);
     Scenes::Register("Welcome", BuildWelcomeScene);
     Scenes::Register("Kit Gallery", BuildKitGallery);
 }
@@ -45,6 +53,8 @@ void RegisterContent()
     RegisterStartupHooks();
     RegisterPrefabs();
     RegisterScenes();
+    if (!Scenes::Exists(Global<FirstScene>().name))
+        Global<FirstScene>().name = "Welcome";
 }
 
 }

@@ -12,12 +12,14 @@
 #include "engine/render/renderer.h"
 #include "playtest/audio_tape.h"
 #include "playtest/script.h"
+#include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::playtest {
 namespace {
 
 constexpr int kFinger = 0;
 constexpr int kTapFrames = 3;
+constexpr double kLongestBootSeconds = 15;
 
 }
 
@@ -29,7 +31,6 @@ Driver::Driver(DriverOptions driverOptions)
     if (!options.audioFile.empty())
         tape = std::make_unique<AudioTape>(options.audioFile);
     Start();
-    Calendar::Drive([this] { return calendarAtLaunch.AddSeconds(elapsedSeconds); });
 }
 
 Driver::~Driver()
@@ -50,6 +51,19 @@ void Driver::Start()
         tape->BeginTake();
     if (options.draw)
         ReadyRenderer();
+    Calendar::Drive([this] { return calendarAtLaunch.AddSeconds(elapsedSeconds); });
+    if (!options.launch.scene.empty())
+        RunBoot();
+}
+
+void Driver::RunBoot()
+{
+    // Errors wait for the next step, by when the script has had its chance to allow them.
+    for (const double deadline = elapsedSeconds + kLongestBootSeconds; elapsedSeconds < deadline;) {
+        Advance();
+        if (Scenes::active().buildIndex > 0 && SceneTransitioner::Default().window->IsClosed())
+            return;
+    }
 }
 
 void Driver::Restart()
@@ -78,12 +92,17 @@ void Driver::Play(std::string_view script, const std::string& source)
 void Driver::Step(int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
-        elapsedSeconds += frameSeconds;
-        secondsSinceFrame += frameSeconds;
-        if (!Application::paused())
-            RunOneFrame();
+        Advance();
         logWatch.ThrowIfErrors();
     }
+}
+
+void Driver::Advance()
+{
+    elapsedSeconds += frameSeconds;
+    secondsSinceFrame += frameSeconds;
+    if (!Application::paused())
+        RunOneFrame();
 }
 
 void Driver::RunOneFrame()

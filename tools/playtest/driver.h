@@ -39,7 +39,8 @@ class Driver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
 
-    /// Launches the game; the first frame loads its first scene.
+    /// Launches the game; the first frame loads the boot. Given a scene to go to, this and `Restart` play the boot and
+    /// return as soon as that scene is uncovered.
     explicit Driver(DriverOptions options = {});
     ~Driver();
 
@@ -80,6 +81,8 @@ public:
 
 private:
     void Start();
+    void RunBoot();
+    void Advance();
     void RunOneFrame();
     Renderer& ReadyRenderer();
 

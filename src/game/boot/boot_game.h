@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "ui/scenes/scene_transitioner.h"
+
+namespace bonko {
+
+/// Brings every service up behind the loading screen, readies the player's records and leads to the `FirstScene`.
+/// A service that fails is passed by: only the player's answer about consent can hold the boot.
+class BootGame : public Component {
+public:
+    Ref<SceneTransitioner> sceneTransitioner;
+    /// Inactive until the ad network has started, and with it the question of consent is settled.
+    std::vector<Ref<Object>> listObjectEnableAfterAskATT;
+    /// Blank leaves the attribution service its own.
+    std::string appsflyerCustomHost = "attribution.bonko.example";
+
+private:
+    void OnFirstFrame() override;
+
+    Routine Timeline();
+    static Routine Init();
+    Routine ShowUI();
+    void SetCustomHostAppsflyer() const;
+    void RunProgressFake();
+    Routine FillBarEvenly();
+    Routine ActiveListObjectAfterAskATT();
+    static Routine InitAndWaitSdk();
+    static void RequestPermission_Notification();
+    static void InitUserData();
+    static void SomeAnalytics();
+    void StopRunProgressFake() { progressorRunningFakeCr.Stop(); }
+    void LoadNextScene();
+
+    RoutineHandle progressorRunningFakeCr;
+};
+
+}
