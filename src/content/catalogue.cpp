@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "content/boot/boot_scene.h"
+#include "content/popups/home_popups.h"
 #include "content/popups/input_blocker.h"
 #include "content/popups/result_popups.h"
 #include "content/popups/service_popups.h"
@@ -35,6 +36,7 @@ void RegisterPrefabs()
     RegisterUiContent();
     RegisterServicePopups();
     RegisterInputBlocker();
+    RegisterHomePopups();
     RegisterResultPopups();
 }
 

@@ -7,20 +7,22 @@
 
 namespace bonko::kit {
 
-SwitchParts Switch(Object& parent, std::string name)
+View<ToggleBeautiful> Switch(Object& parent, std::string name)
 {
     constexpr float kKnobSize = 104;
 
-    SwitchParts parts{Pressable(parent, std::move(name)).Size(200, kKnobSize)};
-    Object& face = parts.button.content();
-    parts.imageOffBg = Picture(face, "imageOffBg", "kit/switch_off").Fill(6);
-    parts.imageOnBg = Picture(face, "imageOnBg", "kit/switch_on").Fill(6).Tint(kWhite.WithAlpha(0));
-    parts.handleStartPoint = Box(face, "handleStartPoint").Size(kKnobSize).At(Left);
-    parts.handleEndPoint = Box(face, "handleEndPoint").Size(kKnobSize).At(Right);
-    parts.handle = Box(face, "handle").Size(kKnobSize).At(Left);
-    parts.imageOffHandle = Picture(*parts.handle, "imageOffHandle", "kit/knob").Fill();
-    parts.imageOnHandle = Picture(*parts.handle, "imageOnHandle", "kit/knob").Fill().Tint(kWhite.WithAlpha(0));
-    return parts;
+    const ButtonView button = Pressable(parent, std::move(name)).Size(200, kKnobSize);
+    Object& face = button.content();
+    auto& toggle = button.object().Add<ToggleBeautiful>();
+    toggle.button = button;
+    toggle.imageOffBg = Picture(face, "imageOffBg", "kit/switch_off").Fill(6);
+    toggle.imageOnBg = Picture(face, "imageOnBg", "kit/switch_on").Fill(6);
+    toggle.handleStartPoint = Box(face, "handleStartPoint").Size(kKnobSize).At(Left);
+    toggle.handleEndPoint = Box(face, "handleEndPoint").Size(kKnobSize).At(Right);
+    toggle.handle = Box(face, "handle").Size(kKnobSize).At(Left);
+    toggle.imageOffHandle = Picture(*toggle.handle, "imageOffHandle", "kit/knob").Fill();
+    toggle.imageOnHandle = Picture(*toggle.handle, "imageOnHandle", "kit/knob").Fill();
+    return toggle;
 }
 
 View<bonko::TextField> TextField(Object& parent, std::string name, std::string_view placeholder)

@@ -1,0 +1,23 @@
+#include "content/popups/bonko_die_popup.h"
+
+#include "content/kit/kit.h"
+
+namespace bonko {
+
+PopupBonkoDieManager& BuildBonkoDiePopup(Object& root)
+{
+    const auto popup = kit::Popup(root, "Oh no!", {.closeButton = kit::CloseButton::None, .width = 876});
+    const auto stage = kit::Box(popup.content, "stage").Size(700, 500);
+    kit::Rays(stage, "rays", 640, kit::Tone::Grape);
+    kit::Animate(kit::Picture(stage, "picture", "pictures/bonko_in_pieces").Fill(), {.pulse = 0.015f, .seconds = 2.4f});
+    kit::Heading(popup.content, "headline", "Bonko fell to pieces!", 66);
+    kit::Paragraph(popup.content, "offer", "That was poison. Watch a video to stitch him back together.", 720);
+
+    auto& died = root.Add<PopupBonkoDieManager>();
+    died.window = popup.window;
+    died.buttonRevive = kit::AdButton(popup.content, "buttonRevive", "Revive").Size(520, 160);
+    kit::Animate(died.buttonRevive->object(), {.pulse = 0.03f, .seconds = 1.2f});
+    return died;
+}
+
+}

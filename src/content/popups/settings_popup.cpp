@@ -1,0 +1,45 @@
+#include "content/kit/kit.h"
+#include "content/popups/home_popups.h"
+#include "engine/core/palette.h"
+#include "game/popups/popup_setting_manager.h"
+#include "game/popups/setting_toggles.h"
+
+namespace bonko {
+namespace {
+
+/// A card with an icon, a caption and a switch, on which it puts a `Setting`.
+template <class Setting>
+Setting& SettingRow(Object& parent, std::string name, std::string_view caption, std::string_view icon, kit::Tone tone)
+{
+    const auto card = kit::Card(parent, std::move(name)).Size(780, 172);
+    const auto disc = kit::Picture(card, "disc", "kit/disc").Size(124).At(kit::Left, {26, 0}).Tint(kit::ColorOf(tone));
+    kit::Icon(disc, "icon", icon, 88);
+    kit::Heading(card, "label", caption, 62).At(kit::Left, {178, 0});
+
+    auto& setting = card.object().Add<Setting>();
+    setting.toggle = kit::Switch(card, "toggle").At(kit::Right, {30, 0});
+    return setting;
+}
+
+}
+
+void BuildSettingsPopup(Object& root)
+{
+    using enum kit::Tone;
+    const auto popup = kit::Popup(root, "Settings", {.width = 876});
+    SettingRow<VolumeSettingToggle>(popup.content, "music", "Music", "music", Grape).listVolumeType = {
+        VolumeType::Music};
+    SettingRow<VolumeSettingToggle>(popup.content, "effects", "Effects", "sound", Sky).listVolumeType = {
+        VolumeType::SFX, VolumeType::UI};
+    SettingRow<HapticSettingToggle>(popup.content, "haptics", "Haptics", "haptics", Sun);
+
+    const Color quiet = Palette::Get("ink+35");
+    const auto version = kit::Row(popup.content, "version", 12);
+    kit::Body(version, "label", "Version", 40).Tint(quiet);
+
+    auto& settings = root.Add<PopupSettingManager>();
+    settings.window = popup.window;
+    settings.textVersion = kit::Body(version, "textVersion", "", 40).Tint(quiet);
+}
+
+}
