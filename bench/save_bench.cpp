@@ -1,6 +1,5 @@
-#include "engine/core/application.h"
-#include "engine/platform/device.h"
 #include "save/save_game.h"
+#include "scratch_save.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,14 +7,6 @@ namespace bonko {
 namespace {
 
 constexpr int kDaysOfHistory = 365;
-
-/// A world whose save is thrown away afterwards.
-struct ScratchSave {
-    ScratchSave() { Device::SetDataFolder(folder.path()); }
-    ~ScratchSave() { Application::Shutdown(); }
-
-    TemporaryFolder folder;
-};
 
 /// With the writer running, as in the game.
 void SaveSetLongThroughFourLevels(benchmark::State& state)

@@ -67,6 +67,7 @@ View<> BuildPopupWindow(Object& root, Layer layer)
     auto& gate = root.Add<TapsWhenOpened>();
     gate.window = window;
     gate.group = stage.object().Add<CanvasGroup>();
+    gate.group->blocksRaycasts = false;
     return stage;
 }
 

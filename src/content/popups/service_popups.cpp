@@ -36,11 +36,10 @@ void BuildConsentPopup(Object& root)
     consent.privacyPolicyUrl = Settings::Get("consent")["privacyPolicyUrl"].As<std::string>();
 
     BuildGreeter(popup.content);
-    kit::Paragraph(
-        popup.content, "text",
-        "Ads keep Bonko free to play. By tapping Accept you agree to our terms and to ads that are chosen for you.");
-    const auto links = kit::Row(popup.content, "links", 0);
-    consent.buttonTermOfService = kit::LinkButton(links, "buttonTermOfService", "Terms of Service");
+    kit::Paragraph(popup.content, "text",
+                   "Ads keep Bonko free to play.\nBy accepting, you agree to our terms and to ads chosen for you.");
+    const auto links = kit::Row(popup.content, "links", 60);
+    consent.buttonTermOfService = kit::LinkButton(links, "buttonTermOfService", "Terms");
     consent.buttonPrivacyPolicy = kit::LinkButton(links, "buttonPrivacyPolicy", "Privacy Policy");
     consent.buttonAccept = kit::Button(popup.content, "buttonAccept", "Accept", kit::Tone::Mint, "check");
 }
