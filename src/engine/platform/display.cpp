@@ -2,6 +2,15 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Mesa keeps allocations in globals that it never frees. Unloading it would turn those into leaks of no known module,
+// which no suppression can tell from ours; while it stays loaded they are still reachable and nothing is suppressed.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+#endif
+
 namespace bonko {
 namespace {
 

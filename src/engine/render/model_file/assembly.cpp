@@ -54,7 +54,7 @@ void Assembly::Bend(Piece& piece)
 {
     // Searching on from the piece's own part finds its own copy of a name that a reference has repeated.
     auto target =
-        std::ranges::find(model.parts.begin() + piece.part + 1, model.parts.end(), piece.bendTo, &Model::Part::name);
+        std::ranges::find(model.parts.begin() + (piece.part + 1), model.parts.end(), piece.bendTo, &Model::Part::name);
     if (target == model.parts.end())
         piece.bend["to"].Fail(fmt::format("no part named \"{}\" follows this one", piece.bendTo));
 
