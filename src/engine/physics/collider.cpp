@@ -9,7 +9,7 @@
 
 namespace bonko {
 
-using physics::ShapeSpec;
+using physics::ShapeDesc;
 
 void Collider::SetCenter(Vec3 center)
 {
@@ -57,9 +57,9 @@ void BoxCollider::SetSize(Vec3 size)
     Reshape();
 }
 
-ShapeSpec BoxCollider::Describe(Vec3 scale) const
+ShapeDesc BoxCollider::Describe(Vec3 scale) const
 {
-    return ShapeSpec::Box(edges * scale * 0.5f);
+    return ShapeDesc::Box(edges * scale * 0.5f);
 }
 
 SphereCollider::SphereCollider(float radius, Vec3 center) : ballRadius(radius)
@@ -73,9 +73,9 @@ void SphereCollider::SetRadius(float radius)
     Reshape();
 }
 
-ShapeSpec SphereCollider::Describe(Vec3 scale) const
+ShapeDesc SphereCollider::Describe(Vec3 scale) const
 {
-    return ShapeSpec::Sphere(ballRadius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}));
+    return ShapeDesc::Sphere(ballRadius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}));
 }
 
 CapsuleCollider::CapsuleCollider(float radius, float height, Vec3 center, Vec3 axis)
@@ -84,11 +84,11 @@ CapsuleCollider::CapsuleCollider(float radius, float height, Vec3 center, Vec3 a
     offset = {center, FromToRotation(kUp, axis)};
 }
 
-ShapeSpec CapsuleCollider::Describe(Vec3 scale) const
+ShapeDesc CapsuleCollider::Describe(Vec3 scale) const
 {
     const auto stretch = [&](Vec3 direction) { return glm::length(offset.rotation * direction * scale); };
     const float radius = capRadius * std::max(stretch(kRight), stretch(kForward));
-    return ShapeSpec::Capsule(radius, std::max(tipToTip * stretch(kUp) / 2 - radius, 0.0f));
+    return ShapeDesc::Capsule(radius, std::max(tipToTip * stretch(kUp) / 2 - radius, 0.0f));
 }
 
 MeshCollider::MeshCollider(TriangleSoup triangles) : soup(std::move(triangles))
@@ -99,9 +99,9 @@ MeshCollider::MeshCollider(TriangleSoup triangles) : soup(std::move(triangles))
     soup = {};
 }
 
-ShapeSpec MeshCollider::Describe(Vec3 scale) const
+ShapeDesc MeshCollider::Describe(Vec3 scale) const
 {
-    return ShapeSpec::Mesh(&soup, scale);
+    return ShapeDesc::Mesh(&soup, scale);
 }
 
 }

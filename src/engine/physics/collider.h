@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
-#include "engine/physics/simulation/shape_spec.h"
+#include "engine/physics/simulation/shape_desc.h"
 #include "engine/physics/triangle_soup.h"
 
 namespace bonko {
@@ -44,7 +44,7 @@ private:
     friend class physics::Fixture;
 
     /// The form of this collider on an object of the given world scale.
-    virtual physics::ShapeSpec Describe(Vec3 scale) const = 0;
+    virtual physics::ShapeDesc Describe(Vec3 scale) const = 0;
     virtual bool hasForm() const { return true; }
 
     void OnEnable() override;
@@ -62,7 +62,7 @@ public:
     void SetSize(Vec3 size);
 
 private:
-    physics::ShapeSpec Describe(Vec3 scale) const override;
+    physics::ShapeDesc Describe(Vec3 scale) const override;
 
     Vec3 edges;
 };
@@ -76,7 +76,7 @@ public:
     void SetRadius(float radius);
 
 private:
-    physics::ShapeSpec Describe(Vec3 scale) const override;
+    physics::ShapeDesc Describe(Vec3 scale) const override;
 
     float ballRadius;
 };
@@ -91,7 +91,7 @@ public:
     Vec3 axis() const { return offset.rotation * kUp; }
 
 private:
-    physics::ShapeSpec Describe(Vec3 scale) const override;
+    physics::ShapeDesc Describe(Vec3 scale) const override;
 
     float capRadius;
     float tipToTip;
@@ -104,7 +104,7 @@ public:
     explicit MeshCollider(TriangleSoup soup);
 
 private:
-    physics::ShapeSpec Describe(Vec3 scale) const override;
+    physics::ShapeDesc Describe(Vec3 scale) const override;
     bool hasForm() const override { return !soup.indices.empty(); }
 
     TriangleSoup soup;

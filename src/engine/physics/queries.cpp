@@ -76,7 +76,7 @@ std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, LayerMask layers, Trigger
 std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers,
                                      Triggers triggers)
 {
-    const Shape sphere{ShapeSpec::Sphere(radius)};
+    const Shape sphere{ShapeDesc::Sphere(radius)};
     const Placed start{sphere, {ray.origin}};
     const Vec3 motion = MotionOf(ray, maxDistance);
     return FirstHit(sphere.BoundsAt(start.pose), motion, layers, triggers, [&](const Placed& target) {
@@ -87,13 +87,13 @@ std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDist
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers)
 {
-    const Shape sphere{ShapeSpec::Sphere(radius)};
+    const Shape sphere{ShapeDesc::Sphere(radius)};
     return Overlap({sphere, {center}}, layers, triggers);
 }
 
 std::vector<Ref<Collider>> OverlapBox(const Pose& pose, Vec3 halfExtents, LayerMask layers, Triggers triggers)
 {
-    const Shape box{ShapeSpec::Box(halfExtents)};
+    const Shape box{ShapeDesc::Box(halfExtents)};
     return Overlap({box, pose}, layers, triggers);
 }
 

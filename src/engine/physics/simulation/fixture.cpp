@@ -42,7 +42,7 @@ void Fixture::Refresh()
     seenPoseVersion = object.poseVersion();
 
     const Vec3 scale = object.worldScale();
-    const ShapeSpec spec = source.Describe(scale);
+    const ShapeDesc spec = source.Describe(scale);
     if (!shape || !shape->Matches(spec)) {
         Leave();
         shape = std::make_unique<Shape>(spec);

@@ -12,11 +12,11 @@ namespace {
 constexpr float kThinnest = 1e-3f;
 constexpr float kSameSize = 1e-4f;
 
-ShapeSpec Substantial(ShapeSpec spec)
+ShapeDesc Substantial(ShapeDesc spec)
 {
-    if (spec.kind == ShapeSpec::Kind::Box)
+    if (spec.kind == ShapeDesc::Kind::Box)
         spec.size = glm::max(glm::abs(spec.size), kThinnest);
-    if (spec.kind == ShapeSpec::Kind::Capsule)
+    if (spec.kind == ShapeDesc::Kind::Capsule)
         spec.radius = std::max(spec.radius, kThinnest);
     return spec;
 }
@@ -32,12 +32,12 @@ std::unique_ptr<btTriangleMesh> ScaledTriangles(const TriangleSoup& soup, Vec3 s
 
 }
 
-Shape::Shape(const ShapeSpec& spec) : form(Substantial(spec))
+Shape::Shape(const ShapeDesc& spec) : form(Substantial(spec))
 {
     if (isMesh()) {
         triangles = ScaledTriangles(*form.mesh, form.size);
         shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
-    } else if (form.kind == ShapeSpec::Kind::Box) {
+    } else if (form.kind == ShapeDesc::Kind::Box) {
         shape = std::make_unique<btBoxShape>(ToBullet(form.size));
     } else if (form.size.y > 0) {
         shape = std::make_unique<btCapsuleShape>(form.radius, 2 * form.size.y);
@@ -50,14 +50,14 @@ Shape::~Shape() = default;
 
 float Shape::volume() const
 {
-    if (form.kind == ShapeSpec::Kind::Box)
+    if (form.kind == ShapeDesc::Kind::Box)
         return 8 * form.size.x * form.size.y * form.size.z;
     return kPi * form.radius * form.radius * (form.radius * 4 / 3 + 2 * form.size.y);
 }
 
 float Shape::innerRadius() const
 {
-    return form.kind == ShapeSpec::Kind::Box ? std::min({form.size.x, form.size.y, form.size.z}) : form.radius;
+    return form.kind == ShapeDesc::Kind::Box ? std::min({form.size.x, form.size.y, form.size.z}) : form.radius;
 }
 
 Aabb Shape::BoundsAt(const Pose& pose) const
@@ -68,9 +68,9 @@ Aabb Shape::BoundsAt(const Pose& pose) const
     return {FromBullet(min), FromBullet(max)};
 }
 
-bool Shape::Matches(const ShapeSpec& other) const
+bool Shape::Matches(const ShapeDesc& other) const
 {
-    const ShapeSpec wanted = Substantial(other);
+    const ShapeDesc wanted = Substantial(other);
     const float difference = glm::distance(wanted.size, form.size) + std::abs(wanted.radius - form.radius);
     return wanted.kind == form.kind && wanted.mesh == form.mesh &&
            difference <= kSameSize * (glm::length(form.size) + form.radius);

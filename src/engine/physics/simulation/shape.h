@@ -3,22 +3,22 @@
 #include <memory>
 
 #include "engine/physics/simulation/geometry.h"
-#include "engine/physics/simulation/shape_spec.h"
+#include "engine/physics/simulation/shape_desc.h"
 
 class btCollisionShape;
 class btTriangleMesh;
 
 namespace bonko::physics {
 
-/// The Bullet shape that a `ShapeSpec` describes.
+/// The Bullet shape that a `ShapeDesc` describes.
 class Shape {
 public:
-    explicit Shape(const ShapeSpec& spec);
+    explicit Shape(const ShapeDesc& spec);
     ~Shape();
 
-    const ShapeSpec& spec() const { return form; }
+    const ShapeDesc& spec() const { return form; }
     btCollisionShape& bullet() const { return *shape; }
-    bool isMesh() const { return form.kind == ShapeSpec::Kind::Mesh; }
+    bool isMesh() const { return form.kind == ShapeDesc::Kind::Mesh; }
     /// Of a convex shape.
     float volume() const;
     /// The radius of the largest ball that fits into a convex shape.
@@ -26,10 +26,10 @@ public:
 
     Aabb BoundsAt(const Pose& pose) const;
     /// Whether `other` is this shape but for rounding.
-    bool Matches(const ShapeSpec& other) const;
+    bool Matches(const ShapeDesc& other) const;
 
 private:
-    ShapeSpec form;
+    ShapeDesc form;
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btCollisionShape> shape;
 };

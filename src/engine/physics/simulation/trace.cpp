@@ -83,10 +83,10 @@ std::optional<Touch> TraceMesh(Vec3 start, Vec3 motion, const Shape& mesh)
 
 std::optional<Touch> TraceLocal(Vec3 start, Vec3 motion, const Shape& shape)
 {
-    const ShapeSpec& spec = shape.spec();
-    if (spec.kind == ShapeSpec::Kind::Box)
+    const ShapeDesc& spec = shape.spec();
+    if (spec.kind == ShapeDesc::Kind::Box)
         return TraceBox(start, motion, spec.size);
-    if (spec.kind == ShapeSpec::Kind::Capsule)
+    if (spec.kind == ShapeDesc::Kind::Capsule)
         return TraceCapsule(start, motion, spec.radius, spec.size.y);
     return TraceMesh(start, motion, shape);
 }

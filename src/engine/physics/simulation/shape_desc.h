@@ -9,7 +9,7 @@ struct TriangleSoup;
 namespace bonko::physics {
 
 /// A collider's form in world units, around its own centre.
-struct ShapeSpec {
+struct ShapeDesc {
     /// A sphere is a capsule without length.
     enum class Kind { Box, Capsule, Mesh };
 
@@ -19,10 +19,10 @@ struct ShapeSpec {
     float radius = 0;
     const TriangleSoup* mesh = nullptr;
 
-    static ShapeSpec Box(Vec3 halfExtents) { return {Kind::Box, halfExtents}; }
-    static ShapeSpec Capsule(float radius, float halfLength) { return {Kind::Capsule, {0, halfLength, 0}, radius}; }
-    static ShapeSpec Sphere(float radius) { return Capsule(radius, 0); }
-    static ShapeSpec Mesh(const TriangleSoup* mesh, Vec3 scale) { return {Kind::Mesh, scale, 0, mesh}; }
+    static ShapeDesc Box(Vec3 halfExtents) { return {Kind::Box, halfExtents}; }
+    static ShapeDesc Capsule(float radius, float halfLength) { return {Kind::Capsule, {0, halfLength, 0}, radius}; }
+    static ShapeDesc Sphere(float radius) { return Capsule(radius, 0); }
+    static ShapeDesc Mesh(const TriangleSoup* mesh, Vec3 scale) { return {Kind::Mesh, scale, 0, mesh}; }
 };
 
 }
