@@ -2,8 +2,8 @@
 
 #include "ads/core/ads_service.h"
 #include "base/global.h"
-#include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "ui/persistent_singleton.h"
 
 namespace bonko::inline Vorlan::inline AdsSystem {
 namespace {
@@ -13,7 +13,6 @@ constexpr float kSecondsBeforeFirstPass = 1;
 constexpr float kShortestInterval = 1;
 
 struct AdsManagerState {
-    Ref<AdsManager> instance;
     bool initialized = false;
     WaitToken<> wtWaitHasInstance;
     WaitToken<> wtWaitInitialized;
@@ -52,7 +51,7 @@ void CallAtFinish(const WaitToken<>& token, std::function<void()> callback)
 
 Ref<AdsManager> AdsManager::Instance()
 {
-    return State().instance;
+    return PersistentSingleton<AdsManager>::instance();
 }
 
 bool AdsManager::IsInitialized()
@@ -114,19 +113,14 @@ bool AdsManager::IsShowingAnyFullScreenAds()
 
 AdsFormatManagers& AdsManager::Formats()
 {
-    AdsManagerState& state = State();
-    return state.instance ? *state.instance : state.idleFormats;
+    const Ref<AdsManager> live = Instance();
+    return live ? *live : State().idleFormats;
 }
 
 void AdsManager::OnCreate()
 {
-    if (Instance()) {
-        Destroy(object());
-        return;
-    }
-    State().instance = this;
-    Scenes::KeepAcrossLoads(object());
-    Finish(State().wtWaitHasInstance);
+    if (PersistentSingleton<AdsManager>::Claim(*this))
+        Finish(State().wtWaitHasInstance);
 }
 
 void AdsManager::OnFirstFrame()
@@ -139,7 +133,6 @@ void AdsManager::OnDestroy()
 {
     if (Instance().get() != this)
         return;
-    State().instance = nullptr;
     State().wtWaitHasInstance = {};
     State().wtWaitInitialized = {};
 }

@@ -1,8 +1,7 @@
 #include "ads/policy/auto_show_app_open_ads.h"
 
 #include "ads/core/ads_manager.h"
-#include "base/global.h"
-#include "engine/core/scenes.h"
+#include "ui/persistent_singleton.h"
 
 namespace bonko {
 namespace {
@@ -10,31 +9,21 @@ namespace {
 constexpr float kReadyPollSeconds = 0.5f;
 constexpr float kScreenPollSeconds = 0.25f;
 
-Ref<AutoShowAppOpenAds>& Survivor()
-{
-    return Global<Ref<AutoShowAppOpenAds>>();
-}
-
 }
 
 Ref<AutoShowAppOpenAds> AutoShowAppOpenAds::Instance()
 {
-    return Survivor();
+    return PersistentSingleton<AutoShowAppOpenAds>::instance();
 }
 
 void AutoShowAppOpenAds::OnCreate()
 {
-    if (Survivor()) {
-        Destroy(object());
-        return;
-    }
-    Survivor() = this;
-    Scenes::KeepAcrossLoads(object());
+    PersistentSingleton<AutoShowAppOpenAds>::Claim(*this);
 }
 
 void AutoShowAppOpenAds::OnFirstFrame()
 {
-    if (Survivor().get() == this && showWhenOpenApp)
+    if (Instance().get() == this && showWhenOpenApp)
         checkAndShowAdsWhenOpenAppCr = StartRoutine(ShowOnceReady());
 }
 

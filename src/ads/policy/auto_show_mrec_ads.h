@@ -16,6 +16,8 @@ private:
     void OnEnable() override { needShowMRec = true; }
     void OnUpdate() override;
     void OnDisable() override { Hide(); }
+    /// No banner is fetched for a game that is closing.
+    void OnQuit() override { needShowBannerWhenEndShowMRec = false; }
 
     void Show();
     void Hide();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bonko {
+
+/// The three screens of the fake network.
+void RegisterFakeAdScreens();
+
+}
