@@ -74,6 +74,13 @@ void LineRendererUI::BuildMesh(MeshBuilder& mesh)
 {
     if (!lineConfig())
         return;
+    if (const auto& lineMaterial = lineConfig()->sharedMaterial) {
+        // Its colour is baked into the vertices.
+        MeshBuilder::Brush brush = mesh.brush();
+        brush.grey = lineMaterial->grey;
+        brush.additive = lineMaterial->blend == Blend::Additive;
+        mesh.Begin(brush);
+    }
     if (overrideMaterialTexture && sprite)
         mesh.UseSprite(*sprite, 1);
     else
