@@ -1,18 +1,20 @@
 #include "content/catalogue.h"
 
-#include "base/global.h"
+#include "content/ads/ad_prefabs.h"
+#include "content/ads/ads_demo_scene.h"
 #include "content/boot/boot_scene.h"
+#include "content/home/home_scene.h"
 #include "content/popups/home_popups.h"
 #include "content/popups/input_blocker.h"
 #include "content/popups/result_popups.h"
 #include "content/popups/service_popups.h"
+#include "content/torture/torture_scene.h"
 #include "content/ui/kit_gallery.h"
 #include "content/ui/ui_content.h"
-#include "content/ui/welcome_scene.h"
+#include "content/ui/widget_samples.h"
 #include "engine/core/scenes.h"
 #include "framework/fsm/fsm_center.h"
 #include "framework/pool/pool_manager.h"
-#include "game/boot/first_scene.h"
 #include "reactive/vorlan_rx.h"
 #include "save/save_game.h"
 #include "services/config/game_config_library.h"
@@ -35,17 +37,22 @@ void RegisterPrefabs()
     // One line for each folder of content.
     RegisterUiContent();
     RegisterServicePopups();
+    RegisterAdPrefabs();
     RegisterInputBlocker();
     RegisterHomePopups();
     RegisterResultPopups();
+    RegisterTortureContent();
 }
 
 void RegisterScenes()
 {
     // The game starts in the first.
     Scenes::Register("Boot", BuildBootScene);
-    Scenes::Register("Welcome", BuildWelcomeScene);
+    Scenes::Register("Torture Mode", BuildTortureScene);
+    Scenes::Register("Talking Mode", BuildHomeScene);
     Scenes::Register("Kit Gallery", BuildKitGallery);
+    Scenes::Register("Widget Samples", BuildWidgetSamples);
+    Scenes::Register("Ads Demo", BuildAdsDemoScene);
 }
 
 }
@@ -55,8 +62,6 @@ void RegisterContent()
     RegisterStartupHooks();
     RegisterPrefabs();
     RegisterScenes();
-    if (!Scenes::Exists(Global<FirstScene>().name))
-        Global<FirstScene>().name = "Welcome";
 }
 
 }

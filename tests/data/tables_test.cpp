@@ -1,3 +1,4 @@
+#include "content/torture/torture_scene.h"
 #include "data/data_test.h"
 #include "data/items/bonko_tables.h"
 #include "data/items/game_item_table.h"
@@ -12,8 +13,9 @@ using TablesTest = DataTest;
 
 TEST_F(TablesTest, IdsIconsMotorsAndPricesAgree)
 {
+    RegisterTortureContent();
     for (const auto& item : GameItemTable::Rows())
-        EXPECT_TRUE(item->id.starts_with("weapon") || item->Icon()) << item->id;
+        EXPECT_TRUE(item->Icon()) << item->id;
 
     for (const auto& food : BonkoFoodTable::Rows())
         EXPECT_TRUE(GameItemTable::IsSingleton(food->id) && food->price > 0 && food->point > 0) << food->id;
@@ -21,6 +23,7 @@ TEST_F(TablesTest, IdsIconsMotorsAndPricesAgree)
     std::vector<std::string> automatic;
     for (const auto& weapon : WeaponTable::Rows()) {
         ASSERT_TRUE(GameItemTable::IsSingleton(weapon->id) && weapon->PriceData()) << weapon->id;
+        EXPECT_TRUE(weapon->Template()) << weapon->id;
         const PriceData& price = *weapon->PriceData();
         const auto* inItems = dynamic_cast<const PriceData_GameItem*>(&price);
         EXPECT_EQ(price.priceType == PriceType::Free, weapon == WeaponTable::Rows().front()) << weapon->id;

@@ -67,6 +67,13 @@ TEST_F(TableTest, RowsAreFoundByIdAndPatchedInMemory)
     EXPECT_EQ(EnemyTable::Rows().size(), 2);
 }
 
+TEST_F(TableTest, TheFirstLookUpDoesNotDisturbALoopOverTheRows)
+{
+    const auto* first = EnemyTable::Rows().data();
+    EXPECT_TRUE(EnemyTable::GetRowById("enemy_1"));
+    EXPECT_EQ(EnemyTable::Rows().data(), first);
+}
+
 TEST_F(TableTest, AMissingOrBadAssetAnswersNothingAndIsTriedAgain)
 {
     EXPECT_TRUE(TwoIds::Rows().empty());

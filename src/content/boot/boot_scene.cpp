@@ -1,5 +1,7 @@
 #include "content/boot/boot_scene.h"
 
+#include "ads/policy/ads_trackers.h"
+#include "content/ads/ad_system.h"
 #include "content/kit/kit.h"
 #include "content/ui/transition_screen.h"
 #include "data/records/time_online_manager.h"
@@ -50,12 +52,23 @@ void PlaceRemoteConfig(Scene& scene)
     manager.remoteConfigService = config.Add<FirebaseRemoteConfigService>();
 }
 
+/// They wake only once the manager takes events, or a quick first ad would be reported too early and refused.
+void PlaceAdTrackers(AnalyticsManager& manager)
+{
+    const Ref<Object> trackers = manager.object().AddChild("adTrackers");
+    trackers->Add<ZQR_Tracking_Firebase>();
+    trackers->Add<ZQR_Tracking_AppsFlyer>();
+    trackers->SetActive(false);
+    manager.wtInit.OnFinish([trackers](const WaitToken<InitStatus>&) { trackers->SetActive(true); }, trackers);
+}
+
 Object& PlaceAnalytics(Scene& scene)
 {
     Object& analytics = scene.Create("Analytics Manager");
     auto& manager = analytics.Add<AnalyticsManager>();
     manager.listAnalyticsService = {analytics.Add<FirebaseAnalyticsService>()};
     analytics.Add<AnalyticsLogMoneyOnChanged>();
+    PlaceAdTrackers(manager);
     return analytics;
 }
 
@@ -76,6 +89,7 @@ void BuildBootScene(Scene& scene)
 
     auto& boot = scene.Create("boot").Add<BootGame>();
     boot.sceneTransitioner = PlaceLoadingScreen(scene);
+    boot.appLovinAdsService = PlaceAdSystem(scene);
     boot.listObjectEnableAfterAskATT = {PlaceAnalytics(scene), PlaceMessaging(scene)};
     for (const Ref<Object>& waiting : boot.listObjectEnableAfterAskATT)
         waiting->SetActive(false);

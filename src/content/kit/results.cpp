@@ -13,6 +13,8 @@ namespace {
 constexpr float kPanelWidth = 840;
 /// Above the panel, for Bonko.
 constexpr float kHeadroom = 390;
+/// Darker than behind other popups, because the buttons stand on it.
+constexpr float kBackdropAlpha = 0.86f;
 constexpr float kPopInSeconds = 0.35f;
 
 struct MoodLook {
@@ -88,6 +90,7 @@ ResultParts ResultPopup(Object& root, std::string_view title, Mood mood, float a
 {
     const PopupParts popup = Popup(root, title, {.closeButton = CloseButton::None, .width = kPanelWidth});
     Object& panel = popup.panel;
+    root.Descendant("backdrop").Require<Image>().color.a = kBackdropAlpha;
 
     // Bonko, the panel and the buttons shrink as one.
     DestroyNow(panel.Get<ScaleToFit>());

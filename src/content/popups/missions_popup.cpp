@@ -12,7 +12,7 @@ namespace {
 const Vec2 kRowSize{912, 236};
 /// From a row's edge to what is on it.
 constexpr float kRowMargin = 24;
-constexpr float kRewardSize = 150;
+constexpr float kRewardSize = 144;
 /// Where a row's texts and bar begin, right of the reward.
 constexpr float kTextLeft = 196;
 constexpr float kButtonHeight = 100;
@@ -21,7 +21,7 @@ const Vec2 kBarSize{270, 60};
 /// The height of the popup without its list, with its margins.
 constexpr float kHeightBesideList = 620;
 constexpr float kShortestList = 600;
-constexpr float kTallestList = 1150;
+constexpr float kTallestList = 1380;
 
 /// Gives the list the height that the screen has to spare, so that a short screen scrolls more rather than shrinking
 /// it.
@@ -45,8 +45,8 @@ struct Reward {
 
 Reward BuildReward(Object& card, std::string_view currency)
 {
-    const auto showcase = kit::Showcase(card, "reward", currency, kRewardSize).At(kit::Left, {kRowMargin, 12});
-    return {showcase.icon(), kit::Title(showcase, "textRewardAmount", "", 60).At(kit::Bottom, {0, -40})};
+    const auto showcase = kit::Showcase(card, "reward", currency, kRewardSize).At(kit::Left, {kRowMargin, 22});
+    return {showcase.icon(), kit::Title(showcase, "textRewardAmount", "", 60).At(kit::Bottom, {0, -54})};
 }
 
 /// A track along the bottom of a row. Its `content()` is the fill.
@@ -64,7 +64,7 @@ kit::View<Label> PlaceDescription(kit::View<Label> label)
 
 kit::View<Label> PlaceName(kit::View<Label> label)
 {
-    return label.At(kit::TopLeft, {kTextLeft + 6, 20});
+    return label.At(kit::TopLeft, {kTextLeft + 6, 16});
 }
 
 kit::View<Image> BuildReceivedMark(Object& card)
@@ -80,10 +80,10 @@ void BuildRow(Object& root)
     RectOf(root).SetSize(kRowSize);
     const auto card = kit::Card(root, "card").Fill();
     auto& row = root.Add<DailyMissionRowUI>();
-    row.textName = PlaceName(kit::Heading(card, "textName", "", 34).Tint(kit::ColorOf(kit::Tone::Grape)));
+    row.textName = PlaceName(kit::Heading(card, "textName", "", 38).Tint(kit::ColorOf(kit::Tone::Grape)));
     row.textDescription = PlaceDescription(kit::Body(card, "textDescription", "", 42));
 
-    const auto bar = BuildBar(card, kBarSize.x, kit::Tone::Sky);
+    const auto bar = BuildBar(card, kBarSize.x, kit::Tone::Sun);
     row.imageFillProgress = bar.Part<Image>("content");
     row.textProgress = kit::Heading(bar, "textProgress", "", 36).Fill();
 
@@ -114,7 +114,7 @@ void BuildFinalRow(Object& parent, Ref<MoneyDisplayer> gemDisplayer)
 {
     const auto card = kit::Picture(parent, "finalReward", "kit/plate").Size(kRowSize.x, kRowSize.y);
     card.Tint(Palette::Get("grape+70"));
-    PlaceName(kit::Heading(card, "name", "Daily bonus", 34).Tint(Palette::Get("grape-20")));
+    PlaceName(kit::Heading(card, "name", "Daily bonus", 38).Tint(Palette::Get("grape-20")));
     const std::string goal = fmt::format("Collect {} mission rewards", DailyMissionDI::requestFinalMission);
     PlaceDescription(kit::Body(card, "description", goal, 42));
 
@@ -139,6 +139,9 @@ void BuildFinalRow(Object& parent, Ref<MoneyDisplayer> gemDisplayer)
 Object& BuildList(const kit::PopupParts& popup)
 {
     const auto list = kit::ScrollColumn(popup.content, "list", 16).Size(kRowSize.x, kTallestList);
+    // A rule along each edge, for the rows to slide under.
+    for (const Alignment edge : {kit::Top, kit::Bottom})
+        kit::Picture(list, "rule").Size(0, 6).At(edge).FillWidth().Tint(Palette::Get("cream-12"));
     list.object().Add<ListHeight>().room = RectOf(*popup.panel.object().parent());
     popup.window->windowEvents.onOpen.Add(popup.window, [scroll = Ref<ScrollView>(list)](const WindowEventData&) {
         scroll->SetNormalizedPosition(kVertical, 1);

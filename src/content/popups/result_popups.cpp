@@ -56,7 +56,7 @@ void BuildAskRevive(Object& root)
     ask.window = popup.window;
     ask.buttonRevive = Offer(popup.actions, "buttonRevive", "Revive");
     const auto no = kit::LinkButton(popup.actions, "buttonNo", "No thanks").At(kit::Bottom);
-    no.label().Tint(ColorOf(kit::Tone::Cream));
+    no.label().Tint(ColorOf(kit::Tone::Cream))->EditStyle().size = 62;
     ask.buttonNo = no;
 }
 

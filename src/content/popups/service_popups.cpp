@@ -38,9 +38,9 @@ void BuildConsentPopup(Object& root)
     BuildGreeter(popup.content);
     kit::Paragraph(popup.content, "text",
                    "Ads keep Bonko free to play.\nBy accepting, you agree to our terms and to ads chosen for you.");
-    const auto links = kit::Row(popup.content, "links", 60);
+    const auto links = kit::Row(popup.content, "links", 0);
     consent.buttonTermOfService = kit::LinkButton(links, "buttonTermOfService", "Terms");
-    consent.buttonPrivacyPolicy = kit::LinkButton(links, "buttonPrivacyPolicy", "Privacy Policy");
+    consent.buttonPrivacyPolicy = kit::LinkButton(links, "buttonPrivacyPolicy", "Privacy");
     consent.buttonAccept = kit::Button(popup.content, "buttonAccept", "Accept", kit::Tone::Mint, "check");
 }
 

@@ -9,11 +9,10 @@ namespace {
 
 /// A card with an icon, a caption and a switch, on which it puts a `Setting`.
 template <class Setting>
-Setting& SettingRow(Object& parent, std::string name, std::string_view caption, std::string_view icon, kit::Tone tone)
+Setting& SettingRow(Object& parent, std::string name, std::string_view caption, std::string_view icon)
 {
     const auto card = kit::Card(parent, std::move(name)).Size(780, 172);
-    const auto disc = kit::Picture(card, "disc", "kit/disc").Size(124).At(kit::Left, {26, 0}).Tint(kit::ColorOf(tone));
-    kit::Icon(disc, "icon", icon, 88);
+    kit::Showcase(card, "showcase", icon, 128).At(kit::Left, {24, 0});
     kit::Heading(card, "label", caption, 62).At(kit::Left, {178, 0});
 
     auto& setting = card.object().Add<Setting>();
@@ -25,13 +24,11 @@ Setting& SettingRow(Object& parent, std::string name, std::string_view caption, 
 
 void BuildSettingsPopup(Object& root)
 {
-    using enum kit::Tone;
     const auto popup = kit::Popup(root, "Settings", {.width = 876});
-    SettingRow<VolumeSettingToggle>(popup.content, "music", "Music", "music", Grape).listVolumeType = {
-        VolumeType::Music};
-    SettingRow<VolumeSettingToggle>(popup.content, "effects", "Effects", "sound", Sky).listVolumeType = {
-        VolumeType::SFX, VolumeType::UI};
-    SettingRow<HapticSettingToggle>(popup.content, "haptics", "Haptics", "haptics", Sun);
+    SettingRow<VolumeSettingToggle>(popup.content, "music", "Music", "music").listVolumeType = {VolumeType::Music};
+    SettingRow<VolumeSettingToggle>(popup.content, "effects", "Effects", "sound").listVolumeType = {VolumeType::SFX,
+                                                                                                    VolumeType::UI};
+    SettingRow<HapticSettingToggle>(popup.content, "haptics", "Haptics", "haptics");
 
     const Color quiet = Palette::Get("ink+35");
     const auto version = kit::Row(popup.content, "version", 12);

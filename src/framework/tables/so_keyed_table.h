@@ -35,16 +35,12 @@ public:
 
     static void SetListRow(RowList rows)
     {
-        std::optional<Dict>& dictRow = Global<Index>().dictRow;
-        if constexpr (sizeof...(TIds) == 1) {
-            // Built in place: after a repeated id, the rows before it can still be found.
+        if constexpr (kBuildsInPlace) {
             Base::SetListRow(rows);
-            Fill(dictRow.emplace(), rows);
+            BuildDict(rows);
         } else {
-            Dict built;
-            Fill(built, rows);
+            BuildDict(rows);
             Base::SetListRow(std::move(rows));
-            dictRow = std::move(built);
         }
     }
 
@@ -55,7 +51,8 @@ protected:
         if (dictRow)
             return &*dictRow;
         if (const RowList* rows = Base::Instance()) {
-            SetListRow(*rows);
+            // The list stays as it is: the first look-up may come from a loop over it.
+            BuildDict(*rows);
             return &*dictRow;
         }
         Base::LogNotInited();
@@ -116,6 +113,21 @@ private:
     struct Index {
         std::optional<Dict> dictRow;
     };
+
+    /// After a repeated id, the rows before it can then still be found.
+    static constexpr bool kBuildsInPlace = sizeof...(TIds) == 1;
+
+    static void BuildDict(const RowList& rows)
+    {
+        std::optional<Dict>& dictRow = Global<Index>().dictRow;
+        if constexpr (kBuildsInPlace) {
+            Fill(dictRow.emplace(), rows);
+        } else {
+            Dict built;
+            Fill(built, rows);
+            dictRow = std::move(built);
+        }
+    }
 
     static void Fill(Dict& dict, const RowList& rows)
     {

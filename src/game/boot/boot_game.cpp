@@ -1,5 +1,6 @@
 #include "game/boot/boot_game.h"
 
+#include "ads/networks/app_lovin/app_lovin_ads_service.h"
 #include "ads/policy/first_scene_load.h"
 #include "base/global.h"
 #include "base/text.h"
@@ -44,6 +45,7 @@ Routine BootGame::Timeline()
     co_await Init();
     co_await ShowUI();
     SetCustomHostAppsflyer();
+    co_await AskATT();
     RunProgressFake();
     co_await ActiveListObjectAfterAskATT();
     co_await InitAndWaitSdk();
@@ -72,6 +74,12 @@ void BootGame::SetCustomHostAppsflyer() const
 {
     if (!IsBlank(appsflyerCustomHost))
         Sdk<AttributionSdk>().SetHost("", appsflyerCustomHost);
+}
+
+Routine BootGame::AskATT()
+{
+    const auto started = appLovinAdsService->InitializeFromExternal();
+    co_await started;
 }
 
 void BootGame::RunProgressFake()

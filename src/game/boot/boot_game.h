@@ -6,13 +6,18 @@
 #include "engine/core/component.h"
 #include "ui/scenes/scene_transitioner.h"
 
+namespace bonko::inline Vorlan::inline AdsSystem {
+class AppLovinAdsService;
+}
+
 namespace bonko {
 
 /// Brings every service up behind the loading screen, readies the player's records and leads to the `FirstScene`.
-/// A service that fails is passed by: only the player's answer about consent can hold the boot.
+/// A service that fails is passed by: only the ad network's start, with its question of consent, can hold the boot.
 class BootGame : public Component {
 public:
     Ref<SceneTransitioner> sceneTransitioner;
+    Ref<AppLovinAdsService> appLovinAdsService;
     /// Inactive until the ad network has started, and with it the question of consent is settled.
     std::vector<Ref<Object>> listObjectEnableAfterAskATT;
     /// Blank leaves the attribution service its own.
@@ -25,6 +30,7 @@ private:
     static Routine Init();
     Routine ShowUI();
     void SetCustomHostAppsflyer() const;
+    Routine AskATT();
     void RunProgressFake();
     Routine FillBarEvenly();
     Routine ActiveListObjectAfterAskATT();

@@ -47,6 +47,16 @@ TEST_F(BootTest, TakesLittleMoreThanItsFixedWaitsAndUsesTheFetchedConfiguration)
     EXPECT_TRUE(Permissions::Has(Permissions::kNotifications));
 }
 
+TEST_F(BootTest, NoAdIsReportedBeforeAnalyticsIsReadyHoweverQuickOrSlowTheServices)
+{
+    for (const float latency : {0.0f, 0.02f, 0.05f, 0.2f, 0.9f}) {
+        Settings::Overlay(Json::Parse(fmt::format(R"({{"services": {{"latencySeconds": {}}}}})", latency), "test"));
+        RunBoot();
+        EXPECT_NO_THROW(game.Wait(3)) << latency;
+        game.Restart();
+    }
+}
+
 TEST_F(BootTest, AFetchThatNeverEndsHoldsItForThreeSeconds)
 {
     ReplaceSdk<RemoteConfigSdk, SilentConfig>();
