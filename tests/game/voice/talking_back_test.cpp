@@ -4,6 +4,7 @@
 #include "base/file.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/microphone.h"
 #include "engine/audio/wav.h"
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
@@ -86,6 +87,17 @@ TEST_F(TalkingBackTest, HeListensThenSaysItBackTwiceAsLoudWhileMiming)
     EXPECT_THAT(states, testing::IsSupersetOf({"listen", "talk"}));
     EXPECT_LT(std::ranges::find(states, "listen"), std::ranges::find(states, "talk"));
     EXPECT_NEAR(LoudestLevel(Heard(), spokenAt) / LoudestLevel(ReadWav(speech)), 2, 0.2);
+}
+
+TEST_F(TalkingBackTest, SwitchedOffWhileHeListensHeLetsGoOfTheMicrophoneAndSaysNothing)
+{
+    SwitchOnAndSpeak();
+    ASSERT_THAT(VoiceStatesFor(1), testing::Contains("listen"));
+    // The button's own click is a game sound, which cuts the recording short.
+    game->Play("tap buttonOnOffBonkoVoiceParody\n expect visible buttonOnOffBonkoVoiceParody/offUI");
+    EXPECT_THAT(VoiceStatesFor(8), testing::Not(testing::Contains("talk")));
+    EXPECT_FALSE(Microphone::IsCapturing());
+    game->Play("expect visible buttonOnOffBonkoVoiceParody/offUI");
 }
 
 class RefusedMicrophoneTest : public TalkingBackTest {
