@@ -110,6 +110,12 @@ TEST_F(DayTest, ASmallTableBringsYesterdaysMissionsBack)
     const Ids second = DailyMissionDI::GetListMissionToday();
     EXPECT_EQ(std::set(second.begin(), second.end()).size(), 10u);
     EXPECT_EQ(Shared(second, first), 5);
+
+    all.resize(8);
+    KeepOnly(all);
+    DailyMissionDI::ResetNewDay();
+    const Ids eight = DailyMissionDI::GetListMissionToday();
+    EXPECT_EQ(std::set(eight.begin(), eight.end()), std::set(all.begin(), all.end()));
 }
 
 TEST_F(DayTest, MotorsCountTheirEventsOnceUntilTheNextDraw)
