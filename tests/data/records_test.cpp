@@ -1,7 +1,7 @@
 #include "data/data_test.h"
 #include "data/records/bonko_di.h"
-#include "data/records/open_game_di.h"
 #include "data/records/mode_records.h"
+#include "data/records/open_game_di.h"
 #include "data/records/room_reward_di.h"
 #include "data/records/setting_di.h"
 #include "data/records/ue_history.h"
