@@ -174,6 +174,22 @@ TEST_F(PolicyTest, WatchedAdsAreCountedAndAMissingRewardedAdIsExplained)
     EXPECT_TRUE(toastIsUp());
 }
 
+TEST_F(PolicyTest, WithoutAManagerThePolicyAsksForNothing)
+{
+    Scenes::Load("Other Room");
+    RunFrames();
+    Object& policy = Object::Create("policy");
+    policy.Add<AutoShowAppOpenAds>();
+    policy.Add<AutoShowBannerAds>();
+    policy.Add<AutoShowMRecAds>();
+    RunSeconds(1);
+    LeaveAndReturn();
+    policy.SetActive(false);
+    RunSeconds(12);
+    EXPECT_FALSE(IsUp("banner") || IsUp("mrec") || IsUp("app open card"));
+    EXPECT_FALSE(AdsManager::IsShowingAnyFullScreenAds());
+}
+
 class TrackersTest : public AdsTest, public testing::WithParamInterface<std::string> {
 protected:
     TrackersTest()
