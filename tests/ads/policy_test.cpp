@@ -247,6 +247,16 @@ TEST_P(TrackersTest, ReportTheFunnelWhenTheOtherNetworkIsMissing)
     EXPECT_EQ(log.TakeErrors("failed: "), 2);
 }
 
+TEST_P(TrackersTest, ReportAWatchedInterstitial)
+{
+    PlaceOnly(GetParam());
+    AwaitFirstLoads();
+    TakeReports();
+    Watch(AdsManager::Interstitial().Show());
+    EXPECT_THAT(TakeReports(), ElementsAre("ad_inter_click", "af_inters_logicgame", "ad_impression",
+                                           "ad_impression_zqr", "ad_revenue", "ad_inter_show", "af_inters_displayed"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ads, TrackersTest, testing::Values("appLovin", "admob"));
 
 }
