@@ -69,6 +69,33 @@ TEST_F(LifecycleTest, AHookMayDestroyItselfItsParentAndThoseYetToRun)
     EXPECT_EQ(log.TakeErrors("last words"), 1);
 }
 
+TEST_F(LifecycleTest, DestroyingTwiceOrNothingIsHarmlessAndAComponentMayGoAlone)
+{
+    Object& host = Object::Create("host");
+    Probe& doomed = host.Add<Probe>(trace);
+    const Ref<Probe> kept = host.AddChild("kept").Add<Probe>(trace);
+    RunFrames();
+    TakeTrace();
+
+    Destroy(Ref<Object>());
+    DestroyNow(Ref<Component>());
+    Destroy(doomed);
+    Destroy(doomed);
+    DestroyNow(doomed);
+    DestroyNow(doomed);
+    EXPECT_EQ(TakeTrace(), (Trace{"host disable", "host destroy"}));
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), (Trace{"kept update", "kept late"}));
+
+    Destroy(host);
+    Destroy(host, 5);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), (Trace{"kept update", "kept late", "kept disable", "kept destroy"}));
+    EXPECT_FALSE(kept);
+    RunSeconds(6);
+    EXPECT_TRUE(trace.empty());
+}
+
 TEST_F(LifecycleTest, WhatIsMadeLateInAFrameHasItsFirstFrameBeforeDrawing)
 {
     auto& maker = Object::Create("maker").Add<Probe>(trace);
