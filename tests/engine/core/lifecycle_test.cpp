@@ -1,3 +1,4 @@
+#include "engine/core/application.h"
 #include "engine/core/event.h"
 #include "engine/core/frame.h"
 #include "engine/core/prefab.h"
@@ -94,6 +95,25 @@ TEST_F(LifecycleTest, DestroyingTwiceOrNothingIsHarmlessAndAComponentMayGoAlone)
     EXPECT_FALSE(kept);
     RunSeconds(6);
     EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(LifecycleTest, PauseAndResumeComeOncePerChangeToTheActiveOnly)
+{
+    Object::Create("awake").Add<Probe>(trace);
+    Object& asleep = Object::Create("asleep");
+    asleep.Add<Probe>(trace);
+    asleep.SetActive(false);
+    int heard = 0;
+    Application::onPause().Add(Owner::Nobody(), [&](bool) { ++heard; });
+    TakeTrace();
+
+    // A window that is shown as the game starts is no resume.
+    Application::SetPaused(false);
+    Application::SetPaused(true);
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    EXPECT_EQ(TakeTrace(), (Trace{"awake pause", "awake resume"}));
+    EXPECT_EQ(heard, 2);
 }
 
 TEST_F(LifecycleTest, WhatIsMadeLateInAFrameHasItsFirstFrameBeforeDrawing)
