@@ -28,13 +28,17 @@ void FiveThousandParticles(benchmark::State& state)
     for (int frame = 0; frame < 300; ++frame)
         RunFrame(kFrameSeconds);
 
+    size_t batches = 0;
     for (auto _ : state) {
         RunFrame(kFrameSeconds);
         DrawList list(camera);
         renderer.Draw(list);
+        batches = list.batches().size();
     }
     state.counters["particles"] = double(system.particles().size());
-    state.SetLabel("budget 0.3 ms");
+    // Each batch is one draw call.
+    state.counters["drawCalls"] = double(batches);
+    state.SetLabel("budget 0.3 ms, at most 1 drawCalls");
     Application::Shutdown();
 }
 BENCHMARK(FiveThousandParticles)->Unit(benchmark::kMicrosecond);

@@ -93,6 +93,7 @@ void GuiDraw(benchmark::State& state)
         renderer.Draw();
     state.counters["drawCalls"] = renderer.stats().drawCalls;
     state.counters["triangles"] = renderer.stats().triangles;
+    state.SetLabel("at most 10 drawCalls");
 }
 BENCHMARK(GuiDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 

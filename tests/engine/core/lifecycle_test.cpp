@@ -1,3 +1,4 @@
+#include "engine/core/application.h"
 #include "engine/core/event.h"
 #include "engine/core/frame.h"
 #include "engine/core/prefab.h"
@@ -67,6 +68,52 @@ TEST_F(LifecycleTest, AHookMayDestroyItselfItsParentAndThoseYetToRun)
               (Trace{"killer update", "killer disable", "killer destroy", "victim disable", "victim destroy",
                      "bystander update", "bystander late"}));
     EXPECT_EQ(log.TakeErrors("last words"), 1);
+}
+
+TEST_F(LifecycleTest, DestroyingTwiceOrNothingIsHarmlessAndAComponentMayGoAlone)
+{
+    Object& host = Object::Create("host");
+    Probe& doomed = host.Add<Probe>(trace);
+    const Ref<Probe> kept = host.AddChild("kept").Add<Probe>(trace);
+    RunFrames();
+    TakeTrace();
+
+    Destroy(Ref<Object>());
+    DestroyNow(Ref<Component>());
+    Destroy(doomed);
+    Destroy(doomed);
+    DestroyNow(doomed);
+    DestroyNow(doomed);
+    EXPECT_EQ(TakeTrace(), (Trace{"host disable", "host destroy"}));
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), (Trace{"kept update", "kept late"}));
+
+    Destroy(host);
+    Destroy(host, 5);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), (Trace{"kept update", "kept late", "kept disable", "kept destroy"}));
+    EXPECT_FALSE(kept);
+    RunSeconds(6);
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(LifecycleTest, PauseAndResumeComeOncePerChangeToTheActiveOnly)
+{
+    Object::Create("awake").Add<Probe>(trace);
+    Object& asleep = Object::Create("asleep");
+    asleep.Add<Probe>(trace);
+    asleep.SetActive(false);
+    int heard = 0;
+    Application::onPause().Add(Owner::Nobody(), [&](bool) { ++heard; });
+    TakeTrace();
+
+    // A window that is shown as the game starts is no resume.
+    Application::SetPaused(false);
+    Application::SetPaused(true);
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    EXPECT_EQ(TakeTrace(), (Trace{"awake pause", "awake resume"}));
+    EXPECT_EQ(heard, 2);
 }
 
 TEST_F(LifecycleTest, WhatIsMadeLateInAFrameHasItsFirstFrameBeforeDrawing)

@@ -30,6 +30,7 @@ private:
     void OnLateUpdate() override { Record("late"); }
     void OnDisable() override { Record("disable"); }
     void OnDestroy() override { Record("destroy"); }
+    void OnPause(bool paused) override { Record(paused ? "pause" : "resume"); }
 
     Trace& trace;
     int order;

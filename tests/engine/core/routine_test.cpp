@@ -109,6 +109,34 @@ TEST_F(RoutineTest, WaitsFollowTheirOwnClocks)
     EXPECT_EQ(trace.size(), 130u);
 }
 
+TEST_F(RoutineTest, DelayedAndRepeatingCallsKeepScaledTimeWithoutDriftAndEndAsRoutinesDo)
+{
+    int delayed = 0, repeated = 0;
+    const RoutineHandle once = host.CallAfter(0.5f, [&] { ++delayed; });
+    const RoutineHandle every = host.CallEvery(0.25f, 0.31f, [&] {
+        if (++repeated == 2)
+            throw std::runtime_error("hiccup");
+    });
+    Time::SetTimeScale(0.5f);
+    RunSeconds(0.9f);
+    EXPECT_EQ(std::pair(delayed, repeated), std::pair(0, 1));
+    // 100.05 scaled seconds in all: a call at 0.25, 0.56 and so on, however the frames fall.
+    RunSeconds(199.2f);
+    EXPECT_EQ(std::pair(delayed, repeated), std::pair(1, 322));
+    EXPECT_EQ(log.TakeErrors("hiccup"), 1);
+    EXPECT_FALSE(once.running());
+    EXPECT_TRUE(every.running());
+    once.Stop();
+    RoutineHandle().Stop();
+
+    host.object().SetActive(false);
+    EXPECT_FALSE(every.running());
+    EXPECT_FALSE(host.CallAfter(0, [&] { ++delayed; }).running());
+    host.object().SetActive(true);
+    RunSeconds(2);
+    EXPECT_EQ(std::pair(delayed, repeated), std::pair(1, 322));
+}
+
 TEST_F(RoutineTest, AnExceptionEndsTheWholeChainAndIsLogged)
 {
     const RoutineHandle handle = host.StartRoutine(CallThrow());

@@ -26,6 +26,19 @@ protected:
     int effects = 0;
 };
 
+TEST_F(ParticleSystemTest, ABrokenEffectNamesItsFileAndField)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"rate": "lots"})", "effect_1.effect.json: rate"},
+        {R"({"shape": {"kind": "teapot"}})", "effect_2.effect.json: shape"},
+        {R"({"size": 1,)", "effect_3.effect.json"},
+    };
+    for (const auto& [json, complaint] : cases) {
+        EXPECT_THROW(Effect(json), std::runtime_error) << json;
+        EXPECT_EQ(log.TakeErrors(complaint), 1) << json;
+    }
+}
+
 TEST_F(ParticleSystemTest, EmitsByRateAndBursts)
 {
     const std::pair<const char*, size_t> cases[] = {
