@@ -23,6 +23,8 @@ namespace {
 /// On his right, far enough to see from the floor to the ceiling, so that he flies to the right of the screen.
 constexpr Vec3 kFollowOffset{19, 0, 3};
 constexpr float kFieldOfView = 62;
+/// Past the farthest backdrop.
+constexpr float kFarClip = 80;
 constexpr float kSpawnerDepth = 15;
 constexpr float kCharacterRadius = 0.5f;
 
@@ -98,7 +100,9 @@ void BuildCamera(Scene& scene, FlappyBonko& character)
 {
     Object& eye = scene.Create("camera");
     eye.SetRotation(Euler(0, -90, 0));
-    eye.Add<Camera>().fieldOfView = kFieldOfView;
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.farClipPlane = kFarClip;
     auto& follow = eye.Add<FlappyCamera>();
     follow.target = character.object();
     follow.followOffset = kFollowOffset;

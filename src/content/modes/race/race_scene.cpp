@@ -28,6 +28,8 @@ namespace {
 constexpr Vec3 kFollowOffset{0, 3.4f, -6.5f};
 constexpr float kCameraPitch = 16;
 constexpr float kFieldOfView = 60;
+/// Just past the fog's end: the rows laid far ahead are not drawn until they come out of it.
+constexpr float kFarClip = 100;
 /// Ahead of the rocket, so that the first rows are not on top of him.
 constexpr float kSpawnerDepth = 20;
 constexpr float kRoadCellLength = 10;
@@ -107,7 +109,9 @@ void BuildCamera(Scene& scene, RocketBonko& rocket)
 {
     Object& eye = scene.Create("camera");
     eye.SetRotation(Euler(kCameraPitch, 0, 0));
-    eye.Add<Camera>().fieldOfView = kFieldOfView;
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.farClipPlane = kFarClip;
     auto& follow = eye.Add<RaceCamera>();
     follow.target = rocket;
     follow.followOffset = kFollowOffset;
@@ -120,7 +124,7 @@ void BuildAir(Object& root)
     air.sky.horizon = Color::Hex(0xFFE3F0);
     air.fog = true;
     air.fogStart = 40;
-    air.fogEnd = 95;
+    air.fogEnd = kFarClip - 5;
 }
 
 }
