@@ -4,6 +4,8 @@
 #include "content/ads/ads_demo_scene.h"
 #include "content/boot/boot_scene.h"
 #include "content/home/home_scene.h"
+#include "content/modes/flappy/flappy_scene.h"
+#include "content/modes/race/race_scene.h"
 #include "content/popups/home_popups.h"
 #include "content/popups/input_blocker.h"
 #include "content/popups/result_popups.h"
@@ -15,6 +17,7 @@
 #include "engine/core/scenes.h"
 #include "framework/fsm/fsm_center.h"
 #include "framework/pool/pool_manager.h"
+#include "modes/race/input_golden.h"
 #include "reactive/vorlan_rx.h"
 #include "save/save_game.h"
 #include "services/config/game_config_library.h"
@@ -30,6 +33,7 @@ void RegisterStartupHooks()
     Scenes::AddStartupHook(PoolManager::AutoInit);
     Scenes::AddStartupHook(SaveGame::InitializeOnLoad);
     Scenes::AddStartupHook(GameConfigLibrary::AutoInitGameConfigManager);
+    Scenes::AddStartupHook(InputGolden::AutoInit);
 }
 
 void RegisterPrefabs()
@@ -50,6 +54,8 @@ void RegisterScenes()
     Scenes::Register("Boot", BuildBootScene);
     Scenes::Register("Torture Mode", BuildTortureScene);
     Scenes::Register("Talking Mode", BuildHomeScene);
+    Scenes::Register("Race", BuildRaceScene);
+    Scenes::Register("Flappy Bird", BuildFlappyScene);
     Scenes::Register("Kit Gallery", BuildKitGallery);
     Scenes::Register("Widget Samples", BuildWidgetSamples);
     Scenes::Register("Ads Demo", BuildAdsDemoScene);

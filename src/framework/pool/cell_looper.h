@@ -24,6 +24,8 @@ public:
     /// The nearest cell whose world z is below, or above, the position's; none when there is no such cell.
     Ref<Object> GetCellNearestSmallerPos(Vec3 position) const;
     Ref<Object> GetCellNearestGreaterPos(Vec3 position) const;
+    /// Oldest first.
+    const std::deque<Ref<Object>>& ListCell() const { return listCell; }
 
     Prefab<> cellTemplate;
     int prewarmCellCount = 30;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/math.h"
+
+namespace bonko {
+
+inline namespace GameModeSystem {
+class EndlessRunMode;
+}
+
+/// What sets one endless mini-game's screen apart.
+struct RunHudText {
+    /// The title that the player sees.
+    std::string_view title;
+    /// The controls, in one line.
+    std::string_view hint;
+    /// The hint hand's drag; none for a tap.
+    Vec2 handTravel{0};
+};
+
+/// Builds the mode's child "UI": the score at the top, the lobby with its title, best and hint, and the tap-to-start
+/// line, and wires them into the mode.
+void BuildRunHud(EndlessRunMode& mode, const RunHudText& text);
+
+}

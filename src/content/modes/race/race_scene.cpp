@@ -1,0 +1,149 @@
+#include "content/modes/race/race_scene.h"
+
+#include <array>
+
+#include "ads/policy/auto_show_banner_ads.h"
+#include "content/character/doll.h"
+#include "content/modes/common/run_hud.h"
+#include "data/records/mode_records.h"
+#include "engine/animation/animator.h"
+#include "engine/core/scene.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "modes/race/race_camera.h"
+#include "modes/race/race_mode.h"
+#include "modes/race/rocket_bonko_player.h"
+#include "ui/audio/audio_asset.h"
+
+namespace bonko {
+namespace race {
+namespace {
+
+/// Behind and above the rocket, looking down the road.
+constexpr Vec3 kFollowOffset{0, 3.4f, -6.5f};
+constexpr float kCameraPitch = 16;
+constexpr float kFieldOfView = 60;
+/// Just past the fog's end: the rows laid far ahead are not drawn until they come out of it.
+constexpr float kFarClip = 100;
+/// Ahead of the rocket, so that the first rows are not on top of him.
+constexpr float kSpawnerDepth = 20;
+constexpr float kRoadCellLength = 10;
+/// One collider for the whole rocket, a little narrower than it looks, so that a near miss is a miss.
+constexpr float kRocketRadius = 0.45f;
+/// Across the road, thin along it.
+constexpr Vec3 kTriggerSize{12, 4, 0.3f};
+
+struct BlockKind {
+    const char* model;
+    float width;
+};
+constexpr std::array<BlockKind, 4> kBlocks{{{"models/race/block_1_5", 1.5f},
+                                            {"models/race/block_2_5", 2.5f},
+                                            {"models/race/block_4", 4},
+                                            {"models/race/block_6", 6}}};
+constexpr float kBlockHeight = 1.6f;
+
+Prefab<Obstacle> BlockTemplate(const BlockKind& kind)
+{
+    return {kind.model, [kind](Object& root) {
+                auto& obstacle = root.Add<Obstacle>();
+                obstacle.boxCollider =
+                    root.Add<BoxCollider>(Vec3(kind.width, kBlockHeight, 1), Vec3(0, kBlockHeight / 2, 0));
+                PlaceModel(root, kind.model);
+            }};
+}
+
+void BuildTrigger(Object& root)
+{
+    root.tag = std::string(kPassObstacleTriggerTag);
+    root.Add<BoxCollider>(kTriggerSize, Vec3(0, kTriggerSize.y / 2, 0)).isTrigger = true;
+}
+
+CellLooper& BuildRoad(Object& road)
+{
+    road.SetPosition({0, 0, -kRoadCellLength});
+    auto& looper = road.Add<CellLooper>();
+    looper.cellTemplate = {"roadCell", [](Object& cell) { PlaceModel(cell, "models/race/road"); }};
+    looper.cellDistance = kRoadCellLength;
+    looper.heightRandomRange = 0;
+    looper.prewarmCellCount = 12;
+    return looper;
+}
+
+void BuildSpawner(Object& root, RaceMode& mode)
+{
+    root.SetPosition({0, 0, kSpawnerDepth});
+    auto& spawner = root.Add<ObstacleSpawner>();
+    for (const BlockKind& kind : kBlocks)
+        spawner.listObstacleTemplate.push_back(BlockTemplate(kind));
+    spawner.passObstacleTriggerTemplate = {"passObstacleTrigger", BuildTrigger};
+    mode.obstacleSpawner = spawner;
+}
+
+RocketBonko& BuildRocket(Object& root)
+{
+    auto& rocket = root.Add<RocketBonko>();
+    auto& body = root.Add<Rigidbody>();
+    body.useGravity = false;
+    rocket.rigidbody = body;
+    root.Add<SphereCollider>(kRocketRadius);
+
+    Object& placeholder = root.AddChild("modelPlaceholder");
+    rocket.modelPlaceholder = placeholder;
+    PlaceModel(placeholder, "models/race/rocket", {.position = {0, -0.1f, 0}});
+    Object& rider = placeholder.AddChild("bonko", {0, 0.05f, -0.2f});
+    rider.SetLocalScale(0.5f);
+    rocket.characterRenderer = AttachBonko(rider);
+    AnimateDoll(rider).Play("ride");
+    rocket.explosionVfx = PlaceEffect(root, "explosionVfx", "effects/felt_burst");
+    root.Add<RocketBonkoPlayer>().rocket = rocket;
+    return rocket;
+}
+
+void BuildCamera(Scene& scene, RocketBonko& rocket)
+{
+    Object& eye = scene.Create("camera");
+    eye.SetRotation(Euler(kCameraPitch, 0, 0));
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.farClipPlane = kFarClip;
+    auto& follow = eye.Add<RaceCamera>();
+    follow.target = rocket;
+    follow.followOffset = kFollowOffset;
+}
+
+void BuildAir(Object& root)
+{
+    auto& air = root.Add<Environment>();
+    air.sky.top = Color::Hex(0x4DB8FF);
+    air.sky.horizon = Color::Hex(0xFFE3F0);
+    air.fog = true;
+    air.fogStart = 40;
+    air.fogEnd = kFarClip - 5;
+}
+
+}
+}
+
+void BuildRaceScene(Scene& scene)
+{
+    using namespace race;
+    Object& root = scene.Create("RaceMode");
+    auto& mode = root.Add<RaceMode>();
+    mode.character = BuildRocket(scene.Create("character"));
+    mode.roadLooper = BuildRoad(scene.Create("roadLooper"));
+    BuildSpawner(scene.Create("obstacleSpawner"), mode);
+    BuildCamera(scene, *mode.character);
+    BuildAir(scene.Create("air"));
+    mode.collectSfx = LoadSound("sounds/race/collect");
+    mode.impactWallSfx = LoadSound("sounds/race/crash");
+    BuildRunHud(mode, {.title = "Rocket Race", .hint = "Drag to steer", .handTravel = {220, 0}});
+    scene.Create("banner").Add<AutoShowBannerAds>();
+}
+
+}
