@@ -132,6 +132,28 @@ TEST_P(BannerTest, HidingCallsOffABannerThatIsOnItsWayAndAllowsTheNext)
 
 INSTANTIATE_TEST_SUITE_P(Ads, BannerTest, testing::Values("appLovin", "admob", "fake"));
 
+/// A dead character waits for his revival ad with the game's time standing still.
+class FrozenGameTest : public AdsTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(FrozenGameTest, ARewardedAdRunsOnRealTime)
+{
+    PlaceOnly(GetParam());
+    const bool isFake = GetParam() == "fake";
+    if (isFake)
+        Fake().SetActiveMode(FakeAdsActiveMode::On);
+    AwaitFirstLoads();
+    Time::SetTimeScale(0);
+
+    const auto show = AdsManager::Rewarded().Show("popup_ask_revive", "revive");
+    TapAfter(isFake ? "buttonFinish" : "buttonCloseAd", isFake ? 0 : 3.2f);
+    EXPECT_TRUE(RunUntil([&] { return show.IsFinished(); }, 2));
+    Time::SetTimeScale(1);
+    EXPECT_EQ(show.Result(), ShowRewardedResult::Finished);
+    EXPECT_FALSE(IsOverlayUp());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, FrozenGameTest, testing::Values("appLovin", "admob", "fake"));
+
 TEST_F(NetworksTest, TheSilentFakeNetworkAnswersAtOnceAheadOfTheRealOnes)
 {
     Place();

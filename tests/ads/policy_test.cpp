@@ -174,6 +174,22 @@ TEST_F(PolicyTest, WatchedAdsAreCountedAndAMissingRewardedAdIsExplained)
     EXPECT_TRUE(toastIsUp());
 }
 
+TEST_F(PolicyTest, WithoutAManagerThePolicyAsksForNothing)
+{
+    Scenes::Load("Other Room");
+    RunFrames();
+    Object& policy = Object::Create("policy");
+    policy.Add<AutoShowAppOpenAds>();
+    policy.Add<AutoShowBannerAds>();
+    policy.Add<AutoShowMRecAds>();
+    RunSeconds(1);
+    LeaveAndReturn();
+    policy.SetActive(false);
+    RunSeconds(12);
+    EXPECT_FALSE(IsUp("banner") || IsUp("mrec") || IsUp("app open card"));
+    EXPECT_FALSE(AdsManager::IsShowingAnyFullScreenAds());
+}
+
 class TrackersTest : public AdsTest, public testing::WithParamInterface<std::string> {
 protected:
     TrackersTest()
@@ -229,6 +245,16 @@ TEST_P(TrackersTest, ReportTheFunnelWhenTheOtherNetworkIsMissing)
                             "ad_inter_click", "af_inters_logicgame", "ads_reward_fail _ No ad is on offer",
                             "ad_inter_fail The ad could not be displayed"));
     EXPECT_EQ(log.TakeErrors("failed: "), 2);
+}
+
+TEST_P(TrackersTest, ReportAWatchedInterstitial)
+{
+    PlaceOnly(GetParam());
+    AwaitFirstLoads();
+    TakeReports();
+    Watch(AdsManager::Interstitial().Show());
+    EXPECT_THAT(TakeReports(), ElementsAre("ad_inter_click", "af_inters_logicgame", "ad_impression",
+                                           "ad_impression_zqr", "ad_revenue", "ad_inter_show", "af_inters_displayed"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, TrackersTest, testing::Values("appLovin", "admob"));

@@ -58,6 +58,31 @@ TEST_F(DayTest, MidnightWhilePlayingStartsANewDayOnce)
     EXPECT_EQ(Shared(DailyMissionDI::GetListMissionToday(), first), 0);
 }
 
+/// Breaks before the game's own action has run.
+class BrokenAction : public IActionPerformedWhenResetDay {
+public:
+    void Execute() override { throw std::runtime_error("broken action"); }
+};
+
+TEST_F(DayTest, AClockSetBackIsANewDayThatABrokenActionCannotStop)
+{
+    Object& clock = Object::Create("day clock");
+    clock.Add<TimeOnlineManager>().listActionPerformedWhenResetDay = {
+        clock.Add<BrokenAction>(), {}, clock.Add<DefineActionPerformedWhenResetDay>()};
+    const auto newDays = Listen(TimeOnlineDI::onResetDay());
+    RunSeconds(1.5f);
+    EXPECT_EQ(newDays->size(), 1u);
+    const Ids first = DailyMissionDI::GetListMissionToday();
+    EXPECT_EQ(first.size(), 10u);
+
+    now = now.AddDays(-1);
+    RunSeconds(1);
+    EXPECT_EQ(newDays->size(), 2u);
+    EXPECT_EQ(Shared(DailyMissionDI::GetListMissionToday(), first), 0);
+    EXPECT_EQ(log.TakeErrors("broken action"), 2);
+    EXPECT_EQ(log.TakeErrors(), 2) << "the missing entry, at each new day";
+}
+
 TEST_F(DayTest, MidnightWhileClosedDrawsOnceAndTheSameDayNotAtAll)
 {
     Boot();
@@ -85,6 +110,12 @@ TEST_F(DayTest, ASmallTableBringsYesterdaysMissionsBack)
     const Ids second = DailyMissionDI::GetListMissionToday();
     EXPECT_EQ(std::set(second.begin(), second.end()).size(), 10u);
     EXPECT_EQ(Shared(second, first), 5);
+
+    all.resize(8);
+    KeepOnly(all);
+    DailyMissionDI::ResetNewDay();
+    const Ids eight = DailyMissionDI::GetListMissionToday();
+    EXPECT_EQ(std::set(eight.begin(), eight.end()), std::set(all.begin(), all.end()));
 }
 
 TEST_F(DayTest, MotorsCountTheirEventsOnceUntilTheNextDraw)

@@ -1,8 +1,11 @@
 #include "data/data_test.h"
 #include "data/records/bonko_di.h"
+#include "data/records/mode_records.h"
 #include "data/records/open_game_di.h"
 #include "data/records/room_reward_di.h"
+#include "data/records/setting_di.h"
 #include "data/records/ue_history.h"
+#include "save/save_game.h"
 
 namespace bonko {
 namespace {
@@ -48,6 +51,24 @@ TEST_F(RecordsTest, LaunchesRetentionAndRoomRewardsGoByCalendarDates)
     EXPECT_EQ(OpenGameDI::GetRetention(), 1);
     EXPECT_TRUE(OpenGameDI::IsIn24hFromFirstTimeOpenGame());
     EXPECT_FALSE(RoomRewardDI::IsRewardCollectedToday("eat"));
+}
+
+TEST_F(RecordsTest, SwitchesAndHighScoresChangeOnlyWhenTheyShould)
+{
+    EXPECT_TRUE(SettingDI::Haptic());
+    SettingDI::SetHaptic(false);
+    SaveGame::Default()["setting"]["haptic"].SetBool(true);
+    EXPECT_FALSE(SettingDI::Haptic()) << "the switch is read from the save once";
+
+    const auto darkModes = Listen(SettingDI::onDarkModeChanged());
+    for (const bool dark : {false, true, true, false})
+        SettingDI::SetDarkMode(dark);
+    EXPECT_THAT(*darkModes, testing::ElementsAre(true, false));
+
+    for (const int score : {12, 13, 11})
+        RaceModeDI::SetHighScoreIfGreater(score);
+    EXPECT_EQ(RaceModeDI::HighScore(), 13);
+    EXPECT_EQ(FlappyBirdModeDI::HighScore(), 0);
 }
 
 TEST_F(RecordsTest, HistorySumsByDayRangeAndParameter)

@@ -69,6 +69,59 @@ TEST_F(FileMergeTest, DamageFailsTheOpeningAndIsLeftAlone)
     EXPECT_EQ(ReadFile(FileOf("FileMerge2")), "db,A,n.101");
 }
 
+TEST_F(FileMergeTest, CutFlippedEmptyAndMissingFilesOfEachVariantCostNoOldBytes)
+{
+    const struct {
+        const char* variant;
+        Database (*open)(WriterMode);
+    } cases[] = {
+        {"FileMerge", Open<StorageService_FileMerge>},
+        {"FileMerge2", Open<StorageService_FileMerge2>},
+        {"FileMerge3", Open<StorageService_FileMerge3>},
+        {"FileMerge4", Open<StorageService_FileMerge4>},
+    };
+    const auto contents = [](const Path& folder) {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.file_size() > 0)
+                found.push_back(ReadFile(entry.path()));
+        }
+        return found;
+    };
+    for (const auto& c : cases) {
+        const Path sound = dataFolder.path() / c.variant;
+        c.open(WriterMode::Manual)["a"]["x"].SetInt(1);
+        fs::rename(FileOf(c.variant).parent_path(), sound);
+        for (const char* name : {"db.dat", "dbp.dat"}) {
+            const std::string bytes = ReadFile(sound / name);
+            std::vector<std::optional<std::string>> damaged = {bytes.substr(0, bytes.size() / 2), "", std::nullopt};
+            for (std::size_t at = 0; at < bytes.size(); at += 13) {
+                damaged.emplace_back(bytes);
+                (*damaged.back())[at] ^= 1;
+            }
+            for (std::size_t index = 0; index < damaged.size(); ++index) {
+                SCOPED_TRACE(fmt::format("{} {}, damage {}", c.variant, name, index));
+                const Path folder = FileOf(c.variant).parent_path();
+                fs::remove_all(folder);
+                fs::copy(sound, folder);
+                fs::remove(folder / name);
+                if (damaged[index])
+                    WriteFileAtomically(folder / name, *damaged[index]);
+                const std::vector<std::string> before = contents(folder);
+                try {
+                    const Database db = c.open(WriterMode::Manual);
+                    db["a"]["x"].GetInt();
+                    db.CloseDatabase();
+                } catch (const std::exception&) {
+                    // Refusing a damaged save is allowed; only a crash, a hang or a loss is not.
+                }
+                EXPECT_THAT(contents(folder), testing::IsSupersetOf(before));
+                log.TakeErrors();
+            }
+        }
+    }
+}
+
 TEST_F(FileMergeTest, AFailedWriteRestartsTheWriterAndLosesNothing)
 {
     VorlanRx::AutoInitialize();

@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "engine/core/scene.h"
+#include "game/popups/popup_setting_manager.h"
 #include "ui/scenes/scene_transitioner.h"
 #include "ui/window/samples/window_demo.h"
 #include "ui/window/toasts/toast_fly_up.h"
@@ -88,7 +89,8 @@ void BuildKitGallery(Scene& scene)
     const auto wallet = kit::Row(hud, "wallet").At(kit::TopLeft, {36, 50});
     kit::Counter(wallet, "coins", "coin", "1.2K");
     kit::Counter(wallet, "gems", "gem", "20");
-    kit::IconButton(hud, "buttonSettings", "settings").At(kit::TopRight, Vec2(kit::kMargin));
+    OnClick(kit::IconButton(hud, "buttonSettings", "settings").At(kit::TopRight, Vec2(kit::kMargin)),
+            [] { WindowManager::OpenWindow(PopupSettingManager::kWindowName); });
 
     const auto page = kit::Column(kit::Box(hud, "room").Fill({.top = 160}), "page").ShrinkToFit(kit::kMargin);
     BuildButtons(page);

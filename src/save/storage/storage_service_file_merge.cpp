@@ -28,8 +28,12 @@ void MergedStorageService::OpenFiles(const std::string& databaseId)
     dbPassBytes =
         SGAesEncrypt::GetKeyBytes(SgPassManager::GetOrCreateDbPassInFile(rootFolderPath / dbPassFileName, databaseId));
     const std::string stored = ReadFileIfExists(filePath_Database).value_or("");
-    if (!stored.empty())
-        ParseMap(Decode(stored, layout.file));
+    if (stored.empty())
+        return;
+    ParseMap(Decode(stored, layout.file));
+    // Node documents without the database's would reissue their ids and so overwrite them.
+    if (!dictFileContent.empty() && FindEntry(dbFileNameNoExtension) == dictFileContent.end())
+        throw DamagedDataError("The merged save has lost its database document");
 }
 
 std::optional<SaveJson> MergedStorageService::LoadDatabaseDataJson(const Database&)

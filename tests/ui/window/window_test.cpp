@@ -1,3 +1,4 @@
+#include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "ui/window/window_avatar.h"
 #include "window_fixture.h"
@@ -85,6 +86,36 @@ TEST_F(WindowTest, PendingWorkDiesWithTheWindow)
     Destroy(window.object());
     RunSeconds(1);
     EXPECT_EQ(heard, "open");
+}
+
+TEST_F(WindowTest, ASceneChangeInAnyFrameOfAStackTurnedRoundInMidMoveSilencesItCleanly)
+{
+    Scenes::Register("Next", [](Scene&) {});
+    constexpr int kFrames = 70;
+    for (int change = 0; change < kFrames; ++change) {
+        SCOPED_TRACE(change);
+        const Ref<Window> below = MakeWindow<WindowAnimTweenFadeAndScaleUp>(), above = MakeWindow();
+        below->Open();
+        below->CloseDelay(0.8f);
+        std::string heardAtTheChange;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            if (frame == change)
+                Scenes::Load("Next");
+            if (above && frame == 5)
+                above->Open();
+            if (above && frame == 20)
+                above->Close();
+            if (above && frame == 26)
+                above->Reverse();
+            RunFrames(1);
+            if (frame == change)
+                heardAtTheChange = heard;
+        }
+        RunSeconds(1);
+        EXPECT_FALSE(below || above);
+        EXPECT_EQ(heard, heardAtTheChange);
+        TakeHeard();
+    }
 }
 
 TEST_F(WindowTest, TheFirstActionRunsWhenItIsDueAndOnlyOnAnUntouchedWindow)
