@@ -17,6 +17,9 @@ constexpr float kFadeSeconds = 0.25f;
 constexpr float kPopupCloseSeconds = 0.25f;
 /// How far the ribbon rises above the panel.
 constexpr float kRibbonOverhang = 76;
+/// A HUD keeps its counters along the top and two rows of buttons down each side. A panel opens below them, so that its
+/// ribbon and its close button cover none of them.
+constexpr float kHudRows = 340;
 constexpr Insets kPanelPadding{.left = 48, .top = 124, .right = 48, .bottom = 80};
 
 /// Keeps taps off a popup while it moves, so that a hasty second tap cannot claim a reward twice.
@@ -73,7 +76,7 @@ View<> BuildPopupWindow(Object& root, Layer layer)
 
 View<Image> BuildPopupPanel(Object& stage, float width)
 {
-    const auto room = Box(SafeContent(stage), "room").Fill({.top = kRibbonOverhang});
+    const auto room = Box(SafeContent(stage), "room").Fill({.top = kHudRows});
     const auto panel = Panel(room, "panel").Size(width, 0);
     panel.object().Add<ColumnLayout>().padding = kPanelPadding;
     panel.object().Add<ContentSizeFitter>();
