@@ -45,7 +45,8 @@ struct PopupParts {
     Ref<bonko::Button> buttonClose;
 };
 
-/// A cream panel with a ribbon that pops up over a dimmed screen. It takes taps only while it is fully open.
+/// A cream panel with a ribbon that pops up over a dimmed screen, below the HUD's counters and corner buttons. It takes
+/// taps only while it is fully open.
 PopupParts Popup(Object& root, std::string_view title, const PopupOptions& options = {});
 
 }
