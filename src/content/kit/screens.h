@@ -34,6 +34,8 @@ struct PopupOptions {
     CloseButton closeButton = CloseButton::Closes;
     Layer layer = Layer::Popup;
     float width = 936;
+    /// Keeps the ribbon and the close button off the HUD's counters and corner buttons, at the cost of height.
+    bool belowHud = true;
 };
 
 struct PopupParts {
@@ -45,8 +47,7 @@ struct PopupParts {
     Ref<bonko::Button> buttonClose;
 };
 
-/// A cream panel with a ribbon that pops up over a dimmed screen, below the HUD's counters and corner buttons. It takes
-/// taps only while it is fully open.
+/// A cream panel with a ribbon that pops up over a dimmed screen. It takes taps only while it is fully open.
 PopupParts Popup(Object& root, std::string_view title, const PopupOptions& options = {});
 
 }
