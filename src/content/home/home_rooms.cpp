@@ -90,7 +90,12 @@ BonkoFoodSelector& BuildFoodSelector(Object& parent)
     const auto food = DraggableIcon(root, "draggableFoodIcon", {}, {0, 34});
     selector.draggableFoodIcon = food;
     selector.imageFoodIcon = food.icon();
-    selector.textFoodAmount = kit::Badge(root, "amount", "0").At(kit::Center, {104, 62}).label();
+    const auto amount = kit::Badge(root, "amount", "0").At(kit::Center, {104, 62});
+    selector.textFoodAmount = amount.label();
+    // The count belongs to the plate, which is empty while the food is held.
+    const Ref<Object> badge = amount.object();
+    food->OnStartDrag.Add(badge, [badge] { badge->SetActive(false); });
+    food->OnEndDrag.Add(badge, [badge] { badge->SetActive(true); });
     return selector;
 }
 

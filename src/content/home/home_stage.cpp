@@ -26,8 +26,8 @@ class Framing : public Component {
     void Frame()
     {
         // By the screen's height: how many screen units a world unit takes where he stands, and how high his feet are.
-        static const Curve kZoom = Curve::Linear({{1440, 335}, {1920, 385}, {2520, 405}});
-        static const Curve kFeet = Curve::Linear({{1440, 570}, {1920, 640}, {2520, 800}});
+        static const Curve kZoom = Curve::Linear({{1440, 275}, {1920, 385}, {2520, 420}});
+        static const Curve kFeet = Curve::Linear({{1440, 595}, {1920, 640}, {2520, 780}});
 
         const float height = Screen::height();
         if (height == std::exchange(framedHeight, height))

@@ -88,7 +88,9 @@ void CelebrateOnOpening(Window& window, Mood mood)
 
 ResultParts ResultPopup(Object& root, std::string_view title, Mood mood, float actionsHeight)
 {
-    const PopupParts popup = Popup(root, title, {.closeButton = CloseButton::None, .width = kPanelWidth});
+    // The end of a run has the screen to itself: Bonko may rise over the HUD, so that the whole stack stays large.
+    const PopupParts popup =
+        Popup(root, title, {.closeButton = CloseButton::None, .width = kPanelWidth, .belowHud = false});
     Object& panel = popup.panel;
     root.Descendant("backdrop").Require<Image>().color.a = kBackdropAlpha;
 

@@ -17,6 +17,9 @@ constexpr float kFadeSeconds = 0.25f;
 constexpr float kPopupCloseSeconds = 0.25f;
 /// How far the ribbon rises above the panel.
 constexpr float kRibbonOverhang = 76;
+/// A HUD keeps its counters along the top and two rows of buttons down each side. A panel opens below them, where
+/// its ribbon and its close button cover none of them, unless it is told otherwise.
+constexpr float kHudRows = 340;
 constexpr Insets kPanelPadding{.left = 48, .top = 124, .right = 48, .bottom = 80};
 
 /// Keeps taps off a popup while it moves, so that a hasty second tap cannot claim a reward twice.
@@ -71,10 +74,10 @@ View<> BuildPopupWindow(Object& root, Layer layer)
     return stage;
 }
 
-View<Image> BuildPopupPanel(Object& stage, float width)
+View<Image> BuildPopupPanel(Object& stage, const PopupOptions& options)
 {
-    const auto room = Box(SafeContent(stage), "room").Fill({.top = kRibbonOverhang});
-    const auto panel = Panel(room, "panel").Size(width, 0);
+    const auto room = Box(SafeContent(stage), "room").Fill({.top = options.belowHud ? kHudRows : kRibbonOverhang});
+    const auto panel = Panel(room, "panel").Size(options.width, 0);
     panel.object().Add<ColumnLayout>().padding = kPanelPadding;
     panel.object().Add<ContentSizeFitter>();
     return panel.ShrinkToFit(kMargin);
@@ -118,7 +121,7 @@ Window& FadingScreen(Object& root, Layer layer)
 
 PopupParts Popup(Object& root, std::string_view title, const PopupOptions& options)
 {
-    const auto panel = BuildPopupPanel(BuildPopupWindow(root, options.layer), options.width);
+    const auto panel = BuildPopupPanel(BuildPopupWindow(root, options.layer), options);
     PopupParts popup{root.Get<Window>(), panel, Column(panel, "content")};
     popup.title = Ribbon(panel, "title", title).Floating().At(Top, {0, -kRibbonOverhang}).label();
 

@@ -34,6 +34,8 @@ struct PopupOptions {
     CloseButton closeButton = CloseButton::Closes;
     Layer layer = Layer::Popup;
     float width = 936;
+    /// Keeps the ribbon and the close button off the HUD's counters and corner buttons, at the cost of height.
+    bool belowHud = true;
 };
 
 struct PopupParts {
