@@ -1,11 +1,12 @@
 #include "content/modes/flappy/flappy_scene.h"
 
 #include <array>
+#include <memory>
 
 #include "ads/policy/auto_show_banner_ads.h"
-#include "base/random.h"
 #include "content/character/doll.h"
 #include "content/modes/common/run_hud.h"
+#include "content/modes/common/scenery_picker.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 #include "engine/particles/particle_system.h"
@@ -52,26 +53,10 @@ constexpr float kStripCellLength = 10;
 constexpr std::array kStripModels{"models/flappy/strip_a", "models/flappy/strip_b", "models/flappy/strip_c"};
 constexpr std::array kPipeStripes{"coral", "sky", "grape", "mint", "orange"};
 
-/// Its own draws, so that the scenery leaves the pipes' heights alone.
-RandomGenerator& SceneryRandom()
-{
-    static RandomGenerator generator(7);
-    return generator;
-}
-
-/// Never the same stretch twice in a row, which would show as a repeat.
-size_t NextStripIndex()
-{
-    static size_t last = 0;
-    last = (last + static_cast<size_t>(SceneryRandom().Range(1, static_cast<int>(kStripModels.size())))) %
-           kStripModels.size();
-    return last;
-}
-
-void BuildPipe(Object& root)
+void BuildPipe(Object& root, SceneryPicker& scenery)
 {
     root.Add<Pipe>();
-    PlaceModel(root, "models/flappy/pipe", {.recolor = {{"paint", SceneryRandom().Pick(kPipeStripes)}}});
+    PlaceModel(root, "models/flappy/pipe", {.recolor = {{"paint", scenery.Any(kPipeStripes)}}});
     const float middle = kGap / 2 + kPipeLength / 2;
     const Vec3 size{kPipeWidth, kPipeLength, kPipeDepth};
     root.AddChild("top").Add<BoxCollider>(size, Vec3(0, middle, 0));
@@ -82,27 +67,27 @@ void BuildPipe(Object& root)
 }
 
 /// The decor strip carries the floor and the ceiling, so that they go on as far as the flight does.
-void BuildStripCell(Object& root)
+void BuildStripCell(Object& root, SceneryPicker& scenery)
 {
-    PlaceModel(root, kStripModels[NextStripIndex()]);
+    PlaceModel(root, kStripModels[scenery.Next(kStripModels.size())]);
     const Vec3 slab{6, 2, kStripCellLength};
     root.AddChild("floor").Add<BoxCollider>(slab, Vec3(0, -kWallHeight - 1, 0));
     root.AddChild("ceiling").Add<BoxCollider>(slab, Vec3(0, kWallHeight + 1, 0));
 }
 
-PipeSpawner& BuildPipes(Object& root)
+PipeSpawner& BuildPipes(Object& root, const std::shared_ptr<SceneryPicker>& scenery)
 {
     root.SetPosition({0, 0, kSpawnerDepth});
     auto& spawner = root.Add<PipeSpawner>();
-    spawner.pipeTemplate = {"pipe", BuildPipe};
+    spawner.pipeTemplate = {"pipe", [scenery](Object& pipe) { BuildPipe(pipe, *scenery); }};
     return spawner;
 }
 
-CellLooper& BuildStrip(Object& root)
+CellLooper& BuildStrip(Object& root, const std::shared_ptr<SceneryPicker>& scenery)
 {
     root.SetPosition({0, 0, -2 * kStripCellLength});
     auto& strip = root.Add<CellLooper>();
-    strip.cellTemplate = {"stripCell", BuildStripCell};
+    strip.cellTemplate = {"stripCell", [scenery](Object& cell) { BuildStripCell(cell, *scenery); }};
     strip.cellDistance = kStripCellLength;
     strip.heightRandomRange = 0;
     strip.prewarmCellCount = 10;
@@ -166,8 +151,9 @@ void BuildFlappyScene(Scene& scene)
     Object& root = scene.Create("FlappyBirdMode");
     auto& mode = root.Add<FlappyBirdMode>();
     mode.character = BuildCharacter(scene.Create("character"));
-    mode.pipeSpawner = BuildPipes(scene.Create("pipeSpawner"));
-    mode.brickSpawner = BuildStrip(scene.Create("brickSpawner"));
+    const auto scenery = std::make_shared<SceneryPicker>();
+    mode.pipeSpawner = BuildPipes(scene.Create("pipeSpawner"), scenery);
+    mode.brickSpawner = BuildStrip(scene.Create("brickSpawner"), scenery);
     mode.impactWallVfxTemplate = CrashPuff();
     BuildCamera(scene, *mode.character);
     BuildAir(scene.Create("air"));
