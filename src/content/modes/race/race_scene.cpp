@@ -31,7 +31,7 @@ constexpr Vec3 kFollowOffset{0, 3.1f, -5.7f};
 constexpr float kCameraPitch = 16;
 constexpr float kFieldOfView = 60;
 /// Just past the fog's end: the rows laid far ahead are not drawn until they come out of it.
-constexpr float kFarClip = 100;
+constexpr float kFarClip = 80;
 /// Ahead of the rocket, so that the first rows are not on top of him.
 constexpr float kSpawnerDepth = 20;
 constexpr float kRoadCellLength = 10;
@@ -133,7 +133,7 @@ void BuildAir(Object& root)
     air.sky.top = Color::Hex(0x4DB8FF);
     air.sky.horizon = Color::Hex(0xFFE3F0);
     air.fog = true;
-    air.fogStart = 40;
+    air.fogStart = 30;
     air.fogEnd = kFarClip - 5;
 }
 
