@@ -1,8 +1,12 @@
 #include "content/modes/flappy/flappy_scene.h"
 
+#include <array>
+#include <memory>
+
 #include "ads/policy/auto_show_banner_ads.h"
 #include "content/character/doll.h"
 #include "content/modes/common/run_hud.h"
+#include "content/modes/common/scenery_picker.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 #include "engine/particles/particle_system.h"
@@ -14,19 +18,25 @@
 #include "engine/render/model.h"
 #include "modes/flappy/flappy_bird_mode.h"
 #include "modes/flappy/flappy_camera.h"
+#include "modes/flappy/flight_framing.h"
 #include "ui/audio/audio_asset.h"
 
 namespace bonko {
 namespace flappy {
 namespace {
 
-/// On his right, far enough to see from the floor to the ceiling, so that he flies to the right of the screen.
-constexpr Vec3 kFollowOffset{19, 0, 3};
+/// On his right and a little ahead, so that he flies towards the right of the screen with the next pipes in view,
+/// and close enough for him to read well.
+constexpr Vec3 kFollowOffset{13, 0, 2};
 constexpr float kFieldOfView = 62;
+/// The camera stops this high and this low, with the ceiling's clouds or a band of ground at the screen's edge.
+constexpr float kCameraHeightLimit = 5;
 /// Past the farthest backdrop.
 constexpr float kFarClip = 80;
 constexpr float kSpawnerDepth = 15;
 constexpr float kCharacterRadius = 0.5f;
+/// The doll about as tall as his collider is wide.
+constexpr float kDollScale = 0.95f;
 
 /// The pipes: a gap of this height around the pipe's origin, and solid above and below it as far as the walls.
 constexpr float kGap = 5.5f;
@@ -39,10 +49,14 @@ constexpr float kPipeWidth = 2;
 constexpr float kWallHeight = 11;
 constexpr float kStripCellLength = 10;
 
-void BuildPipe(Object& root)
+/// The stretches of backdrop, and the colours of the pipes' stripes, taken at random for each pooled one.
+constexpr std::array kStripModels{"models/flappy/strip_a", "models/flappy/strip_b", "models/flappy/strip_c"};
+constexpr std::array kPipeStripes{"coral", "sky", "grape", "mint", "orange"};
+
+void BuildPipe(Object& root, SceneryPicker& scenery)
 {
     root.Add<Pipe>();
-    PlaceModel(root, "models/flappy/pipe");
+    PlaceModel(root, "models/flappy/pipe", {.recolor = {{"paint", scenery.Any(kPipeStripes)}}});
     const float middle = kGap / 2 + kPipeLength / 2;
     const Vec3 size{kPipeWidth, kPipeLength, kPipeDepth};
     root.AddChild("top").Add<BoxCollider>(size, Vec3(0, middle, 0));
@@ -53,27 +67,27 @@ void BuildPipe(Object& root)
 }
 
 /// The decor strip carries the floor and the ceiling, so that they go on as far as the flight does.
-void BuildStripCell(Object& root)
+void BuildStripCell(Object& root, SceneryPicker& scenery)
 {
-    PlaceModel(root, "models/flappy/strip");
+    PlaceModel(root, kStripModels[scenery.Next(kStripModels.size())]);
     const Vec3 slab{6, 2, kStripCellLength};
     root.AddChild("floor").Add<BoxCollider>(slab, Vec3(0, -kWallHeight - 1, 0));
     root.AddChild("ceiling").Add<BoxCollider>(slab, Vec3(0, kWallHeight + 1, 0));
 }
 
-PipeSpawner& BuildPipes(Object& root)
+PipeSpawner& BuildPipes(Object& root, const std::shared_ptr<SceneryPicker>& scenery)
 {
     root.SetPosition({0, 0, kSpawnerDepth});
     auto& spawner = root.Add<PipeSpawner>();
-    spawner.pipeTemplate = {"pipe", BuildPipe};
+    spawner.pipeTemplate = {"pipe", [scenery](Object& pipe) { BuildPipe(pipe, *scenery); }};
     return spawner;
 }
 
-CellLooper& BuildStrip(Object& root)
+CellLooper& BuildStrip(Object& root, const std::shared_ptr<SceneryPicker>& scenery)
 {
     root.SetPosition({0, 0, -2 * kStripCellLength});
     auto& strip = root.Add<CellLooper>();
-    strip.cellTemplate = {"stripCell", BuildStripCell};
+    strip.cellTemplate = {"stripCell", [scenery](Object& cell) { BuildStripCell(cell, *scenery); }};
     strip.cellDistance = kStripCellLength;
     strip.heightRandomRange = 0;
     strip.prewarmCellCount = 10;
@@ -89,7 +103,7 @@ FlappyBonko& BuildCharacter(Object& root)
     flyer.rigidbody = body;
     root.Add<SphereCollider>(kCharacterRadius);
     Object& model = root.AddChild("bonko", {0, -0.5f, 0});
-    model.SetLocalScale(0.55f);
+    model.SetLocalScale(kDollScale);
     flyer.renderer = AttachBonko(model);
     AnimateDoll(model).Play("flail");
     flyer.flappingSfx = LoadSound("sounds/flappy/flap");
@@ -106,6 +120,9 @@ void BuildCamera(Scene& scene, FlappyBonko& character)
     auto& follow = eye.Add<FlappyCamera>();
     follow.target = character.object();
     follow.followOffset = kFollowOffset;
+    auto& framing = eye.Add<FlightFraming>();
+    framing.minHeight = -kCameraHeightLimit;
+    framing.maxHeight = kCameraHeightLimit;
 }
 
 void BuildAir(Object& root)
@@ -134,8 +151,9 @@ void BuildFlappyScene(Scene& scene)
     Object& root = scene.Create("FlappyBirdMode");
     auto& mode = root.Add<FlappyBirdMode>();
     mode.character = BuildCharacter(scene.Create("character"));
-    mode.pipeSpawner = BuildPipes(scene.Create("pipeSpawner"));
-    mode.brickSpawner = BuildStrip(scene.Create("brickSpawner"));
+    const auto scenery = std::make_shared<SceneryPicker>();
+    mode.pipeSpawner = BuildPipes(scene.Create("pipeSpawner"), scenery);
+    mode.brickSpawner = BuildStrip(scene.Create("brickSpawner"), scenery);
     mode.impactWallVfxTemplate = CrashPuff();
     BuildCamera(scene, *mode.character);
     BuildAir(scene.Create("air"));

@@ -1,10 +1,12 @@
 #include "content/modes/race/race_scene.h"
 
 #include <array>
+#include <memory>
 
 #include "ads/policy/auto_show_banner_ads.h"
 #include "content/character/doll.h"
 #include "content/modes/common/run_hud.h"
+#include "content/modes/common/scenery_picker.h"
 #include "data/records/mode_records.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
@@ -25,14 +27,20 @@ namespace race {
 namespace {
 
 /// Behind and above the rocket, looking down the road.
-constexpr Vec3 kFollowOffset{0, 3.4f, -6.5f};
+constexpr Vec3 kFollowOffset{0, 3.1f, -5.7f};
 constexpr float kCameraPitch = 16;
 constexpr float kFieldOfView = 60;
 /// Just past the fog's end: the rows laid far ahead are not drawn until they come out of it.
-constexpr float kFarClip = 100;
+constexpr float kFarClip = 80;
 /// Ahead of the rocket, so that the first rows are not on top of him.
 constexpr float kSpawnerDepth = 20;
 constexpr float kRoadCellLength = 10;
+/// The stretches of road with their scenery, taken at random for each pooled one.
+constexpr std::array kRoadModels{"models/race/road_a", "models/race/road_b", "models/race/road_c",
+                                 "models/race/road_d"};
+/// The doll and his rocket a little larger than life, for him to read well; the collider stays as it is.
+constexpr float kRiderScale = 0.6f;
+constexpr float kRocketScale = 1.1f;
 /// One collider for the whole rocket, a little narrower than it looks, so that a near miss is a miss.
 constexpr float kRocketRadius = 0.45f;
 /// Across the road, thin along it.
@@ -68,7 +76,9 @@ CellLooper& BuildRoad(Object& road)
 {
     road.SetPosition({0, 0, -kRoadCellLength});
     auto& looper = road.Add<CellLooper>();
-    looper.cellTemplate = {"roadCell", [](Object& cell) { PlaceModel(cell, "models/race/road"); }};
+    looper.cellTemplate = {"roadCell", [scenery = std::make_shared<SceneryPicker>()](Object& cell) {
+                               PlaceModel(cell, kRoadModels[scenery->Next(kRoadModels.size())]);
+                           }};
     looper.cellDistance = kRoadCellLength;
     looper.heightRandomRange = 0;
     looper.prewarmCellCount = 12;
@@ -95,9 +105,9 @@ RocketBonko& BuildRocket(Object& root)
 
     Object& placeholder = root.AddChild("modelPlaceholder");
     rocket.modelPlaceholder = placeholder;
-    PlaceModel(placeholder, "models/race/rocket", {.position = {0, -0.1f, 0}});
-    Object& rider = placeholder.AddChild("bonko", {0, 0.05f, -0.2f});
-    rider.SetLocalScale(0.5f);
+    PlaceModel(placeholder, "models/race/rocket", {.position = {0, -0.1f, 0}, .scale = Vec3(kRocketScale)});
+    Object& rider = placeholder.AddChild("bonko", {0, 0.08f, -0.25f});
+    rider.SetLocalScale(kRiderScale);
     rocket.characterRenderer = AttachBonko(rider);
     AnimateDoll(rider).Play("ride");
     rocket.explosionVfx = PlaceEffect(root, "explosionVfx", "effects/felt_burst");
@@ -123,7 +133,7 @@ void BuildAir(Object& root)
     air.sky.top = Color::Hex(0x4DB8FF);
     air.sky.horizon = Color::Hex(0xFFE3F0);
     air.fog = true;
-    air.fogStart = 40;
+    air.fogStart = 30;
     air.fogEnd = kFarClip - 5;
 }
 
