@@ -4,6 +4,7 @@
 #include "content/ads/ads_demo_scene.h"
 #include "content/boot/boot_scene.h"
 #include "content/home/home_scene.h"
+#include "content/modes/green_red_light/green_red_light_scene.h"
 #include "content/popups/home_popups.h"
 #include "content/popups/input_blocker.h"
 #include "content/popups/result_popups.h"
@@ -53,6 +54,7 @@ void RegisterScenes()
     Scenes::Register("Kit Gallery", BuildKitGallery);
     Scenes::Register("Widget Samples", BuildWidgetSamples);
     Scenes::Register("Ads Demo", BuildAdsDemoScene);
+    Scenes::Register("Squid Game - Green Red Light", BuildGreenRedLightScene);
 }
 
 }
