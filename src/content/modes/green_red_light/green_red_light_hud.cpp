@@ -10,7 +10,7 @@
 namespace bonko::SquidGame {
 namespace {
 
-constexpr float kLightSize = 300;
+constexpr float kLightSize = 230;
 
 kit::View<> Section(Object& safeArea, std::string name)
 {
@@ -20,11 +20,12 @@ kit::View<> Section(Object& safeArea, std::string name)
 /// A big round lamp with its word under it.
 Object& Lamp(Object& parent, std::string name, kit::Tone tone, std::string_view word)
 {
-    const auto lamp = kit::Box(parent, std::move(name)).Size(kLightSize, kLightSize + 60).At(kit::Top, {0, 150});
-    kit::Rays(lamp, "rays", kLightSize + 40, tone).At(kit::Top);
-    kit::Animate(kit::Showcase(lamp, "bulb", tone == kit::Tone::Mint ? "play" : "pause", 200).At(kit::Top, {0, 50}),
+    const auto lamp =
+        kit::Box(parent, std::move(name)).Size(kLightSize + 60, kLightSize + 70).At(kit::TopLeft, {0, 20});
+    kit::Rays(lamp, "rays", kLightSize + 60, tone).At(kit::Top, {0, -20});
+    kit::Animate(kit::Showcase(lamp, "bulb", tone == kit::Tone::Mint ? "play" : "pause", 150).At(kit::Top, {0, 40}),
                  {.pulse = 0.05f, .seconds = 0.6f});
-    kit::Title(lamp, "word", word, 84).At(kit::Bottom);
+    kit::Title(lamp, "word", word, 70).At(kit::Bottom, {0, 10});
     return lamp;
 }
 
@@ -56,9 +57,9 @@ void BuildTutorial(Object& safeArea, GreenRedLightMode& mode)
 {
     const auto hint = Section(safeArea, "movementTutorial");
     mode.movementTutorial = hint;
-    kit::Animate(kit::Title(hint, "label", "Hold to run, let go to freeze!", 62).At(kit::Bottom, {0, 60}),
+    kit::Animate(kit::Title(hint, "label", "Hold to run, let go to freeze!", 62).At(kit::Bottom, {0, 150}),
                  {.pulse = 0.04f});
-    kit::HintHand(hint, "hand").At(kit::Bottom, {120, 260});
+    kit::HintHand(hint, "hand").At(kit::Bottom, {60, 420});
 }
 
 void BuildWinScreen(Object& root, GreenRedLightMode& mode)
@@ -86,7 +87,7 @@ void BuildLoseScreen(Object& root, GreenRedLightMode& mode)
 {
     const auto popup = kit::ResultPopup(root, "Caught!", kit::Mood::Lose, 200);
     mode.loseUI = popup.window;
-    kit::Paragraph(popup.content, "text", "Freeze when the watcher turns,\nand reach the line in time!", 720, 50);
+    kit::Paragraph(popup.content, "text", "Freeze when it turns round,\nand reach the line in time!", 720, 50);
     mode.buttonHome_Lose = kit::Button(popup.actions, "buttonHome_Lose", "Home", kit::Tone::Sky, "home")
                                .Size(400, 148)
                                .At(kit::BottomLeft, {6, 0});
@@ -100,7 +101,10 @@ void BuildLoseScreen(Object& root, GreenRedLightMode& mode)
 void BuildHud(GreenRedLightMode& mode)
 {
     Object& screen = kit::FullScreen(mode.object().AddChild("UI"));
-    mode.mainPlayer->joystick = kit::FloatingJoystick(screen);
+    const auto joystick = kit::FloatingJoystick(screen);
+    // Only under the finger: at rest it would hide the runner.
+    joystick.object().parent()->Require<JoystickArea>().disableJoystickWhenPointerUp = true;
+    mode.mainPlayer->joystick = joystick;
     Object& safeArea = kit::Box(screen, "Safe Area").Fill();
     safeArea.Add<SafeArea>();
     BuildLobby(safeArea, mode);

@@ -31,12 +31,12 @@ constexpr int kRunners = 16;
 constexpr Vec3 kPlayerStart{0, 0, -20};
 constexpr float kFieldHalfWidth = 8.4f;
 constexpr Vec3 kWatcherPosition{0, 0, 6};
-constexpr Vec3 kCameraOffset{0, 7, -10.5f};
-constexpr float kCameraPitch = 20;
+constexpr Vec3 kCameraOffset{0, 8.5f, -10};
+constexpr float kCameraPitch = 27;
 constexpr Vec3 kRunnerBox{0.9f, 2, 0.7f};
 /// The countdown board in the yard, in screen units and in world units per screen unit.
 constexpr Vec2 kBoardSize{520, 260};
-constexpr float kBoardScale = 0.012f;
+constexpr float kBoardScale = 0.01f;
 constexpr std::string_view kRunnerController = "animations/green_red_light/runner";
 
 void AddRunnerBody(Object& runner, Ref<Rigidbody>& body, Ref<BoxCollider>& box)
@@ -138,9 +138,9 @@ void BuildCamera(Scene& scene, PlayerController& player)
 
 void BuildScoreboard(Scene& scene, GreenRedLightMode& mode)
 {
-    // Over the watcher's shoulder, where every runner can read it.
+    // Above the finish tape, where every runner can read it.
     Object& board = scene.Create("scoreboard");
-    board.SetPosition(kWatcherPosition + Vec3(6.5f, 5.5f, 0));
+    board.SetPosition({5.6f, 4.4f, 0.6f});
     board.SetLocalScale(kBoardScale);
     auto& canvas = board.Add<Canvas>();
     canvas.renderMode = RenderMode::WorldSpace;
