@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/core/ads_manager.h"
+#include "data/records/bonko_di.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/gui/controls/button.h"
@@ -8,6 +9,7 @@
 #include "modes/green_red_light/enem_ctr.h"
 #include "modes/green_red_light/green_red_light_mode.h"
 #include "modes/green_red_light/level_table.h"
+#include "modes/green_red_light/player_controller.h"
 #include "playtest/driver.h"
 #include "save/save_game.h"
 
@@ -19,6 +21,20 @@ constexpr std::string_view kScene = "Squid Game - Green Red Light";
 constexpr Vec2 kField{540, 1000};
 /// Scaled seconds of green light that the bot leaves unused, to let go in time.
 constexpr float kCaution = 0.2f;
+
+/// Low enough that a reward is not cut off at the top.
+constexpr float kLowHappiness = 10;
+
+float Happiness()
+{
+    return BonkoDI::GetStatValue(BonkoStatIdDefine::happy);
+}
+
+void MakeUnhappy()
+{
+    BonkoDI::DecreaseStat(BonkoStatIdDefine::happy, 100);
+    BonkoDI::IncreaseStat(BonkoStatIdDefine::happy, kLowHappiness);
+}
 
 int Coins()
 {
@@ -80,18 +96,21 @@ protected:
     }
 };
 
-TEST_F(GreenRedLightTest, ACarefulPlayerWinsEveryLevelOfTheTableAndEachPaysItsCoins)
+TEST_F(GreenRedLightTest, ACarefulPlayerWinsEveryLevelOfTheTableAndEachPaysItsRewards)
 {
     const int levels = static_cast<int>(GreenRedLightLevelTable::Rows().size());
     ASSERT_EQ(levels, 10);
     EXPECT_EQ(enemCtr::Instance()->Yaw(), 0.0f);
     for (int level = 1; level <= levels; ++level) {
         Start();
+        MakeUnhappy();
         const int coins = Coins();
         ASSERT_TRUE(PlayLikeACarefulPlayer()) << "level " << level;
         ASSERT_EQ(Outcome(), BattleState::Win) << "level " << level;
         EXPECT_EQ(GreenRedLightDI::CurrentLevel(), level + 1);
         EXPECT_EQ(Coins(), coins + GreenRedLightMode::coinWinReward);
+        // A point may have decayed during the level.
+        EXPECT_NEAR(Happiness(), kLowHappiness + 20, 1) << "level " << level;
         TapWhenShown(&GreenRedLightMode::buttonNext);
         game.Play(fmt::format("until text textCurrentLevel \"Level {}\"", level + 1));
     }
@@ -101,6 +120,7 @@ TEST_F(GreenRedLightTest, MovingOnRedAndRunningOutOfTimeLoseAndReplayTheSameLeve
 {
     for (const bool holdOn : {true, false}) {
         Start();
+        MakeUnhappy();
         if (holdOn)
             game.Press(kField);
         const bool ended = game.WaitFor([] { return Outcome() != BattleState::None; }, 70);
@@ -108,6 +128,7 @@ TEST_F(GreenRedLightTest, MovingOnRedAndRunningOutOfTimeLoseAndReplayTheSameLeve
             game.Release();
         ASSERT_TRUE(ended) << holdOn;
         EXPECT_EQ(Outcome(), BattleState::Lose) << holdOn;
+        EXPECT_NEAR(Happiness(), kLowHappiness + 5, 1) << holdOn;
         // Caught at the first red light, or else at the end of the countdown.
         EXPECT_EQ(GreenRedLightMode::Instance()->time > 0, holdOn);
         TapWhenShown(&GreenRedLightMode::buttonReplay);
@@ -133,6 +154,16 @@ TEST_F(GreenRedLightTest, TheDoubledRewardPaysOnceAndOnlyForAWatchedAd)
     EXPECT_EQ(Coins(), paid + GreenRedLightMode::coinWinReward);
     TapWhenShown(&GreenRedLightMode::buttonHome_Win);
     game.Play("until scene \"Talking Mode\"");
+}
+
+TEST_F(GreenRedLightTest, ALevelBeyondTheTablePlaysItsLastRowAndKeepsItsNumber)
+{
+    game.Play(fmt::format(
+        "set greenRedLight/currentLevel int 12\nload \"{}\"\nuntil text textCurrentLevel \"Level 12\"", kScene));
+    const GreenRedLightMode& mode = *GreenRedLightMode::Instance();
+    const GreenRedLightLevelRow& last = *GreenRedLightLevelTable::Rows().back();
+    EXPECT_EQ(mode.time, static_cast<float>(last.seconds));
+    EXPECT_FLOAT_EQ(mode.winLine->position().z - mode.mainPlayer->object().position().z, last.distance);
 }
 
 TEST(GreenRedLightWatcherTest, TurnsBackOnTimeWhateverTheFrameTimes)
