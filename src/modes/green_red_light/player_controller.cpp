@@ -112,6 +112,8 @@ Routine PlayerController::dieplayer()
     co_await WaitSeconds{kShotDelaySeconds};
     chwya = true;
     boxCollider->isTrigger = true;
+    // Nothing steers it any more, and it would slide on for ever.
+    thisRigidbody->SetVelocity(Vec3(0));
     PlayShot();
     co_await WaitSeconds{kHitDelaySeconds};
     if (const Ref<SoundManager> sounds = SoundManager::instance())

@@ -30,5 +30,20 @@ TEST(GreenRedLightMonkeyTest, RandomPlayLogsNoErrorAndNeverLeavesTheInputBlocked
     }
 }
 
+TEST(GreenRedLightSoakTest, TenMinutesOfLevelsLeaveTheObjectCountLevel)
+{
+    constexpr int kMinutes = 10;
+    playtest::Driver game{{.launch = {.scene = std::string(kScene)}}};
+    std::vector<int> counts;
+    for (int minute = 0; minute < kMinutes; ++minute) {
+        game.Play(fmt::format("load \"{}\"\nuntil scene \"{}\"\ntap buttonStartPlay\nwait 1", kScene, kScene));
+        counts.push_back(Scenes::objectCount());
+        // A run through the first green light, and a stand while the field is thinned out; reloaded before the end.
+        game.Play("press 0.5,0.55\nwait 3.4\nrelease\nwait 55");
+    }
+    EXPECT_EQ(std::ranges::count(counts, counts.front()), kMinutes) << fmt::format("{}", fmt::join(counts, " "));
+    game.Quit();
+}
+
 }
 }

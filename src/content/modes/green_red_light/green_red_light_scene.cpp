@@ -26,7 +26,7 @@
 namespace bonko::SquidGame {
 namespace {
 
-constexpr int kRunners = 16;
+constexpr int kRunners = 15;
 /// Where the player stands as built; the level moves the whole field back from the line.
 constexpr Vec3 kPlayerStart{0, 0, -20};
 constexpr float kFieldHalfWidth = 8.4f;
@@ -34,6 +34,10 @@ constexpr Vec3 kWatcherPosition{0, 0, 6};
 constexpr Vec3 kCameraOffset{0, 8.5f, -10};
 constexpr float kCameraPitch = 27;
 constexpr Vec3 kRunnerBox{0.9f, 2, 0.7f};
+/// The track's sides, in stretches of this length from the far start to beyond the finish.
+constexpr float kStretchLength = 20;
+constexpr float kFirstStretch = -90;
+constexpr float kLastStretch = 10;
 /// The countdown board in the yard, in screen units and in world units per screen unit.
 constexpr Vec2 kBoardSize{520, 260};
 constexpr float kBoardScale = 0.01f;
@@ -110,9 +114,13 @@ Object& BuildFinish(Scene& scene)
 
 void BuildYard(Scene& scene)
 {
+    Object& yard = scene.Create("yard");
     StaticScenery scenery;
     scenery.Add("models/green_red_light/yard");
-    scenery.Build(scene.Create("yard"), "yard");
+    scenery.Build(yard, "yard");
+    // Stretches of their own, so that those behind the camera are left undrawn.
+    for (float z = kFirstStretch; z <= kLastStretch; z += kStretchLength)
+        PlaceModel(yard, "models/green_red_light/track_side", {.position = {0, 0, z}});
 
     Object& lights = scene.Create("lighting");
     auto& air = lights.Add<Environment>();
