@@ -146,9 +146,9 @@ void BuildCamera(Scene& scene, PlayerController& player)
 
 void BuildScoreboard(Scene& scene, GreenRedLightMode& mode)
 {
-    // Above the finish tape, where every runner can read it.
+    // On the last stretch, where every runner can read it.
     Object& board = scene.Create("scoreboard");
-    board.SetPosition({5.6f, 4.4f, 0.6f});
+    board.SetPosition({7, 3.4f, -0.8f});
     board.SetLocalScale(kBoardScale);
     auto& canvas = board.Add<Canvas>();
     canvas.renderMode = RenderMode::WorldSpace;
