@@ -21,6 +21,7 @@
 #include "modes/green_red_light/green_red_light_mode.h"
 #include "modes/green_red_light/player_controller.h"
 #include "modes/green_red_light/sound_manager.h"
+#include "modes/green_red_light/watcher_stare.h"
 #include "ui/audio/audio_asset.h"
 
 namespace bonko::SquidGame {
@@ -97,9 +98,12 @@ enemCtr& BuildWatcher(Scene& scene, PlayerController& player)
     Object& toy = scene.Create("enemy");
     toy.SetPosition(kWatcherPosition);
     AttachModel(toy, *Model::Get("models/green_red_light/watcher"));
-    toy.Add<Animator>("animations/green_red_light/watcher");
     auto& watcher = toy.Add<enemCtr>();
     watcher.pc = player;
+    auto& stare = toy.Add<WatcherStare>();
+    stare.watcher = watcher;
+    stare.glare = toy.Descendant("glare");
+    stare.animator = toy.Add<Animator>("animations/green_red_light/watcher");
     return watcher;
 }
 
