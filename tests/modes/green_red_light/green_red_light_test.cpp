@@ -10,6 +10,7 @@
 #include "modes/green_red_light/green_red_light_mode.h"
 #include "modes/green_red_light/level_table.h"
 #include "modes/green_red_light/player_controller.h"
+#include "modes/green_red_light/sound_manager.h"
 #include "playtest/driver.h"
 #include "save/save_game.h"
 
@@ -102,7 +103,11 @@ TEST_F(GreenRedLightTest, ACarefulPlayerWinsEveryLevelOfTheTableAndEachPaysItsRe
     ASSERT_EQ(levels, 10);
     EXPECT_EQ(enemCtr::Instance()->Yaw(), 0.0f);
     for (int level = 1; level <= levels; ++level) {
+        game.Play("until tappable buttonStartPlay");
+        // Every lobby shows the hint; only the first level keeps it once play starts.
+        EXPECT_TRUE(GreenRedLightMode::Instance()->movementTutorial->activeSelf()) << "level " << level;
         Start();
+        EXPECT_EQ(GreenRedLightMode::Instance()->movementTutorial->activeSelf(), level == 1) << "level " << level;
         MakeUnhappy();
         const int coins = Coins();
         ASSERT_TRUE(PlayLikeACarefulPlayer()) << "level " << level;
@@ -134,6 +139,7 @@ TEST_F(GreenRedLightTest, MovingOnRedAndRunningOutOfTimeLoseAndReplayTheSameLeve
         TapWhenShown(&GreenRedLightMode::buttonReplay);
         game.Play("until tappable buttonStartPlay");
         EXPECT_EQ(GreenRedLightDI::CurrentLevel(), 1);
+        EXPECT_EQ(Scenes::FindComponents<SoundManager>(Search::IncludeInactive).size(), 1u);
     }
 }
 
