@@ -47,7 +47,7 @@ void StopSongs()
     }
 }
 
-void PlaySound(std::string_view name)
+void PlayModeSound(std::string_view name)
 {
     if (const Ref<SoundManager> sounds = SoundManager::instance())
         sounds->Play(name);
@@ -84,7 +84,7 @@ void GreenRedLightMode::OnFirstFrame()
     AnalyticsLogEventLibrary::PlayGreenRedLight();
     SetupPlayerPos();
     movementTutorial->SetActive(true);
-    PlaySound("start");
+    PlayModeSound("start");
     textCurrentLevel->SetText(fmt::format("Level {}", GreenRedLightDI::CurrentLevel()));
 }
 
@@ -149,7 +149,7 @@ void GreenRedLightMode::StopWatcher()
 Routine GreenRedLightMode::WinSequence()
 {
     StopWatcher();
-    PlaySound("win");
+    PlayModeSound("win");
     AnalyticsLogEventLibrary::WinGreenRedLight(GreenRedLightDI::CurrentLevel());
     GreenRedLightDI::IncreaseCurrentLevel();
     MoneyDI::Coin().Plus(coinWinReward, kAdPlace, "win");
