@@ -5,6 +5,7 @@
 #include "content/boot/boot_scene.h"
 #include "content/home/home_scene.h"
 #include "content/modes/flappy/flappy_scene.h"
+#include "content/modes/green_red_light/green_red_light_scene.h"
 #include "content/modes/race/race_scene.h"
 #include "content/popups/home_popups.h"
 #include "content/popups/input_blocker.h"
@@ -59,6 +60,7 @@ void RegisterScenes()
     Scenes::Register("Kit Gallery", BuildKitGallery);
     Scenes::Register("Widget Samples", BuildWidgetSamples);
     Scenes::Register("Ads Demo", BuildAdsDemoScene);
+    Scenes::Register("Squid Game - Green Red Light", BuildGreenRedLightScene);
 }
 
 }

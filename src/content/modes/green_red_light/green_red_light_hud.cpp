@@ -1,0 +1,117 @@
+#include "content/modes/green_red_light/green_red_light_hud.h"
+
+#include "content/kit/kit.h"
+#include "content/kit/results.h"
+#include "content/kit/sticks.h"
+#include "modes/green_red_light/green_red_light_mode.h"
+#include "modes/green_red_light/player_controller.h"
+#include "ui/widgets/safe_area.h"
+
+namespace bonko::SquidGame {
+namespace {
+
+constexpr float kLightSize = 230;
+
+kit::View<> Section(Object& safeArea, std::string name)
+{
+    return kit::Box(safeArea, std::move(name)).Fill({.bottom = kit::kBannerHeight});
+}
+
+/// A big round lamp with its word under it.
+Object& Lamp(Object& parent, std::string name, kit::Tone tone, std::string_view word)
+{
+    const auto lamp =
+        kit::Box(parent, std::move(name)).Size(kLightSize + 60, kLightSize + 70).At(kit::TopLeft, {0, 20});
+    kit::Rays(lamp, "rays", kLightSize + 60, tone).At(kit::Top, {0, -20});
+    kit::Animate(kit::Showcase(lamp, "bulb", tone == kit::Tone::Mint ? "play" : "pause", 150).At(kit::Top, {0, 40}),
+                 {.pulse = 0.05f, .seconds = 0.6f});
+    kit::Title(lamp, "word", word, 70).At(kit::Bottom, {0, 10});
+    return lamp;
+}
+
+void BuildLobby(Object& safeArea, GreenRedLightMode& mode)
+{
+    const auto lobby = Section(safeArea, "lobbyUI");
+    mode.lobbyUI = lobby;
+    const auto column = kit::Column(lobby, "column", 36).At(kit::Center, {0, 120});
+    kit::Animate(kit::Title(column, "title", "Green Light,\nRed Light", 120), {.sway = 2, .seconds = 3});
+    mode.textCurrentLevel = kit::Title(column, "textCurrentLevel", "Level 1", 76).Tint(ColorOf(kit::Tone::Sun));
+    const auto start = kit::Button(column, "buttonStartPlay", "Play", kit::Tone::Mint, "play").Size(520, 170);
+    kit::Animate(start, {.pulse = 0.04f, .seconds = 1.1f});
+    mode.buttonStartPlay = start;
+}
+
+void BuildPlaying(Object& safeArea, GreenRedLightMode& mode)
+{
+    const auto playing = Section(safeArea, "playingUI").Hidden();
+    mode.playingUI = playing;
+    mode.green = Lamp(playing, "green", kit::Tone::Mint, "Run!");
+    mode.red = Lamp(playing, "red", kit::Tone::Coral, "Freeze!");
+    mode.red->SetActive(false);
+    const auto clock =
+        kit::Counter(playing, "timer", "clock", "65").Size(260, 96).At(kit::TopRight, {kit::kMargin, 48});
+    mode.textTimer = clock.label();
+}
+
+void BuildTutorial(Object& safeArea, GreenRedLightMode& mode)
+{
+    const auto hint = Section(safeArea, "movementTutorial");
+    mode.movementTutorial = hint;
+    kit::Animate(kit::Title(hint, "label", "Hold to run, let go to freeze!", 62).At(kit::Bottom, {0, 150}),
+                 {.pulse = 0.04f});
+    kit::HintHand(hint, "hand").At(kit::Bottom, {60, 420});
+}
+
+void BuildWinScreen(Object& root, GreenRedLightMode& mode)
+{
+    const auto popup = kit::ResultPopup(root, "You made it!", kit::Mood::Win);
+    mode.winUI = popup.window;
+    const auto card = kit::StatCard(popup.content, "reward", "Reward", "coin", {560, 260});
+    mode.textWinReward = card.label().Tint(ColorOf(kit::Tone::Sun));
+    const auto counter = kit::CoinCounter(popup.content).Size(340, 88).Hidden();
+    counter->useAbbreviated = false;
+    mode.coinDisplayer = counter;
+
+    const auto x2 = kit::AdButton(popup.actions, "buttonX2WinReward", "Get x2").Size(620, 168).At(kit::Top, {0, 8});
+    kit::Animate(x2, {.pulse = 0.03f, .seconds = 1.1f});
+    mode.buttonX2WinReward = x2;
+    mode.buttonHome_Win = kit::Button(popup.actions, "buttonHome_Win", "Home", kit::Tone::Sky, "home")
+                              .Size(400, 148)
+                              .At(kit::BottomLeft, {6, 0});
+    mode.buttonNext = kit::Button(popup.actions, "buttonNext", "Next", kit::Tone::Mint, "play")
+                          .Size(400, 148)
+                          .At(kit::BottomRight, {6, 0});
+}
+
+void BuildLoseScreen(Object& root, GreenRedLightMode& mode)
+{
+    const auto popup = kit::ResultPopup(root, "Caught!", kit::Mood::Lose, 200);
+    mode.loseUI = popup.window;
+    kit::Paragraph(popup.content, "text", "Freeze when it turns round,\nand reach the line in time!", 720, 50);
+    mode.buttonHome_Lose = kit::Button(popup.actions, "buttonHome_Lose", "Home", kit::Tone::Sky, "home")
+                               .Size(400, 148)
+                               .At(kit::BottomLeft, {6, 0});
+    mode.buttonReplay = kit::Button(popup.actions, "buttonReplay", "Replay", kit::Tone::Mint, "replay")
+                            .Size(400, 148)
+                            .At(kit::BottomRight, {6, 0});
+}
+
+}
+
+void BuildHud(GreenRedLightMode& mode)
+{
+    Object& screen = kit::FullScreen(mode.object().AddChild("UI"));
+    const auto joystick = kit::FloatingJoystick(screen);
+    // Only under the finger: at rest it would hide the runner.
+    joystick.object().parent()->Require<JoystickArea>().disableJoystickWhenPointerUp = true;
+    mode.mainPlayer->joystick = joystick;
+    Object& safeArea = kit::Box(screen, "Safe Area").Fill();
+    safeArea.Add<SafeArea>();
+    BuildLobby(safeArea, mode);
+    BuildPlaying(safeArea, mode);
+    BuildTutorial(safeArea, mode);
+    BuildWinScreen(mode.object().AddChild("winUI"), mode);
+    BuildLoseScreen(mode.object().AddChild("loseUI"), mode);
+}
+
+}

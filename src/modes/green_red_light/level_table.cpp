@@ -1,0 +1,42 @@
+#include "modes/green_red_light/level_table.h"
+
+#include "save/save_game.h"
+
+namespace bonko::SquidGame {
+
+GreenRedLightLevelRow GreenRedLightLevelTable::ReadRow(const Json& json)
+{
+    json.AllowOnly({"level", "distance", "seconds"});
+    return {json["level"].As<int>(), json["distance"].As<float>(), json["seconds"].As<int>()};
+}
+
+const GreenRedLightLevelRow& GreenRedLightLevelTable::RowOfLevel(int level)
+{
+    if (const GreenRedLightLevelRow* row = GetRowById(level))
+        return *row;
+    const RowList& rows = Rows();
+    if (rows.empty())
+        throw std::out_of_range(std::string(InstancePath) + " has no rows");
+    return *rows.back();
+}
+
+namespace {
+
+SGNode CurrentLevelNode()
+{
+    return SaveGame::Default()["greenRedLight"]["currentLevel"];
+}
+
+}
+
+int GreenRedLightDI::CurrentLevel()
+{
+    return CurrentLevelNode().GetInt(1);
+}
+
+void GreenRedLightDI::IncreaseCurrentLevel()
+{
+    CurrentLevelNode().SetInt(CurrentLevel() + 1);
+}
+
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/physics/contact_listener.h"
+
+namespace bonko {
+class Animator;
+class BoxCollider;
+class Rigidbody;
+inline namespace Vorlan {
+inline namespace InputSystem {
+class Joystick;
+}
+}
+}
+
+namespace bonko::SquidGame {
+
+/// The player's runner. A finger held on the field runs it straight ahead, and dragging steers; it is caught if it
+/// moves while the watcher watches, and shot half a second later.
+class PlayerController : public Component, public ContactListener {
+public:
+    /// Whether any runner may be moved; set on the first frame.
+    static bool& canMove();
+
+    Ref<Rigidbody> thisRigidbody;
+    Ref<BoxCollider> boxCollider;
+    Ref<Joystick> joystick;
+    Ref<Animator> animator;
+    /// Times the physics step gives the speed in units a second.
+    float moveSpeed = 200;
+    /// The field's half width and half length.
+    float maxX = 9;
+    float maxZ = 70;
+    /// The finger is moving it.
+    bool move = false;
+    /// Play has started.
+    bool GmRun = false;
+    /// Caught.
+    bool die = false;
+    /// Shot: it can no longer be moved.
+    bool chwya = false;
+    bool win = false;
+
+    void Move();
+
+private:
+    static constexpr float kShotDelaySeconds = 0.5f;
+    static constexpr float kHitDelaySeconds = 0.1f;
+    static constexpr int kTargetFrameRate = 60;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+    void OnPhysicsStep() override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+    bool HasControl() const { return (GmRun && !die && !win) || (die && !chwya); }
+    /// Where the finger sends it, on the ground; zero while it is not down.
+    Vec3 Steering() const;
+    void FollowFinger();
+    Routine dieplayer();
+    void winplayer();
+
+    bool fingerDown = false;
+};
+
+}
