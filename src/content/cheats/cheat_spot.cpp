@@ -10,12 +10,11 @@ namespace bonko {
 namespace {
 
 constexpr Vec2 kSpotSize{200, 110};
-constexpr float kOverlayTop = 360;
 
 void BuildOverlay(Object& safeArea)
 {
     auto& overlay = safeArea.Add<CheatUiInGame>();
-    const auto root = kit::Column(safeArea, "cheatUiInGame", 12).At(kit::TopLeft, {24, kOverlayTop});
+    const auto root = kit::Column(safeArea, "cheatUiInGame", 12).At(kit::Right, {24, 0});
     overlay.root = root.object();
     const auto switches = kit::Row(root, "switches", 12);
     overlay.buttonOnOff = kit::IconButton(switches, "buttonOnOff", "hammer", kit::Tone::Grape);
