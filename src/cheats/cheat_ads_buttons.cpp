@@ -28,6 +28,7 @@ Ref<FakeAdsService> FakeService()
     return HasAdsManager() ? AdsManager::GetAdsService<FakeAdsService>("fake") : Ref<FakeAdsService>();
 }
 
+/// What the fake network's state gives, or that there is no ads manager; blank without a fake network.
 template <class Caption>
 std::string CaptionOfFake(Caption caption)
 {
