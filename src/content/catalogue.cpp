@@ -3,6 +3,7 @@
 #include "content/ads/ad_prefabs.h"
 #include "content/ads/ads_demo_scene.h"
 #include "content/boot/boot_scene.h"
+#include "content/cheats/cheat_windows.h"
 #include "content/home/home_scene.h"
 #include "content/modes/flappy/flappy_scene.h"
 #include "content/modes/green_red_light/green_red_light_scene.h"
@@ -47,6 +48,7 @@ void RegisterPrefabs()
     RegisterHomePopups();
     RegisterResultPopups();
     RegisterTortureContent();
+    RegisterCheatWindows();
 }
 
 void RegisterScenes()

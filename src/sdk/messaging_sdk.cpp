@@ -10,7 +10,7 @@ public:
     MessagingStandIn()
     {
         if (StandIn::available())
-            StandIn::Answer([this] { onTokenReceived.Invoke("stand-in-token"); }, static_cast<const Entity&>(*this));
+            StandIn::Answer([this] { ReceiveToken("stand-in-token"); }, static_cast<const Entity&>(*this));
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -21,6 +22,19 @@ public:
     /// Whoever holds the token can message this device, so keep it out of the log.
     Event<const std::string&> onTokenReceived;
     Event<const PushMessage&> onMessageReceived;
+
+    /// Once the device has registered.
+    const std::optional<std::string>& token() const { return received; }
+
+protected:
+    void ReceiveToken(std::string token)
+    {
+        received = std::move(token);
+        onTokenReceived.Invoke(*received);
+    }
+
+private:
+    std::optional<std::string> received;
 };
 
 }

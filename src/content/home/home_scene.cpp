@@ -3,6 +3,7 @@
 #include "ads/policy/auto_show_app_open_ads.h"
 #include "ads/policy/auto_show_banner_ads.h"
 #include "content/character/home_character.h"
+#include "content/cheats/cheat_spot.h"
 #include "content/home/home_hud.h"
 #include "content/home/home_rooms.h"
 #include "content/home/home_stage.h"
@@ -28,6 +29,7 @@ void BuildHomeScene(Scene& scene)
     scene.Create("statDecay").Add<DecreaseBonkoStatByTime>();
     scene.Create("banner").Add<AutoShowBannerAds>();
     scene.Create("appOpenAds").Add<AutoShowAppOpenAds>();
+    PlaceCheatSpot(scene);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "ads/policy/auto_show_banner_ads.h"
 #include "content/character/doll.h"
+#include "content/cheats/cheat_spot.h"
 #include "content/torture/layers.h"
 #include "content/torture/ragdoll_target.h"
 #include "content/torture/reward_popup_prefabs.h"
@@ -138,6 +139,7 @@ void BuildTortureScene(Scene& scene)
     BuildHud(mode);
     BuildMusic(scene.Create("music"));
     scene.Create("banner").Add<AutoShowBannerAds>();
+    PlaceCheatSpot(scene);
 }
 
 void RegisterTortureContent()

@@ -22,10 +22,7 @@ public:
     {
         if (Scenes::active().name != "Talking Mode")
             game.Play("load \"Talking Mode\"\n until scene \"Talking Mode\"");
-        if (Holds("tappable buttonCloseAd")) {
-            game.Wait(game.random().Value() < 0.5f ? 0 : 3.2);
-            TapIfYouCan("buttonCloseAd");
-        }
+        CloseAnyAd();
         TapIfYouCan("buttonRevive");
         switch (game.random().Range(0, 8)) {
         case 0: return TapIfYouCan(game.random().Pick(kRooms), 1);
@@ -43,6 +40,14 @@ public:
         case 4: return TapIfYouCan(game.random().Pick(kBedButtons), game.random().Range(0.f, 3.f));
         case 5: return game.Play(game.random().Value() < 0.1f ? "restart" : "monkey 2");
         case 6: return game.Wait(game.random().Range(0.f, 2.f));
+        }
+    }
+
+    void CloseAnyAd()
+    {
+        if (Holds("tappable buttonCloseAd")) {
+            game.Wait(game.random().Value() < 0.5f ? 0 : 3.2);
+            TapIfYouCan("buttonCloseAd");
         }
     }
 
@@ -86,8 +91,11 @@ TEST(CarelessPlayerTest, WhateverHeDoesTheGameLogsNoErrorAndHandsTheInputBack)
         for (int turn = 1; turn <= 300; ++turn) {
             player.TakeATurn();
             // A block lasts as long as what asked for it: a healing, a meal of medicine, a popup's animation.
-            ASSERT_TRUE(player.game.WaitFor([] { return PopupOverlayAll::showQueueCount() == 0; }, 8))
-                << "seed " << seed << ", turn " << turn;
+            // An ad that comes with a resume holds the game, and the block with it, until it is closed.
+            const auto inputIsFree = [&] {
+                return player.game.WaitFor([] { return PopupOverlayAll::showQueueCount() == 0; }, 8);
+            };
+            ASSERT_TRUE(inputIsFree() || (player.CloseAnyAd(), inputIsFree())) << "seed " << seed << ", turn " << turn;
         }
         player.game.Quit();
     }

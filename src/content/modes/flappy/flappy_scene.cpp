@@ -5,6 +5,7 @@
 
 #include "ads/policy/auto_show_banner_ads.h"
 #include "content/character/doll.h"
+#include "content/cheats/cheat_spot.h"
 #include "content/modes/common/run_hud.h"
 #include "content/modes/common/scenery_picker.h"
 #include "engine/animation/animator.h"
@@ -161,6 +162,7 @@ void BuildFlappyScene(Scene& scene)
     mode.impactWallSfx = LoadSound("sounds/flappy/crash");
     BuildRunHud(mode, {.title = "Flappy Flight", .hint = "Tap to flap"});
     scene.Create("banner").Add<AutoShowBannerAds>();
+    PlaceCheatSpot(scene);
 }
 
 }

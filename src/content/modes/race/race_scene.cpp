@@ -5,6 +5,7 @@
 
 #include "ads/policy/auto_show_banner_ads.h"
 #include "content/character/doll.h"
+#include "content/cheats/cheat_spot.h"
 #include "content/modes/common/run_hud.h"
 #include "content/modes/common/scenery_picker.h"
 #include "data/records/mode_records.h"
@@ -154,6 +155,7 @@ void BuildRaceScene(Scene& scene)
     mode.impactWallSfx = LoadSound("sounds/race/crash");
     BuildRunHud(mode, {.title = "Rocket Race", .hint = "Drag to steer", .handTravel = {220, 0}});
     scene.Create("banner").Add<AutoShowBannerAds>();
+    PlaceCheatSpot(scene);
 }
 
 }

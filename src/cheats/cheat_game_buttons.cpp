@@ -1,0 +1,90 @@
+#include "cheats/cheat_game_buttons.h"
+
+#include "cheats/cheat_ui_in_game.h"
+#include "data/items/weapon_di.h"
+#include "data/items/weapon_table.h"
+#include "data/money/money_di.h"
+#include "engine/core/scenes.h"
+#include "engine/platform/device.h"
+#include "game/cheat/cheat_di.h"
+#include "sdk/messaging_sdk.h"
+#include "sdk/sdk.h"
+#include "ui/scenes/scene_transitioner.h"
+
+namespace bonko::inline CheatSystem {
+namespace {
+
+constexpr std::string_view kTortureScene = "Torture Mode";
+
+std::string_view NameOf(MoneyType type)
+{
+    switch (type) {
+    case MoneyType::Coin: return "Coin";
+    case MoneyType::Gem: return "Gem";
+    case MoneyType::Null: break;
+    }
+    return "Null";
+}
+
+Ref<CheatUiInGame> FindOverlay()
+{
+    return Scenes::FindComponent<CheatUiInGame>(Search::IncludeInactive);
+}
+
+}
+
+void ButtonCheat_AddMoney::Button_OnClick()
+{
+    // No where or reason: a developer's gift is no part of the economy's analytics.
+    switch (moneyType) {
+    case MoneyType::Coin: MoneyDI::Coin().Plus(Decimal(amount), std::nullopt); return;
+    case MoneyType::Gem: MoneyDI::Gem().Plus(Decimal(amount), std::nullopt); return;
+    case MoneyType::Null: break;
+    }
+    Log::Error("Not code for moneyType: {}", NameOf(moneyType));
+}
+
+std::string ButtonCheat_AddMoney::Caption() const
+{
+    return fmt::format("Add {} {}", amount, NameOf(moneyType));
+}
+
+void ButtonCheat_UnlockAllWeapon::Button_OnClick()
+{
+    for (const auto& row : WeaponTable::Rows()) {
+        if (!WeaponDI::IsUnlocked(row->id))
+            WeaponDI::Unlock(row->id);
+    }
+    if (Scenes::active().name == kTortureScene)
+        SceneTransitioner::Default().LoadSceneAsync(std::string(kTortureScene));
+}
+
+void ButtonCheat_GetFirebaseMessagingToken::Button_OnClick()
+{
+    const std::optional<std::string>& token = Sdk<MessagingSdk>().token();
+    if (!token) {
+        Log::Error("Get Firebase Messaging Token Task Error");
+        Log::Error("The device has not registered for push messages yet");
+        return;
+    }
+    // Whoever holds the token can message this device, so it goes where only the developer can paste it.
+    Device::SetClipboard(*token);
+    Log::Info("Firebase Messaging Token: ******** (copied to the clipboard)");
+}
+
+void ButtonCheat_EnableDisableCheatUiInGame::Button_OnClick()
+{
+    CheatDI::cheatUiInGame_IsOn() = !CheatDI::cheatUiInGame_IsOn();
+    if (const Ref<CheatUiInGame> overlay = FindOverlay())
+        overlay->UpdateUI();
+    RefreshLabel();
+}
+
+std::string ButtonCheat_EnableDisableCheatUiInGame::Caption() const
+{
+    if (!FindOverlay())
+        return "Cheat UI InGame instance not exist...";
+    return CheatDI::cheatUiInGame_IsOn() ? "Disable Cheat UI InGame" : "Enable Cheat UI InGame";
+}
+
+}
