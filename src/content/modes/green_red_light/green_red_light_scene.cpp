@@ -2,6 +2,7 @@
 
 #include "ads/policy/auto_show_banner_ads.h"
 #include "content/character/doll.h"
+#include "content/cheats/cheat_spot.h"
 #include "content/kit/kit.h"
 #include "content/modes/green_red_light/green_red_light_hud.h"
 #include "engine/animation/animator.h"
@@ -211,6 +212,7 @@ void BuildGreenRedLightScene(Scene& scene)
     BuildScoreboard(scene, mode);
     BuildHud(mode);
     scene.Create("banner").Add<AutoShowBannerAds>();
+    PlaceCheatSpot(scene);
 }
 
 }
