@@ -5,6 +5,7 @@
 #include "content/boot/boot_scene.h"
 #include "content/home/home_scene.h"
 #include "content/modes/flappy/flappy_scene.h"
+#include "content/modes/lazy_jump/lazy_jump_scene.h"
 #include "content/modes/race/race_scene.h"
 #include "content/popups/home_popups.h"
 #include "content/popups/input_blocker.h"
@@ -56,6 +57,7 @@ void RegisterScenes()
     Scenes::Register("Talking Mode", BuildHomeScene);
     Scenes::Register("Race", BuildRaceScene);
     Scenes::Register("Flappy Bird", BuildFlappyScene);
+    RegisterLazyJumpScenes();
     Scenes::Register("Kit Gallery", BuildKitGallery);
     Scenes::Register("Widget Samples", BuildWidgetSamples);
     Scenes::Register("Ads Demo", BuildAdsDemoScene);

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/scenes.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "modes/lazy_jump/game_manager.h"
+#include "modes/lazy_jump/player.h"
+#include "playtest/driver.h"
+
+namespace bonko {
+namespace {
+
+using LazyJump::GameState;
+
+/// A fling towards a point of the level. With no delay it waits for Bonko to come to rest (or stick) first.
+struct Fling {
+    Vec2 towards;
+    float afterSeconds = 0;
+};
+
+struct Route {
+    int level;
+    std::vector<Fling> flings;
+};
+
+/// Kept by hand with the level files: the way that the level was designed to be solved.
+const std::vector<Route> kRoutes = {
+    {1, {{{3, 6}}}},
+};
+
+constexpr double kRestTimeout = 4;
+constexpr float kRestSpeed = 0.25f;
+constexpr double kOutcomeSeconds = 8;
+
+GameState StateOfLevel()
+{
+    const Ref<LazyJump::GameManager> manager = LazyJump::GameManager::Find();
+    return manager ? manager->gameState : GameState::None;
+}
+
+Object* Character()
+{
+    const auto bodies = Scenes::FindComponents<LazyJump::Player>(Search::IncludeInactive);
+    return bodies.empty() ? nullptr : &bodies.front()->object();
+}
+
+bool AtRest()
+{
+    Object* character = Character();
+    if (!character)
+        return true;
+    const Ref<Rigidbody> body = character->Get<Rigidbody>();
+    return !body || body->isKinematic() || glm::length(body->velocity()) < kRestSpeed;
+}
+
+class LazyJumpLevels : public testing::TestWithParam<Route> {
+protected:
+    void Open(int level)
+    {
+        game.Play(fmt::format("set lazyJump/currentLevel int {0}\nload LazyJump_Level_{0}\n"
+                              "until scene LazyJump_Level_{0}\nwait 0.5",
+                              level));
+    }
+
+    void FlingTowards(Vec2 point)
+    {
+        const Vec3 screen = Camera::Main()->WorldToScreenPoint({point, 0});
+        game.Tap(Vec2(screen));
+    }
+
+    playtest::Driver game{{.launch = {.scene = "Talking Mode"}}};
+};
+
+TEST_P(LazyJumpLevels, NothingHappensUntilTouched)
+{
+    Open(GetParam().level);
+    game.Wait(kOutcomeSeconds);
+    EXPECT_EQ(StateOfLevel(), GameState::None);
+}
+
+TEST_P(LazyJumpLevels, TheKeptRouteWins)
+{
+    const Route& route = GetParam();
+    Open(route.level);
+    game.Play("tap buttonPlay\nwait 0.5");
+    for (const Fling& fling : route.flings) {
+        if (fling.afterSeconds > 0)
+            game.Wait(fling.afterSeconds);
+        else
+            (void)game.WaitFor(AtRest, kRestTimeout);
+        ASSERT_EQ(StateOfLevel(), GameState::None)
+            << "before the fling towards " << fling.towards.x << ", " << fling.towards.y;
+        FlingTowards(fling.towards);
+    }
+    (void)game.WaitFor([] { return StateOfLevel() != GameState::None; }, kOutcomeSeconds);
+    EXPECT_EQ(StateOfLevel(), GameState::Win);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, LazyJumpLevels, testing::ValuesIn(kRoutes),
+                         [](const testing::TestParamInfo<Route>& info) {
+                             return fmt::format("Level{:02}", info.param.level);
+                         });
+
+}
+}
