@@ -26,9 +26,14 @@ struct Route {
     std::vector<Fling> flings;
 };
 
+void PrintTo(const Route& route, std::ostream* out)
+{
+    *out << "level " << route.level;
+}
+
 /// Kept by hand with the level files: the way that the level was designed to be solved.
 const std::vector<Route> kRoutes = {
-    {1, {{{3, 6}}}},
+    {1, {{{3, 2}}}}, {2, {{{-2, 6}}}}, {3, {{{0, 8}}}}, {4, {{{-2, 4}}}}, {5, {{{2, 3}}}}, {6, {{{0, 0}}}},
 };
 
 constexpr double kRestTimeout = 4;

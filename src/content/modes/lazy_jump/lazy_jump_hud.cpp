@@ -62,7 +62,7 @@ LazyJumpWinUI& BuildWinScreen(Object& root)
     auto& screen = root.Add<LazyJumpWinUI>();
     const auto popup = kit::ResultPopup(root, "Sweet dreams!", kit::Mood::Win);
     screen.window = popup.window;
-    screen.textReward = kit::StatCard(popup.content, "reward", "Reward", "coin", {744, 290}).label();
+    screen.textReward = kit::StatCard(popup.content, "textReward", "Reward", "coin", {744, 290}).label();
     screen.coinDisplayer = kit::CoinCounter(root).At(kit::TopRight, {kit::kMargin, kit::kMargin});
     const auto offer = kit::Box(popup.actions, "offer").Size(620, 168).At(kit::Top, {0, 8});
     kit::Animate(offer, {.pulse = 0.03f, .seconds = 1.1f});

@@ -74,7 +74,7 @@ Player& BuildCharacter(Object& root, const Json& level)
             hand.AddChild(hand.childCount() == 0 ? "mitten" : "grip", {0, -0.2f, 0});
     }
     auto& player = root.Add<Player>();
-    player.force = level["force"].Or(95.0f);
+    player.force = level["force"].Or(140.0f);
     Object& puff = root.AddChild("JumpParticle", {0, -0.4f, 0});
     player.JumpParticle = AttachEffect(puff, "effects/puff", false);
     if (level["extinguisher"].Or(false))
