@@ -38,14 +38,14 @@ const std::vector<Route> kRoutes = {
     {3, {{{0, 8}}}},            // over the spikes
     {4, {{{-2, 4}}}},           // over the saw
     {5, {{{2, 3}}}},            // onto the tilted trampoline
-    {6, {{{0, 0}}}},            // into the fan's stream
+    {6, {{{-4, 1.5f}}}},        // into the fan's stream
     {7, {{{0, 4}}}},            // down through the bricks
     {8, {{{0, 0}}}},            // through the cardboard wall
     {9, {{{-2, 6}}, {{0, 8}}}}, // onto the jam, then up to the bath
     {10, {{{0, 0}}}},           // past the turning bar
     {11, {{{3, 4.5f}}}},        // onto the stove, spraying
     {12, {{{0, 4}}}},           // through the ball and on into the net
-    {13, {{{-1.5f, 0}}}},       // onto the skateboard
+    {13, {{{-1, 0}}}},          // onto the skateboard
 };
 
 constexpr double kRestTimeout = 4;

@@ -87,8 +87,8 @@ void BuildCamera(Scene& scene, const Json& level)
     const Json view = level["camera"];
     Object& eye = scene.Create("camera");
     auto& follow = eye.Add<CameraFollow>();
-    follow.distance = view["distance"].Or(15.0f);
-    follow.height = view["height"].Or(2.5f);
+    follow.distance = view["distance"].Or(21.0f);
+    follow.height = view["height"].Or(4.5f);
     follow.smoothness = view["smoothness"].Or(0.35f);
     const Vec2 start = level["character"].As<Vec2>();
     eye.SetPosition({start.x, start.y + follow.height, -follow.distance});
