@@ -46,6 +46,7 @@ const std::vector<Route> kRoutes = {
     {11, {{{3, 4.5f}}}},        // onto the stove, spraying
     {12, {{{0, 4}}}},           // through the ball and on into the net
     {13, {{{-1, 0}}}},          // onto the skateboard
+    {14, {{{-2, 10}}}},         // onto the jam by the fire
 };
 
 constexpr double kRestTimeout = 4;
