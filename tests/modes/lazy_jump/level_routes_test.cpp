@@ -47,6 +47,7 @@ const std::vector<Route> kRoutes = {
     {12, {{{0, 4}}}},           // through the ball and on into the net
     {13, {{{-1, 0}}}},          // onto the skateboard
     {14, {{{-2, 10}}}},         // onto the jam by the fire
+    {15, {{{-1, 8.5f}}}},       // off the ceiling onto the island's trampoline
 };
 
 constexpr double kRestTimeout = 4;
