@@ -293,7 +293,7 @@ void GiveExtinguisher(Object& character)
     hiss.SetClip(LoadSound("sounds/lazy_jump/hiss")->audioClip);
     hiss.SetLoop(true);
     hiss.playOnEnable = true;
-    Effect(can, "foam", "effects/lazy_jump/foam", {0, -0.3f, 0}, true);
+    Effect(can, "Foam_Particles", "effects/lazy_jump/foam", {0, -0.3f, 0}, true);
 }
 
 }
