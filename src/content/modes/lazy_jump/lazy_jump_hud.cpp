@@ -50,6 +50,13 @@ void BuildTutorial(Object& safeArea, GameManager& manager)
     manager.tutorial = tutorial;
 }
 
+void BuildFireHint(Object& safeArea)
+{
+    // Found by this name when the last fire is out.
+    const auto bubble = kit::Badge(Section(safeArea, "Help_bubble"), "hint", "Put out the fire!").Size(600, 110);
+    kit::Animate(bubble.At(kit::Top, {0, 190}), {.pulse = 0.04f, .seconds = 1.2f});
+}
+
 kit::ButtonView WayOut(kit::ButtonView button, Alignment corner)
 {
     kit::PopIn(button);
@@ -90,11 +97,13 @@ LazyJumpLoseUI& BuildLoseScreen(Object& root)
 
 }
 
-void BuildHud(GameManager& manager)
+void BuildHud(GameManager& manager, bool hasFires)
 {
     Object& safeArea = kit::Box(kit::FullScreen(manager.object().AddChild("UI")), "Safe Area").Fill();
     safeArea.Add<SafeArea>();
     BuildTopBar(safeArea, manager);
+    if (hasFires)
+        BuildFireHint(safeArea);
     BuildTutorial(safeArea, manager);
     BuildLobby(safeArea, manager);
     Object& popups = kit::FullScreen(manager.object().AddChild("Result UI"), kit::Layer::Popup);
