@@ -7,6 +7,7 @@
 #include "content/home/home_scene.h"
 #include "content/modes/flappy/flappy_scene.h"
 #include "content/modes/green_red_light/green_red_light_scene.h"
+#include "content/modes/lazy_jump/lazy_jump_scene.h"
 #include "content/modes/race/race_scene.h"
 #include "content/popups/home_popups.h"
 #include "content/popups/input_blocker.h"
@@ -59,6 +60,7 @@ void RegisterScenes()
     Scenes::Register("Talking Mode", BuildHomeScene);
     Scenes::Register("Race", BuildRaceScene);
     Scenes::Register("Flappy Bird", BuildFlappyScene);
+    RegisterLazyJumpScenes();
     Scenes::Register("Kit Gallery", BuildKitGallery);
     Scenes::Register("Widget Samples", BuildWidgetSamples);
     Scenes::Register("Ads Demo", BuildAdsDemoScene);

@@ -1,0 +1,114 @@
+#include "content/modes/lazy_jump/lazy_jump_hud.h"
+
+#include "content/kit/kit.h"
+#include "content/kit/results.h"
+#include "modes/lazy_jump/game_manager.h"
+#include "modes/lazy_jump/result_screens.h"
+#include "ui/widgets/safe_area.h"
+
+namespace bonko::LazyJump {
+namespace {
+
+/// Where the tutorial hand shows the lift of a finger: up and to the right of Bonko.
+constexpr Vec2 kHandTravel{120, 160};
+
+kit::View<> Section(Object& safeArea, std::string name)
+{
+    return kit::Box(safeArea, std::move(name)).Fill({.bottom = kit::kBannerHeight});
+}
+
+void BuildTopBar(Object& safeArea, GameManager& manager)
+{
+    const auto bar = Section(safeArea, "Always UI");
+    manager.buttonBack = kit::IconButton(bar, "buttonBack", "back").At(kit::TopLeft, Vec2(kit::kMargin));
+    manager.buttonReplay =
+        kit::IconButton(bar, "buttonReplay", "replay", kit::Tone::Mint).At(kit::TopRight, Vec2(kit::kMargin));
+    manager.textLevel =
+        kit::Badge(bar, "textLevel", "Day 1").Size(320, 96).At(kit::Top, {0, kit::kMargin + 12}).label();
+}
+
+void BuildLobby(Object& safeArea, GameManager& manager)
+{
+    const auto lobby = Section(safeArea, "lobbyUI");
+    manager.lobbyUI = lobby;
+    kit::Backdrop(lobby).Fill(-400);
+    const auto panel = kit::Column(lobby, "titlePanel", 24).At(kit::Top, {0, 300});
+    kit::Animate(kit::Title(panel, "title", "Lazy Jump", 130), {.sway = 2, .seconds = 3});
+    kit::Paragraph(panel, "hint", "Lift your finger to fling Bonko\ntowards it. Get him to bed!", 820, 54);
+    // Low on the screen: the lift of the finger flings him too, and so only into the floor.
+    const auto play =
+        kit::Button(lobby, "buttonPlay", "Play", kit::Tone::Mint, "play").Size(460, 170).At(kit::Bottom, {0, 40});
+    kit::Animate(play, {.pulse = 0.04f, .seconds = 1.1f});
+    manager.buttonPlay = play;
+}
+
+void BuildTutorial(Object& safeArea, GameManager& manager)
+{
+    const auto tutorial = Section(safeArea, "tutorial");
+    kit::Title(tutorial, "hint", "Tap where he should fly", 62).At(kit::Bottom, {0, 250});
+    kit::HintHand(tutorial, "hand", kHandTravel).At(kit::Center, {140, 60});
+    manager.tutorial = tutorial;
+}
+
+void BuildFireHint(Object& safeArea)
+{
+    // Found by this name when the last fire is out.
+    const auto bubble = kit::Badge(Section(safeArea, "Help_bubble"), "hint", "Put out the fire!").Size(600, 110);
+    kit::Animate(bubble.At(kit::Top, {0, 190}), {.pulse = 0.04f, .seconds = 1.2f});
+}
+
+kit::ButtonView WayOut(kit::ButtonView button, Alignment corner)
+{
+    kit::PopIn(button);
+    return button.Size(400, 148).At(corner, {6, 0});
+}
+
+LazyJumpWinUI& BuildWinScreen(Object& root)
+{
+    root.SetActive(false);
+    auto& screen = root.Add<LazyJumpWinUI>();
+    const auto popup = kit::ResultPopup(root, "Sweet dreams!", kit::Mood::Win);
+    screen.window = popup.window;
+    screen.textReward = kit::StatCard(popup.content, "textReward", "Reward", "coin", {744, 290}).label();
+    screen.coinDisplayer = kit::CoinCounter(root).At(kit::TopRight, {kit::kMargin, kit::kMargin});
+    const auto offer = kit::Box(popup.actions, "offer").Size(620, 168).At(kit::Top, {0, 8});
+    kit::Animate(offer, {.pulse = 0.03f, .seconds = 1.1f});
+    screen.buttonMultiCoinReward = kit::AdButton(offer, "buttonMultiCoinReward", "Get x2").Fill();
+    screen.buttonBackToHome =
+        WayOut(kit::Button(popup.actions, "buttonBackToHome", "Home", kit::Tone::Sky, "home"), kit::BottomLeft);
+    screen.buttonNextLevel =
+        WayOut(kit::Button(popup.actions, "buttonNextLevel", "Next", kit::Tone::Mint, "play"), kit::BottomRight);
+    return screen;
+}
+
+LazyJumpLoseUI& BuildLoseScreen(Object& root)
+{
+    root.SetActive(false);
+    auto& screen = root.Add<LazyJumpLoseUI>();
+    const auto popup = kit::ResultPopup(root, "Oops!", kit::Mood::Lose, 200);
+    screen.window = popup.window;
+    kit::Paragraph(popup.content, "text", "Bonko missed his nap.\nHave another go!", 720, 54);
+    screen.buttonBackToHome =
+        WayOut(kit::Button(popup.actions, "buttonBackToHome", "Home", kit::Tone::Sky, "home"), kit::BottomLeft);
+    screen.buttonReplayLevel =
+        WayOut(kit::Button(popup.actions, "buttonReplayLevel", "Replay", kit::Tone::Mint, "replay"), kit::BottomRight);
+    return screen;
+}
+
+}
+
+void BuildHud(GameManager& manager, bool hasFires)
+{
+    Object& safeArea = kit::Box(kit::FullScreen(manager.object().AddChild("UI")), "Safe Area").Fill();
+    safeArea.Add<SafeArea>();
+    BuildTopBar(safeArea, manager);
+    if (hasFires)
+        BuildFireHint(safeArea);
+    BuildTutorial(safeArea, manager);
+    BuildLobby(safeArea, manager);
+    Object& popups = kit::FullScreen(manager.object().AddChild("Result UI"), kit::Layer::Popup);
+    manager.winUI = BuildWinScreen(popups.AddChild("winUI"));
+    manager.loseUI = BuildLoseScreen(popups.AddChild("loseUI"));
+}
+
+}

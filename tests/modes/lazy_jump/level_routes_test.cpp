@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/scenes.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "modes/lazy_jump/game_manager.h"
+#include "modes/lazy_jump/player.h"
+#include "playtest/driver.h"
+
+namespace bonko {
+namespace {
+
+using LazyJump::GameState;
+
+/// A fling towards a point of the level. With no delay it waits for Bonko to come to rest (or stick) first.
+struct Fling {
+    Vec2 towards;
+    float afterSeconds = 0;
+};
+
+struct Route {
+    int level;
+    std::vector<Fling> flings;
+};
+
+void PrintTo(const Route& route, std::ostream* out)
+{
+    *out << "level " << route.level;
+}
+
+/// Kept by hand with the level files: the way that the level was designed to be solved.
+const std::vector<Route> kRoutes = {
+    {1, {{{3, 2}}}},            // to the bed
+    {2, {{{-2, 6}}}},           // up onto the shelf
+    {3, {{{0, 8}}}},            // over the spikes
+    {4, {{{-2, 4}}}},           // over the saw
+    {5, {{{2, 3}}}},            // onto the tilted trampoline
+    {6, {{{-4, 1.5f}}}},        // into the fan's stream
+    {7, {{{0, 4}}}},            // down through the bricks
+    {8, {{{0, 0}}}},            // through the cardboard wall
+    {9, {{{-2, 6}}, {{0, 8}}}}, // onto the jam, then up to the bath
+    {10, {{{0, 0}}}},           // past the turning bar
+    {11, {{{3, 4.5f}}}},        // onto the stove, spraying
+    {12, {{{0, 4}}}},           // through the ball and on into the net
+    {13, {{{-1, 0}}}},          // onto the skateboard
+    {14, {{{-2, 10}}}},         // onto the jam by the fire
+    {15, {{{-1, 8.5f}}}},       // off the ceiling onto the island's trampoline
+};
+
+constexpr double kRestTimeout = 4;
+constexpr float kRestSpeed = 0.25f;
+constexpr double kOutcomeSeconds = 8;
+
+GameState StateOfLevel()
+{
+    const Ref<LazyJump::GameManager> manager = LazyJump::GameManager::Find();
+    return manager ? manager->gameState : GameState::None;
+}
+
+Object* Character()
+{
+    const auto bodies = Scenes::FindComponents<LazyJump::Player>(Search::IncludeInactive);
+    return bodies.empty() ? nullptr : &bodies.front()->object();
+}
+
+bool AtRest()
+{
+    Object* character = Character();
+    if (!character)
+        return true;
+    const Ref<Rigidbody> body = character->Get<Rigidbody>();
+    return !body || body->isKinematic() || glm::length(body->velocity()) < kRestSpeed;
+}
+
+class LazyJumpLevels : public testing::TestWithParam<Route> {
+protected:
+    void Open(int level)
+    {
+        game.Play(fmt::format("set lazyJump/currentLevel int {0}\nload LazyJump_Level_{0}\n"
+                              "until scene LazyJump_Level_{0}\nwait 0.5",
+                              level));
+    }
+
+    void FlingTowards(Vec2 point)
+    {
+        const Vec3 screen = Camera::Main()->WorldToScreenPoint({point, 0});
+        game.Tap(Vec2(screen));
+    }
+
+    playtest::Driver game{{.launch = {.scene = "Talking Mode"}}};
+};
+
+TEST_P(LazyJumpLevels, NothingHappensUntilTouched)
+{
+    Open(GetParam().level);
+    game.Wait(kOutcomeSeconds);
+    EXPECT_EQ(StateOfLevel(), GameState::None);
+}
+
+TEST_P(LazyJumpLevels, TheKeptRouteWins)
+{
+    const Route& route = GetParam();
+    Open(route.level);
+    game.Play("tap buttonPlay\nwait 0.5");
+    for (const Fling& fling : route.flings) {
+        if (fling.afterSeconds > 0)
+            game.Wait(fling.afterSeconds);
+        else
+            (void)game.WaitFor(AtRest, kRestTimeout);
+        ASSERT_EQ(StateOfLevel(), GameState::None)
+            << "before the fling towards " << fling.towards.x << ", " << fling.towards.y;
+        FlingTowards(fling.towards);
+    }
+    (void)game.WaitFor([] { return StateOfLevel() != GameState::None; }, kOutcomeSeconds);
+    EXPECT_EQ(StateOfLevel(), GameState::Win);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, LazyJumpLevels, testing::ValuesIn(kRoutes),
+                         [](const testing::TestParamInfo<Route>& info) {
+                             return fmt::format("Level{:02}", info.param.level);
+                         });
+
+}
+}
