@@ -5,7 +5,9 @@
 
 namespace bonko {
 
-Texture::Texture(Bitmap bitmap, TextureOptions options) : pixels(std::move(bitmap)), sampling(options) {}
+Texture::Texture(Bitmap bitmap, TextureOptions options)
+    : size(bitmap.width, bitmap.height), pixels(std::move(bitmap)), sampling(options)
+{}
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file)
 {
@@ -22,17 +24,27 @@ const std::shared_ptr<Texture>& Texture::White()
 
 void Texture::Update(const Bitmap& patch, int x, int y)
 {
-    pixels.Paste(patch, x, y);
-    const Rows rows{std::max(y, 0), std::min(y + patch.height, height())};
-    if (rows.first >= rows.last)
+    if (!uploaded) {
+        pixels.Paste(patch, x, y);
         return;
-    const bool clean = changed.first == changed.last;
-    changed = clean ? rows : Rows{std::min(changed.first, rows.first), std::max(changed.last, rows.last)};
+    }
+    const IVec2 first = glm::max(IVec2(x, y), IVec2(0));
+    const IVec2 last = glm::min(IVec2(x + patch.width, y + patch.height), size);
+    if (first.x >= last.x || first.y >= last.y)
+        return;
+    Patch& cut = patches.emplace_back(Patch{Bitmap(last.x - first.x, last.y - first.y), first});
+    cut.pixels.Paste(patch, x - first.x, y - first.y);
 }
 
-Texture::Rows Texture::TakeChangedRows() const
+void Texture::ForgetPixels() const
 {
-    return std::exchange(changed, {});
+    uploaded = true;
+    pixels = {};
+}
+
+std::vector<Texture::Patch> Texture::TakePatches() const
+{
+    return std::exchange(patches, {});
 }
 
 }
