@@ -11,7 +11,27 @@ Texture::Texture(Bitmap bitmap, TextureOptions options)
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file)
 {
-    return std::make_shared<Texture>(RasterizeSvg(file.ReadBytes()), TextureOptions{.repeat = true, .mipmaps = true});
+    auto drawing = std::async(std::launch::async, [svg = file.ReadBytes(), name = file.name] {
+        try {
+            return RasterizeSvg(svg);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(name + ": " + error.what());
+        }
+    });
+    return std::shared_ptr<Texture>(new Texture(drawing.share(), {.repeat = true, .mipmaps = true}));
+}
+
+Texture::Texture(std::shared_future<Bitmap> drawing, TextureOptions options)
+    : pending(std::move(drawing)), sampling(options)
+{}
+
+IVec2 Texture::Size() const
+{
+    if (pending.valid()) {
+        pixels = std::exchange(pending, {}).get();
+        size = {pixels.width, pixels.height};
+    }
+    return size;
 }
 
 const std::shared_ptr<Texture>& Texture::White()
@@ -24,6 +44,7 @@ const std::shared_ptr<Texture>& Texture::White()
 
 void Texture::Update(const Bitmap& patch, int x, int y)
 {
+    Size();
     if (!uploaded) {
         pixels.Paste(patch, x, y);
         return;
