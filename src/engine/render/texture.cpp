@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "base/global.h"
+#include "base/log.h"
 #include "engine/core/resources.h"
 
 namespace bonko {
@@ -15,7 +16,9 @@ std::shared_ptr<Texture> Texture::Load(const AssetFile& file)
         try {
             return RasterizeSvg(svg);
         } catch (const std::exception& error) {
-            throw std::runtime_error(name + ": " + error.what());
+            // It is too late to give none, so it draws as none would.
+            Log::Error("{}: {}", name, error.what());
+            return Bitmap(1, 1, {255, 255, 255, 255});
         }
     });
     return std::shared_ptr<Texture>(new Texture(drawing.share(), {.repeat = true, .mipmaps = true}));
