@@ -18,6 +18,9 @@ constexpr int kBootScene = 0;
 /// limit after each large block that is freed, and the pictures and sounds made while a scene is built then stay
 /// resident in its heap long after they have gone.
 constexpr int kLeastBlockFromTheSystem = 1 << 20;
+/// Free memory at the top of the heap that is kept for reuse. Each frame frees and takes back several megabytes, and
+/// handing them to the system and back every time costs the drawing milliseconds.
+constexpr int kMostFreeHeapKept = 16 << 20;
 
 void OverlaySettings(const Path& file)
 {
@@ -56,6 +59,7 @@ void Configure(const LaunchOptions& options)
 Launch::Launch(const LaunchOptions& options)
 {
     mallopt(M_MMAP_THRESHOLD, kLeastBlockFromTheSystem);
+    mallopt(M_TRIM_THRESHOLD, kMostFreeHeapKept);
     try {
         Configure(options);
         lock.emplace(Device::dataFolder());
