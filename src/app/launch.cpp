@@ -1,5 +1,7 @@
 #include "app/launch.h"
 
+#include <malloc.h>
+
 #include "base/global.h"
 #include "content/catalogue.h"
 #include "engine/core/application.h"
@@ -12,6 +14,13 @@ namespace bonko {
 namespace {
 
 constexpr int kBootScene = 0;
+/// Blocks this large come from the system and go back to it when freed. Left to itself, the allocator raises the
+/// limit after each large block that is freed, and the pictures and sounds made while a scene is built then stay
+/// resident in its heap long after they have gone.
+constexpr int kLeastBlockFromTheSystem = 1 << 20;
+/// Free memory at the top of the heap that is kept for reuse. Each frame frees and takes back several megabytes, and
+/// handing them to the system and back every time costs the drawing milliseconds.
+constexpr int kMostFreeHeapKept = 16 << 20;
 
 void OverlaySettings(const Path& file)
 {
@@ -49,6 +58,8 @@ void Configure(const LaunchOptions& options)
 
 Launch::Launch(const LaunchOptions& options)
 {
+    mallopt(M_MMAP_THRESHOLD, kLeastBlockFromTheSystem);
+    mallopt(M_TRIM_THRESHOLD, kMostFreeHeapKept);
     try {
         Configure(options);
         lock.emplace(Device::dataFolder());

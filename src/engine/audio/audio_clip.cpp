@@ -10,8 +10,10 @@ namespace bonko {
 
 std::shared_ptr<AudioClip> AudioClip::Load(const AssetFile& file)
 {
-    const synth::Recipe recipe = synth::ReadRecipe(file.ReadJson(), DataFile::Read("audio/instruments"));
-    return std::make_shared<AudioClip>(Path(file.path).filename(), synth::Synthesise(recipe));
+    // Read at once, so that a broken recipe is reported as it is asked for.
+    synth::Recipe recipe = synth::ReadRecipe(file.ReadJson(), DataFile::Read("audio/instruments"));
+    auto synthesis = std::async(std::launch::async, [recipe = std::move(recipe)] { return synth::Synthesise(recipe); });
+    return std::shared_ptr<AudioClip>(new AudioClip(Path(file.path).filename(), synthesis.share()));
 }
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency, int channels)
@@ -22,9 +24,20 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency
     data.resize(static_cast<size_t>(sampleCount() * channelCount));
 }
 
+AudioClip::AudioClip(std::string name, std::shared_future<std::vector<float>> synthesis)
+    : title(std::move(name)), pending(std::move(synthesis)), rate(kOutputSampleRate), channelCount(1)
+{}
+
+std::vector<float>& AudioClip::Data() const
+{
+    if (pending.valid())
+        data = std::exchange(pending, {}).get();
+    return data;
+}
+
 void AudioClip::Read(std::span<float> out, int start) const
 {
-    if (data.empty()) {
+    if (Data().empty()) {
         std::ranges::fill(out, 0.f);
         return;
     }
@@ -37,7 +50,7 @@ void AudioClip::Read(std::span<float> out, int start) const
 
 void AudioClip::Write(std::span<const float> in, int start)
 {
-    if (data.empty())
+    if (Data().empty())
         return;
     ++writes;
     for (size_t at = IndexOf(start); !in.empty(); at = 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,9 +14,11 @@ struct AssetFile;
 inline constexpr int kOutputSampleRate = 44100;
 
 /// A sound in memory, as floats that are nominally within -1..1. Positions count frames: one sample of each channel.
+/// For the main thread.
 class AudioClip {
 public:
-    /// As a resource, a clip is synthesised from a recipe: see docs/sounds.md.
+    /// As a resource, a clip is synthesised from a recipe: see docs/sounds.md. That goes on behind the scene's
+    /// building, and what first needs the samples waits for them.
     static constexpr std::string_view kExtension = ".sound.json";
     static std::shared_ptr<AudioClip> Load(const AssetFile& file);
 
@@ -28,11 +31,11 @@ public:
     /// Frames a second.
     int frequency() const { return rate; }
     /// The length in frames.
-    int sampleCount() const { return static_cast<int>(data.size()) / channelCount; }
+    int sampleCount() const { return static_cast<int>(Data().size()) / channelCount; }
     /// The length in seconds.
     float length() const { return static_cast<float>(sampleCount()) / static_cast<float>(rate); }
     /// Every sample, interleaved.
-    std::span<const float> samples() const { return data; }
+    std::span<const float> samples() const { return Data(); }
     /// Changes with every write.
     unsigned revision() const { return writes; }
 
@@ -42,10 +45,15 @@ public:
     void Write(std::span<const float> in, int start = 0);
 
 private:
+    AudioClip(std::string name, std::shared_future<std::vector<float>> synthesis);
+
+    std::vector<float>& Data() const;
     size_t IndexOf(int frame) const;
 
     std::string title;
-    std::vector<float> data;
+    /// Valid until its samples have been moved into `data`.
+    mutable std::shared_future<std::vector<float>> pending;
+    mutable std::vector<float> data;
     int rate;
     int channelCount;
     unsigned writes = 0;

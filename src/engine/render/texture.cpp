@@ -1,15 +1,40 @@
 #include "engine/render/texture.h"
 
 #include "base/global.h"
+#include "base/log.h"
 #include "engine/core/resources.h"
 
 namespace bonko {
 
-Texture::Texture(Bitmap bitmap, TextureOptions options) : pixels(std::move(bitmap)), sampling(options) {}
+Texture::Texture(Bitmap bitmap, TextureOptions options)
+    : size(bitmap.width, bitmap.height), pixels(std::move(bitmap)), sampling(options)
+{}
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file)
 {
-    return std::make_shared<Texture>(RasterizeSvg(file.ReadBytes()), TextureOptions{.repeat = true, .mipmaps = true});
+    auto drawing = std::async(std::launch::async, [svg = file.ReadBytes(), name = file.name] {
+        try {
+            return RasterizeSvg(svg);
+        } catch (const std::exception& error) {
+            // It is too late to give none, so it draws as none would.
+            Log::Error("{}: {}", name, error.what());
+            return Bitmap(1, 1, {255, 255, 255, 255});
+        }
+    });
+    return std::shared_ptr<Texture>(new Texture(drawing.share(), {.repeat = true, .mipmaps = true}));
+}
+
+Texture::Texture(std::shared_future<Bitmap> drawing, TextureOptions options)
+    : pending(std::move(drawing)), sampling(options)
+{}
+
+IVec2 Texture::Size() const
+{
+    if (pending.valid()) {
+        pixels = std::exchange(pending, {}).get();
+        size = {pixels.width, pixels.height};
+    }
+    return size;
 }
 
 const std::shared_ptr<Texture>& Texture::White()
@@ -22,17 +47,28 @@ const std::shared_ptr<Texture>& Texture::White()
 
 void Texture::Update(const Bitmap& patch, int x, int y)
 {
-    pixels.Paste(patch, x, y);
-    const Rows rows{std::max(y, 0), std::min(y + patch.height, height())};
-    if (rows.first >= rows.last)
+    Size();
+    if (!uploaded) {
+        pixels.Paste(patch, x, y);
         return;
-    const bool clean = changed.first == changed.last;
-    changed = clean ? rows : Rows{std::min(changed.first, rows.first), std::max(changed.last, rows.last)};
+    }
+    const IVec2 first = glm::max(IVec2(x, y), IVec2(0));
+    const IVec2 last = glm::min(IVec2(x + patch.width, y + patch.height), size);
+    if (first.x >= last.x || first.y >= last.y)
+        return;
+    Patch& cut = patches.emplace_back(Patch{Bitmap(last.x - first.x, last.y - first.y), first});
+    cut.pixels.Paste(patch, x - first.x, y - first.y);
 }
 
-Texture::Rows Texture::TakeChangedRows() const
+void Texture::ForgetPixels() const
 {
-    return std::exchange(changed, {});
+    uploaded = true;
+    pixels = {};
+}
+
+std::vector<Texture::Patch> Texture::TakePatches() const
+{
+    return std::exchange(patches, {});
 }
 
 }

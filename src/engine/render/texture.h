@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/math.h"
 #include "engine/platform/image_codec.h"
 #include "engine/render/gpu_slot.h"
 
+#include <future>
 #include <memory>
+#include <vector>
 
 namespace bonko {
 
@@ -16,41 +19,59 @@ struct TextureOptions {
     bool mipmaps = false;
 };
 
-/// A picture to draw with. It lives in memory and reaches the graphics card when first drawn.
+/// A picture to draw with. It lives in memory until it first reaches the graphics card, which then holds the only
+/// copy: later updates wait in memory only until they have been passed on.
 /// Texture coordinate (0, 0) is the bitmap's top left corner and (1, 1) its bottom right.
 class Texture {
 public:
     explicit Texture(Bitmap bitmap, TextureOptions options = {});
 
-    /// As a resource it is an SVG at the size that it declares, repeating and with mipmaps.
+    /// As a resource it is an SVG at the size that it declares, repeating and with mipmaps. It is drawn into pixels
+    /// behind the scene's building, and what first needs them waits for them.
     static constexpr std::string_view kExtension = ".svg";
     static std::shared_ptr<Texture> Load(const AssetFile& file);
 
     /// The plain white texture that stands in for none.
     static const std::shared_ptr<Texture>& White();
 
-    int width() const { return pixels.width; }
-    int height() const { return pixels.height; }
-    const Bitmap& bitmap() const { return pixels; }
+    int width() const { return Size().x; }
+    int height() const { return Size().y; }
+    /// The pixels with every update in them, until the graphics card has them; empty after.
+    const Bitmap& bitmap() const
+    {
+        Size();
+        return pixels;
+    }
     const TextureOptions& options() const { return sampling; }
 
-    /// Overwrites the rectangle whose top left pixel is (x, y). Only the changed rows are uploaded again.
+    /// Overwrites the rectangle whose top left pixel is (x, y); what falls outside is dropped.
     void Update(const Bitmap& patch, int x, int y);
 
-    /// The rows from `first` up to but not including `last`.
-    struct Rows {
-        int first = 0;
-        int last = 0;
+    /// An update that has not reached the graphics card, cut to the texture.
+    struct Patch {
+        Bitmap pixels;
+        IVec2 corner;
     };
-    /// For the renderer: the rows that changed since it last asked.
-    Rows TakeChangedRows() const;
+    /// For the renderer, once it has uploaded `bitmap()`: frees it, so that updates from now on are kept as patches.
+    void ForgetPixels() const;
+    /// For the renderer: the updates since it last asked, oldest first.
+    std::vector<Patch> TakePatches() const;
 
     GpuSlot gpu;
 
 private:
-    Bitmap pixels;
+    Texture(std::shared_future<Bitmap> drawing, TextureOptions options);
+
+    /// Waits for the pixels, if they are still being drawn.
+    IVec2 Size() const;
+
+    /// Valid until its pixels have been moved into `pixels`.
+    mutable std::shared_future<Bitmap> pending;
+    mutable IVec2 size;
+    mutable Bitmap pixels;
     TextureOptions sampling;
-    mutable Rows changed;
+    mutable bool uploaded = false;
+    mutable std::vector<Patch> patches;
 };
 
 }

@@ -43,6 +43,8 @@ void BootGame::OnFirstFrame()
 Routine BootGame::Timeline()
 {
     co_await Init();
+    if (WasLeft())
+        co_return;
     co_await ShowUI();
     SetCustomHostAppsflyer();
     co_await AskATT();
@@ -61,6 +63,11 @@ Routine BootGame::Init()
     for (int frame = 0; frame < kSettleFrames; ++frame)
         co_await NextFrame{};
     FrameRateOptimizer::Optimize();
+}
+
+bool BootGame::WasLeft() const
+{
+    return !sceneTransitioner;
 }
 
 Routine BootGame::ShowUI()

@@ -28,6 +28,9 @@ private:
 
     Routine Timeline();
     static Routine Init();
+    /// A scene asked for before the boot scene was built has brought its own loading screen, and the boot's, a second
+    /// one, is gone: that scene takes over and the boot, which is unloaded with it, must not go on.
+    bool WasLeft() const;
     Routine ShowUI();
     void SetCustomHostAppsflyer() const;
     Routine AskATT();

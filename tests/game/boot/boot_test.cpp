@@ -67,6 +67,11 @@ TEST_F(BootTest, AFetchThatNeverEndsHoldsItForThreeSeconds)
     game.Play("expect log \"GameConfigId: local\"");
 }
 
+TEST_F(BootTest, ASceneAskedForBeforeTheBootSceneIsBuiltTakesOverWithoutTouchingTheBootsLeftovers)
+{
+    EXPECT_NO_THROW(game.Play("load \"Kit Gallery\"\nuntil scene \"Kit Gallery\"\nwait 2"));
+}
+
 TEST_F(BootTest, MissionsAreDrawnOnceOnEachNewDay)
 {
     for (const auto& [daysLater, expectedDraws] : {std::pair{0, 1}, {0, 0}, {1, 1}}) {

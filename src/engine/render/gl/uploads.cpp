@@ -18,18 +18,21 @@ void Allocate(const Texture& texture)
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-void UploadRows(const Texture& texture, Texture::Rows rows)
+/// Premultiplied, so that filtering leaves no dark fringes.
+std::vector<Rgba8> Premultiplied(const Bitmap& bitmap)
 {
-    const Rgba8* first = &texture.bitmap().at(0, rows.first);
-    std::vector<Rgba8> pixels(first, first + std::ptrdiff_t(rows.last - rows.first) * texture.width());
+    std::vector<Rgba8> pixels = bitmap.pixels;
     for (Rgba8& pixel : pixels) {
         const auto scaled = [&](std::uint8_t channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.width(), rows.last - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
-    if (texture.options().mipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    return pixels;
+}
+
+void Upload(const Bitmap& bitmap, IVec2 corner)
+{
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    Premultiplied(bitmap).data());
 }
 
 }
@@ -71,14 +74,21 @@ void Uploads::Bind(const Texture& texture)
 {
     const auto [entry, isNew] = textures.try_emplace(texture.gpu.token().get());
     glBindTexture(GL_TEXTURE_2D, entry->second.name);
-    Texture::Rows rows = texture.TakeChangedRows();
+    bool changed = false;
     if (isNew) {
         entry->second.original = texture.gpu.token();
         Allocate(texture);
-        rows = {0, texture.height()};
+        // The only copy goes to the card, which is why a texture can be drawn by one renderer only.
+        Upload(texture.bitmap(), {0, 0});
+        texture.ForgetPixels();
+        changed = true;
     }
-    if (rows.first < rows.last)
-        UploadRows(texture, rows);
+    for (const Texture::Patch& patch : texture.TakePatches()) {
+        Upload(patch.pixels, patch.corner);
+        changed = true;
+    }
+    if (changed && texture.options().mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Uploads::Sweep()
