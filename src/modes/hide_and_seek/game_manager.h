@@ -13,6 +13,9 @@ class UnitBody;
 namespace Enemy {
 class EnemyController;
 }
+namespace Player {
+class PlayerController;
+}
 
 /// The hub of the mode's events, and the keeper of the AI units that are not caught.
 class GameManager : public Injection::Injectable {
@@ -21,15 +24,21 @@ public:
     ~GameManager() override;
     void Inject(Injection::Injector& injector) override;
 
+    /// Makes the player's controller for the unit, over the root context, and sets it live.
+    void CreatePlayer(UnitBody& unit, bool isVictim);
     /// Makes an AI controller for the unit, over the root context, and sets it live.
     void CreateEnemy(UnitBody& unit, bool isVictim);
-    /// Raises `UNIT_KILLED`, then catches the unit's AI controller; the unit's agent stops.
+    /// Raises `UNIT_KILLED`, then catches the unit's controller, the player's or an AI one; the unit's agent
+    /// stops. Throws for a unit that no live controller drives.
     void Kill(UnitBody& unit);
+    /// Frees a caught unit as an AI hider, keeping whether it was shown; the player's own unit stays caught.
+    void Rescue(UnitBody& unit);
     void CollectCoin(UnitBody* unit, int value);
     void FireSound(Vec3 position);
     /// Ends every AI controller, in the order made.
     void Dispose();
 
+    Player::PlayerController* Player() const { return _player.get(); }
     int EnemiesCount() const { return static_cast<int>(_enemies.size()); }
 
     OneListener<UnitBody*> UNIT_KILLED;
@@ -40,8 +49,9 @@ public:
 private:
     Injection::Injector* _injector = nullptr;
     Injection::Context* _context = nullptr;
+    std::unique_ptr<Player::PlayerController> _player;
     std::vector<std::unique_ptr<Enemy::EnemyController>> _enemies;
-    /// Controllers of caught units: their states may still be on the stack when they are caught.
+    /// Controllers that have ended: kept to the end of the visit, since one may still be running when it ends.
     std::vector<std::unique_ptr<Enemy::EnemyController>> _caught;
 };
 

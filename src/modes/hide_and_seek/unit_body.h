@@ -45,6 +45,9 @@ public:
     virtual bool IsVisible() const = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual void SetName(std::string_view name) = 0;
+    /// The player's unit wears a mark and sounds its footsteps.
+    virtual bool IsPlayer() const = 0;
+    virtual void SetPlayer(bool isPlayer) = 0;
     /// Caught: plays "Died", shows itself, stops its graph and neither sees nor can be caught again.
     virtual void Die() = 0;
     /// The hider that this seeker sees now, or none; none for a victim.

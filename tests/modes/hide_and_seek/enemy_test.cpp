@@ -7,6 +7,8 @@
 #include "modes/hide_and_seek/enemy/nodes.h"
 #include "modes/hide_and_seek/game_manager.h"
 #include "modes/hide_and_seek/level_view.h"
+#include "modes/hide_and_seek/player/joystick_state.h"
+#include "modes/hide_and_seek/player/player_controller.h"
 #include "modes/hide_and_seek/progress.h"
 #include "modes/hide_and_seek/unit_body.h"
 #include "support/engine_test.h"
@@ -40,13 +42,16 @@ public:
     void SetAgentEnabled(bool enabled) override { agentEnabled = enabled; }
     void SetVictim(bool isVictim) override { victim = isVictim; }
     void SetAI(bool isAI) override { graph.enabled = isAI; }
-    bool IsVisible() const override { return true; }
-    void SetVisible(bool) override {}
+    bool IsVisible() const override { return visible; }
+    void SetVisible(bool value) override { visible = value; }
     void SetName(std::string_view) override {}
+    bool IsPlayer() const override { return player; }
+    void SetPlayer(bool isPlayer) override { player = isPlayer; }
     UnitBody* SeenVictim() override { return victim ? nullptr : std::exchange(seen, nullptr); }
     void Die() override
     {
         animation = AnimationType::Died;
+        visible = true;
         graph.enabled = false;
         victim = false;
     }
@@ -58,6 +63,8 @@ public:
     bool victim = false;
     bool arrives = true;
     bool agentEnabled = true;
+    bool player = false;
+    bool visible = true;
     UnitBody* seen = nullptr;
     std::vector<Vec2> destinations;
     BehaviourGraph graph;
@@ -76,7 +83,8 @@ protected:
     HideAndSeekEnemy()
     {
         model.LevelBounds = {-20, -10, 20, 10};
-        context.Install(injector, timer, manager, config, model, level);
+        config.ParamsMap[Config::GameParam::Speed] = 5;
+        context.Install(injector, timer, manager, config, model, level, joystick);
         context.ApplyInstall();
     }
     ~HideAndSeekEnemy() override { manager.Dispose(); }
@@ -102,6 +110,7 @@ protected:
     Config::GameConfig config;
     GameModel model;
     LevelView level;
+    Joystick joystick;
 };
 
 TEST_F(HideAndSeekEnemy, ASeekerWalksToTheNearestNoiseForgetsItWaitsTurnsBackAndRoams)
@@ -180,6 +189,57 @@ TEST_F(HideAndSeekEnemy, ACaughtHiderStopsAndTheSeekerWorksOn)
     EXPECT_FALSE(hider.agentEnabled);
     EXPECT_FALSE(hider.graph.enabled);
     EXPECT_TRUE(seeker.graph.enabled);
+}
+
+TEST_F(HideAndSeekEnemy, AFreedHiderKeepsHidingButACaughtPlayerStaysCaught)
+{
+    FakeUnit& seeker = Unit(Loop(TimeNode(5)));
+    FakeUnit& hider = Unit(Loop(TimeNode(5)));
+    FakeUnit& player = Unit();
+    manager.CreateEnemy(hider, true);
+    manager.CreatePlayer(player, true);
+    manager.CreateEnemy(seeker, false);
+    hider.visible = false;
+    manager.Kill(hider);
+    EXPECT_TRUE(hider.visible) << "a caught unit shows";
+    hider.visible = false;
+
+    manager.Rescue(hider);
+    EXPECT_EQ(manager.EnemiesCount(), 2);
+    EXPECT_FALSE(hider.visible);
+    EXPECT_TRUE(hider.agentEnabled);
+    EXPECT_TRUE(hider.victim);
+
+    seeker.seen = &player;
+    Frame({&seeker, &hider});
+    ASSERT_TRUE(manager.Player()->IsDied());
+    manager.Rescue(player);
+    EXPECT_TRUE(manager.Player()->IsDied());
+    EXPECT_FALSE(player.victim);
+    manager.Player()->Dispose();
+}
+
+TEST_F(HideAndSeekEnemy, ThePlayerFollowsTheStickAndASeekingPlayerCatches)
+{
+    FakeUnit& player = Unit();
+    FakeUnit& hider = Unit(Loop(TimeNode(5)));
+    manager.CreateEnemy(hider, true);
+    manager.CreatePlayer(player, false);
+    EXPECT_TRUE(player.player);
+    EXPECT_FALSE(hider.player);
+
+    joystick = {true, 0, 1};
+    Frame({&hider});
+    EXPECT_EQ(player.animation, AnimationType::Walk);
+    EXPECT_NEAR(player.position.y, 5 * kFrameSeconds, 1e-4);
+    EXPECT_NEAR(player.position.x, 0, 1e-5);
+
+    joystick.IsTouched = false;
+    player.seen = &hider;
+    Frame({&hider});
+    EXPECT_EQ(player.animation, AnimationType::Idle);
+    EXPECT_EQ(hider.animation, AnimationType::Died);
+    EXPECT_EQ(manager.EnemiesCount(), 0);
 }
 
 }
