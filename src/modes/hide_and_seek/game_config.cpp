@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/json.h"
+#include "engine/core/data_file.h"
 
 namespace bonko::HideAndSeek::Config {
 
@@ -58,7 +58,11 @@ GameConfig::GameConfig()
 
 GameConfig GameConfig::Parse(std::string_view text)
 {
-    const Json json = Json::Parse(text, std::string(Name));
+    return Read(Json::Parse(text, std::string(Name)));
+}
+
+GameConfig GameConfig::Read(const Json& json)
+{
     json.AllowOnly({"ParamsMap"});
     GameConfig config;
     for (const auto& [key, value] : json["ParamsMap"].Members())
@@ -72,6 +76,12 @@ float GameConfig::GetValue(GameParam param) const
     if (found == ParamsMap.end())
         throw std::out_of_range(std::string(NameOf(param)));
     return static_cast<float>(found->second);
+}
+
+GameConfig LoadConfig()
+{
+    const auto file = Resources::Load<DataFile>("hide_and_seek/" + std::string(GameConfig::Name));
+    return file ? GameConfig::Read(file->json) : GameConfig();
 }
 
 }

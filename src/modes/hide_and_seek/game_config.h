@@ -3,6 +3,8 @@
 #include <map>
 #include <string_view>
 
+#include "base/json.h"
+
 namespace bonko::HideAndSeek::Config {
 
 /// The mode's tuning parameters.
@@ -33,11 +35,15 @@ public:
     /// The defaults with the members of the text's "ParamsMap" laid over them; a member is a parameter's name or
     /// number. Throws `JsonError` for bad JSON or an unknown parameter.
     static GameConfig Parse(std::string_view text);
+    static GameConfig Read(const Json& json);
 
     /// Throws `std::out_of_range`, naming the parameter, for one missing from the table.
     float GetValue(GameParam param) const;
 
     std::map<GameParam, double> ParamsMap;
 };
+
+/// The table of the mode's data file "hide_and_seek/config", or the defaults when there is none.
+GameConfig LoadConfig();
 
 }

@@ -42,6 +42,13 @@ TEST(HideAndSeekLevelNames, ReadTheNumberOutOfALevelScene)
 
 class HideAndSeekProgress : public EngineTest {};
 
+TEST_F(HideAndSeekProgress, TheShippedConfigMakesThePlayerAsQuickAsTheOthers)
+{
+    const GameConfig config = Config::LoadConfig();
+    EXPECT_NEAR(config.GetValue(GameParam::Speed), config.GetValue(GameParam::EnemySpeed), 1);
+    EXPECT_EQ(config.ParamsMap.size(), 13u);
+}
+
 TEST_F(HideAndSeekProgress, TheSavedLevelStartsAtOneAndRisesWithoutLimit)
 {
     EXPECT_EQ(GameModel::Load().Level, 1);
