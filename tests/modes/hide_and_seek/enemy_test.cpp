@@ -6,6 +6,7 @@
 #include "modes/hide_and_seek/enemy/enemy_controller.h"
 #include "modes/hide_and_seek/enemy/nodes.h"
 #include "modes/hide_and_seek/game_manager.h"
+#include "modes/hide_and_seek/level/hear_steps_manager.h"
 #include "modes/hide_and_seek/level_view.h"
 #include "modes/hide_and_seek/player/joystick_state.h"
 #include "modes/hide_and_seek/player/player_controller.h"
@@ -240,6 +241,47 @@ TEST_F(HideAndSeekEnemy, ThePlayerFollowsTheStickAndASeekingPlayerCatches)
     EXPECT_EQ(player.animation, AnimationType::Idle);
     EXPECT_EQ(hider.animation, AnimationType::Died);
     EXPECT_EQ(manager.EnemiesCount(), 0);
+}
+
+TEST_F(HideAndSeekEnemy, HidersThatStartToWalkMakeNoiseAndEveryAIUnitLeavesAMark)
+{
+    FakeUnit& player = Unit();
+    FakeUnit& hider = Unit();
+    FakeUnit& seeker = Unit();
+    hider.victim = true;
+    hider.position = {3, 4};
+    level.Units = {&player, &hider, &seeker};
+    int marks = 0;
+    HearStepsManager steps(true, [&](const UnitBody&) { ++marks; });
+    injector.Inject(&steps);
+    steps.Mediate(level);
+    std::vector<Vec3> noises;
+    struct Ear {
+        std::vector<Vec3>* noises;
+        void Heard(Vec3 at) { noises->push_back(at); }
+    } ear{&noises};
+    manager.UNIT_SOUND.Add({&ear, &Ear::Heard});
+
+    hider.animation = AnimationType::Walk;
+    Frame({});
+    EXPECT_TRUE(noises.empty()) << "nothing counts before the player's controller exists";
+    manager.CreatePlayer(player, false);
+    hider.animation = AnimationType::Idle;
+    Frame({});
+
+    for (FakeUnit* unit : {&player, &hider, &seeker})
+        unit->animation = AnimationType::Walk;
+    Frame({});
+    Frame({});
+    EXPECT_EQ(noises, std::vector<Vec3>{Vec3(3, 0, 4)});
+    EXPECT_EQ(marks, 2);
+
+    steps.Unmediate();
+    hider.animation = AnimationType::Idle;
+    Frame({});
+    hider.animation = AnimationType::Walk;
+    Frame({});
+    EXPECT_EQ(noises.size(), 1u);
 }
 
 }
