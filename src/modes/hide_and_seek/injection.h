@@ -35,6 +35,13 @@ public:
     {
         (Put(Entry{typeid(objects), MostDerived(objects), AsInjectable(objects)}), ...);
     }
+    /// The object under the class `As`, one of its bases: for a collaborator that has stand-ins, such as the
+    /// level's physics.
+    template <class As, class T>
+    void InstallAs(T& object)
+    {
+        Put(Entry{typeid(As), static_cast<As*>(&object), AsInjectable(object)});
+    }
     template <class... Ts>
     void Uninstall(Ts&... objects)
     {

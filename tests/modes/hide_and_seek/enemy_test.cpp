@@ -7,6 +7,8 @@
 #include "modes/hide_and_seek/enemy/nodes.h"
 #include "modes/hide_and_seek/game_manager.h"
 #include "modes/hide_and_seek/level/hear_steps_manager.h"
+#include "modes/hide_and_seek/level/level_physics.h"
+#include "modes/hide_and_seek/level/rescue_units_manager.h"
 #include "modes/hide_and_seek/level_view.h"
 #include "modes/hide_and_seek/player/joystick_state.h"
 #include "modes/hide_and_seek/player/player_controller.h"
@@ -282,6 +284,63 @@ TEST_F(HideAndSeekEnemy, HidersThatStartToWalkMakeNoiseAndEveryAIUnitLeavesAMark
     hider.animation = AnimationType::Walk;
     Frame({});
     EXPECT_EQ(noises.size(), 1u);
+}
+
+/// Hiders touch what lies within their reach.
+struct FakePhysics : LevelPhysics {
+    std::optional<UnitBody*> FirstVictimNear(Vec2 at, float radius) const override
+    {
+        for (UnitBody* unit : *units) {
+            if (unit->IsVictim() && glm::distance(unit->Position(), at) < radius)
+                return unit;
+        }
+        return std::nullopt;
+    }
+    float RadiusOf(const UnitBody&) const override { return 0.5f; }
+    const std::vector<UnitBody*>* units;
+};
+
+TEST_F(HideAndSeekEnemy, AHiderFreesACaughtOneForCoinsAndNoiseThenWaitsToFreeItAgain)
+{
+    FakeUnit& seeker = Unit();
+    FakeUnit& caught = Unit(Loop(TimeNode(5)));
+    FakeUnit& rescuer = Unit(Loop(TimeNode(5)));
+    level.Units = {&seeker, &caught, &rescuer};
+    FakePhysics physics;
+    physics.units = &level.Units;
+    context.InstallAs<LevelPhysics>(physics);
+    RescueUnitsManager rescue;
+    injector.Inject(&rescue);
+    rescue.Mediate(level);
+    manager.CreateEnemy(caught, true);
+    manager.CreateEnemy(rescuer, true);
+    std::vector<std::pair<UnitBody*, int>> credits;
+    struct Purse {
+        std::vector<std::pair<UnitBody*, int>>* credits;
+        void Collected(UnitBody* unit, int value) { credits->push_back({unit, value}); }
+    } purse{&credits};
+    manager.COINS_COLLECTED.Add({&purse, &Purse::Collected});
+
+    caught.position = {0, 0}, rescuer.position = {0.3f, 0};
+    manager.Kill(caught);
+    RunSeconds(3);
+    Frame({});
+    Frame({});
+    EXPECT_EQ(caught.animation, AnimationType::Idle) << "freed";
+    EXPECT_EQ(manager.EnemiesCount(), 2);
+    EXPECT_EQ(credits, (std::vector<std::pair<UnitBody*, int>>{{&rescuer, 10}}));
+
+    manager.Kill(caught);
+    RunSeconds(2.5f);
+    Frame({});
+    Frame({});
+    EXPECT_EQ(caught.animation, AnimationType::Died) << "too soon";
+    RunSeconds(0.6f);
+    Frame({});
+    Frame({});
+    EXPECT_EQ(caught.animation, AnimationType::Idle);
+    EXPECT_EQ(credits.size(), 2u);
+    rescue.Unmediate();
 }
 
 }
