@@ -5,21 +5,9 @@
 
 namespace bonko::HideAndSeek {
 
-void HearStepsManager::Inject(Injection::Injector& injector)
-{
-    injector.Fill(_timer);
-    injector.Fill(_gameManager);
-}
-
-void HearStepsManager::Show()
+void HearStepsManager::OnShow()
 {
     _animations.assign(_view->Units.size(), AnimationType::Idle);
-    _timer->POST_TICK.Add({this, &HearStepsManager::OnPostTick});
-}
-
-void HearStepsManager::Hide()
-{
-    _timer->POST_TICK.Remove({this, &HearStepsManager::OnPostTick});
 }
 
 void HearStepsManager::OnPostTick()

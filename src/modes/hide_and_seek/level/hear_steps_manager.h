@@ -3,35 +3,25 @@
 #include <functional>
 #include <vector>
 
-#include "modes/hide_and_seek/level_view.h"
-#include "modes/hide_and_seek/mediator.h"
-#include "modes/hide_and_seek/timer.h"
+#include "modes/hide_and_seek/level/level_tick_mediator.h"
 #include "modes/hide_and_seek/unit_body.h"
 
 namespace bonko::HideAndSeek {
 
-class GameManager;
-
 /// Turns footsteps into noise that the seekers hear: a hider makes a noise each time it starts to walk. In a seek
 /// match each AI unit that starts to walk also leaves a mark, for the player to track.
-class HearStepsManager : public Core::UI::Mediator<LevelView> {
+class HearStepsManager : public LevelTickMediator {
 public:
     using PlaceMark = std::function<void(const UnitBody&)>;
 
     explicit HearStepsManager(bool isShowEffects, PlaceMark placeMark = {})
         : _isShowEffects(isShowEffects), placeMark(std::move(placeMark))
     {}
-    void Inject(Injection::Injector& injector) override;
-
-protected:
-    void Show() override;
-    void Hide() override;
 
 private:
-    void OnPostTick();
+    void OnShow() override;
+    void OnPostTick() override;
 
-    Core::Timer* _timer = nullptr;
-    GameManager* _gameManager = nullptr;
     bool _isShowEffects;
     PlaceMark placeMark;
     /// Each unit's animation at the previous step.

@@ -11,21 +11,14 @@ using Config::GameParam;
 
 void RescueUnitsManager::Inject(Injection::Injector& injector)
 {
-    injector.Fill(_timer);
-    injector.Fill(_gameManager);
+    LevelTickMediator::Inject(injector);
     injector.Fill(_config);
     injector.Fill(_physics);
 }
 
-void RescueUnitsManager::Show()
+void RescueUnitsManager::OnShow()
 {
     _lastRescueTime.assign(_view->Units.size(), 0);
-    _timer->POST_TICK.Add({this, &RescueUnitsManager::OnPostTick});
-}
-
-void RescueUnitsManager::Hide()
-{
-    _timer->POST_TICK.Remove({this, &RescueUnitsManager::OnPostTick});
 }
 
 void RescueUnitsManager::OnPostTick()
