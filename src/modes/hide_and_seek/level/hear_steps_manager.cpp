@@ -1,0 +1,32 @@
+#include "modes/hide_and_seek/level/hear_steps_manager.h"
+
+#include "modes/hide_and_seek/game_manager.h"
+#include "modes/hide_and_seek/player/player_controller.h"
+
+namespace bonko::HideAndSeek {
+
+void HearStepsManager::OnShow()
+{
+    _animations.assign(_view->Units.size(), AnimationType::Idle);
+}
+
+void HearStepsManager::OnPostTick()
+{
+    if (!_gameManager->Player())
+        return;
+    for (size_t index = 0; index < _view->Units.size(); ++index) {
+        const UnitBody& unit = *_view->Units[index];
+        const AnimationType animation = unit.Animation();
+        if (animation == AnimationType::Walk && _animations[index] != AnimationType::Walk) {
+            if (_isShowEffects && !unit.IsPlayer() && placeMark)
+                placeMark(unit);
+            if (unit.IsVictim()) {
+                const Vec2 at = unit.Position();
+                _gameManager->FireSound({at.x, 0, at.y});
+            }
+        }
+        _animations[index] = animation;
+    }
+}
+
+}

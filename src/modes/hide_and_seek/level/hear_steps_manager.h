@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "modes/hide_and_seek/level/level_tick_mediator.h"
+#include "modes/hide_and_seek/unit_body.h"
+
+namespace bonko::HideAndSeek {
+
+/// Turns footsteps into noise that the seekers hear: a hider makes a noise each time it starts to walk. In a seek
+/// match each AI unit that starts to walk also leaves a mark, for the player to track.
+class HearStepsManager : public LevelTickMediator {
+public:
+    using PlaceMark = std::function<void(const UnitBody&)>;
+
+    explicit HearStepsManager(bool isShowEffects, PlaceMark placeMark = {})
+        : _isShowEffects(isShowEffects), placeMark(std::move(placeMark))
+    {}
+
+private:
+    void OnShow() override;
+    void OnPostTick() override;
+
+    bool _isShowEffects;
+    PlaceMark placeMark;
+    /// Each unit's animation at the previous step.
+    std::vector<AnimationType> _animations;
+};
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/math.h"
+#include "framework/util/one_listener.h"
+
+namespace bonko::HideAndSeek {
+
+/// The saved progress: the level that the player is on, from 1 and without end.
+namespace HideAndSeekDI {
+/// Number of level scenes; beyond it a level plays a random one of them.
+inline constexpr int MAX_LEVEL = 14;
+int CurrentLevel();
+void IncreaseCurrentLevel();
+void SetCurrentLevel(int level);
+}
+
+/// The level and the state of one match.
+class GameModel {
+public:
+    /// A model of the saved level, not timed out.
+    static GameModel Load();
+    void Save() const;
+
+    int Level = 1;
+    bool IsTimeOut = false;
+    /// Smallest x, smallest z, largest x, largest z of the level's navigation mesh.
+    Vec4 LevelBounds{};
+    OneListener<> Changed;
+};
+
+/// The level number in a level scene's name: "HideAndSeek_Level12" is 12. Throws for a name without one.
+namespace GetLevelFromSceneName {
+int Get(std::string_view sceneName);
+}
+
+/// The level scene's name for a level number.
+std::string LevelSceneName(int number);
+
+}
