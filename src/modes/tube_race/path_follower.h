@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/paths/spline_path.h"
+#include "modes/tube_race/flight.h"
+#include "modes/tube_race/motion.h"
+
+namespace bonko::TubeRace {
+
+/// The player's vehicle on the race path: it rides the tube's surface at its deviation, flies off the wall past the
+/// threshold and lands with a boost. Steps in the late pass, after the steering has written the deviation.
+class PathFollower : public Component {
+public:
+    /// The layer of the track's surface.
+    static constexpr int kTrackLayer = 9;
+
+    Ref<SplinePath> racePath;
+    EndOfPath endOfPathMode = EndOfPath::Loop;
+    Motion motion;
+    /// The body placed on the surface; the object's first child unless set.
+    Ref<Object> Car;
+
+    void StartFly();
+    bool rising() const { return rise.has_value(); }
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnLateUpdate() override;
+
+    void PreRaceStep();
+    void OnPathStep(float dt);
+    void FlightStep(float dt);
+    void Land();
+    /// Places the root on the path at the travelled distance, without roll.
+    Quat PlaceRoot();
+    std::optional<Vec3> SurfaceBelow(float offsetFromGround) const;
+    bool FindsLand() const;
+
+    std::optional<Rise> rise;
+    /// Real time left of the landing boost.
+    float boostLeft = 0;
+    Vec3 childSavedPosition{0.0f};
+};
+
+}
