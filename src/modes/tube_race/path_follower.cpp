@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/physics/queries.h"
+#include "modes/tube_race/player.h"
 #include "modes/tube_race/tuning.h"
 
 namespace bonko::TubeRace {
@@ -107,6 +108,8 @@ void PathFollower::StartFly()
     object().SetRotation(Euler(0, yaw, 0));
     motion.onPath = false;
     motion.istransation = true;
+    if (playerControl)
+        playerControl->DisallowControl();
     rise.emplace(motion, object().position(), Car ? Car->position() : object().position());
 }
 
@@ -144,6 +147,8 @@ void PathFollower::Land()
     const Vec3 car = Car ? Car->position() : object().position();
     motion.deviation = LandDeviation(car, racePath->PointAt(motion.distanceTravelled, endOfPathMode),
                                      Car ? Car->forward() : object().forward());
+    if (playerControl)
+        playerControl->steering.targetDeviation = motion.deviation;
     PlaceRoot();
     childSavedPosition = SurfaceBelow(WallOffset(motion.deviation)).value_or(car);
     motion.onPath = true;

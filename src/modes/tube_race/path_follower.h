@@ -9,6 +9,8 @@
 
 namespace bonko::TubeRace {
 
+class Player;
+
 /// The player's vehicle on the race path: it rides the tube's surface at its deviation, flies off the wall past the
 /// threshold and lands with a boost. Steps in the late pass, after the steering has written the deviation.
 class PathFollower : public Component {
@@ -21,6 +23,8 @@ public:
     Motion motion;
     /// The body placed on the surface; the object's first child unless set.
     Ref<Object> Car;
+    /// The steering, paused by a take-off and told where a landing resumes.
+    Ref<Player> playerControl;
 
     void StartFly();
     bool rising() const { return rise.has_value(); }

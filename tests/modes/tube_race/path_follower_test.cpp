@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "modes/tube_race/path_follower.h"
+#include "modes/tube_race/player.h"
 #include "modes/tube_race/tuning.h"
 #include "support/engine_test.h"
 
@@ -28,6 +30,10 @@ protected:
         vehicle.AddChild("Car");
         follower = vehicle.Add<PathFollower>();
         follower->racePath = racePath;
+        steering = vehicle.Add<Player>();
+        steering->_movements = follower;
+        steering->steering.dragControl = Tuning::kDragControl;
+        follower->playerControl = steering;
         Motion& motion = follower->motion;
         motion.MaxSpeed = Tuning::kMaxSpeed;
         motion.acclearionRate = Tuning::kAcceleration;
@@ -41,10 +47,30 @@ protected:
 
     Ref<SplinePath> racePath;
     Ref<PathFollower> follower;
+    Ref<Player> steering;
 };
+
+TEST_F(TubeRacePathFollowerTest, ATouchStartsTheRaceAndADragOfAHundredAndFiftyPixelsRidesHalfwayUpTheRightWall)
+{
+    Input::FeedTouchDown(0, {100, 300});
+    RunFrames();
+    EXPECT_TRUE(follower->motion.isStart);
+    for (int frame = 1; frame <= 30; ++frame) {
+        Input::FeedTouchMove(0, {100 + 5.0f * frame, 300});
+        RunFrames();
+    }
+    RunSeconds(1);
+    EXPECT_NEAR(follower->motion.deviation, 0.5f, 0.02f);
+    EXPECT_NEAR(follower->Car->position().x, 0.5f * Tuning::kTobogganWidth / 2, 0.1f);
+
+    Input::FeedTouchUp(0, {250, 300});
+    RunSeconds(3);
+    EXPECT_LT(follower->motion.deviation, 0.1f);
+}
 
 TEST_F(TubeRacePathFollowerTest, AStartedVehicleRidesTheSurfaceAtItsDeviationAndWaitsBeforeTheStart)
 {
+    steering->_movements = nullptr;
     RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(follower->motion.distanceTravelled, 0);
 
@@ -62,12 +88,14 @@ TEST_F(TubeRacePathFollowerTest, AStartedVehicleRidesTheSurfaceAtItsDeviationAnd
 
 TEST_F(TubeRacePathFollowerTest, PastTheThresholdItFliesAndLandsOnTheTrackWithABoostThatEndsOnTheFixedCap)
 {
+    steering->_movements = nullptr;
     follower->motion.isStart = true;
     RunSeconds(1);
     follower->motion.deviation = 0.95f;
     RunFrames();
     EXPECT_FALSE(follower->motion.onPath);
     EXPECT_TRUE(follower->rising());
+    EXPECT_FALSE(steering->steering.permitControl);
 
     float highest = 0;
     ASSERT_TRUE(RunUntil(
