@@ -2,24 +2,11 @@
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "engine/physics/queries.h"
 #include "modes/tube_race/player.h"
+#include "modes/tube_race/track_surface.h"
 #include "modes/tube_race/tuning.h"
 
 namespace bonko::TubeRace {
-namespace {
-
-constexpr float kSurfaceRayHeight = 1;
-constexpr float kSurfaceRayLength = 5;
-
-Ref<Collider> Cast(Vec3 origin, Vec3 direction, float length)
-{
-    const auto hit = Physics::Raycast({origin, direction}, length, MaskOf(PathFollower::kTrackLayer));
-    return hit ? hit->collider : Ref<Collider>();
-}
-
-}
-
 void PathFollower::OnCreate()
 {
     if (!Car && object().childCount() > 0)
@@ -59,19 +46,7 @@ void PathFollower::OnLateUpdate()
 
 Quat PathFollower::PlaceRoot()
 {
-    const Vec3 path = EulerAngles(racePath->RotationAt(motion.distanceTravelled, endOfPathMode));
-    object().SetPosition(racePath->PointAt(motion.distanceTravelled, endOfPathMode));
-    object().SetRotation(Euler(path.x, path.y, 0));
-    return Euler(path.x, path.y, WallRoll(motion.deviation));
-}
-
-std::optional<Vec3> PathFollower::SurfaceBelow(float offsetFromGround) const
-{
-    const Vec3 origin = object().position() + object().right() * SideOffset(motion) + kUp * kSurfaceRayHeight;
-    const auto hit = Physics::Raycast({origin, -kUp}, kSurfaceRayLength, MaskOf(kTrackLayer));
-    if (!hit)
-        return std::nullopt;
-    return hit->point + hit->normal * offsetFromGround;
+    return PlaceOnPath(object(), *racePath, motion, endOfPathMode);
 }
 
 void PathFollower::PreRaceStep()
@@ -81,7 +56,7 @@ void PathFollower::PreRaceStep()
     PlaceRoot();
     const PreRacePose pose = PoseBeforeStart(motion.deviation);
     const Vec3 path = EulerAngles(object().rotation());
-    if (const auto at = SurfaceBelow(pose.offsetFromGround); at && Car) {
+    if (const auto at = SurfaceBelow(object(), motion, pose.offsetFromGround); at && Car) {
         Car->SetPosition(*at);
         Car->SetRotation(Euler(path.x, path.y + pose.yawOffset, pose.roll));
     }
@@ -92,7 +67,7 @@ void PathFollower::OnPathStep(float dt)
     AdvanceOnPath(motion, dt);
     const Quat body = PlaceRoot();
     if (Car) {
-        if (const auto at = SurfaceBelow(WallOffset(motion.deviation)))
+        if (const auto at = SurfaceBelow(object(), motion, WallOffset(motion.deviation)))
             Car->SetPose({*at, body});
         else if (motion.landed)
             Car->SetPose({childSavedPosition, body});
@@ -137,7 +112,7 @@ void PathFollower::FlightStep(float dt)
 bool PathFollower::FindsLand() const
 {
     const Vec3 at = object().position();
-    return Cast(at, -kUp, kProbeDown) || Cast(at, kUp, kProbeUp);
+    return TrackWithin(at, -kUp, kProbeDown) || TrackWithin(at, kUp, kProbeUp);
 }
 
 void PathFollower::Land()
@@ -150,7 +125,7 @@ void PathFollower::Land()
     if (playerControl)
         playerControl->steering.targetDeviation = motion.deviation;
     PlaceRoot();
-    childSavedPosition = SurfaceBelow(WallOffset(motion.deviation)).value_or(car);
+    childSavedPosition = SurfaceBelow(object(), motion, WallOffset(motion.deviation)).value_or(car);
     motion.onPath = true;
     motion.landed = true;
     motion.istransation = false;

@@ -15,9 +15,6 @@ class Player;
 /// threshold and lands with a boost. Steps in the late pass, after the steering has written the deviation.
 class PathFollower : public Component {
 public:
-    /// The layer of the track's surface.
-    static constexpr int kTrackLayer = 9;
-
     Ref<SplinePath> racePath;
     EndOfPath endOfPathMode = EndOfPath::Loop;
     Motion motion;
@@ -38,9 +35,7 @@ private:
     void OnPathStep(float dt);
     void FlightStep(float dt);
     void Land();
-    /// Places the root on the path at the travelled distance, without roll.
     Quat PlaceRoot();
-    std::optional<Vec3> SurfaceBelow(float offsetFromGround) const;
     bool FindsLand() const;
 
     std::optional<Rise> rise;

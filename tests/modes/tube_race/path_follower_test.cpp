@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "modes/tube_race/path_follower.h"
 #include "modes/tube_race/player.h"
+#include "modes/tube_race/track_surface.h"
 #include "modes/tube_race/tuning.h"
 #include "support/engine_test.h"
 
@@ -17,7 +18,7 @@ protected:
     TubeRacePathFollowerTest()
     {
         Object& floor = Object::Create("Track");
-        floor.layer = PathFollower::kTrackLayer;
+        floor.layer = kTrackLayer;
         floor.SetPosition({0, -0.5f, 200});
         floor.Add<BoxCollider>(Vec3{40, 1, 400});
 
