@@ -7,22 +7,16 @@
 #include "modes/tube_race/tuning.h"
 
 namespace bonko::TubeRace {
+
 void PathFollower::OnCreate()
 {
-    if (!Car && object().childCount() > 0)
-        Car = object().child(0);
+    if (!Car)
+        Car = FirstChild(object());
 }
 
 void PathFollower::OnFirstFrame()
 {
-    motion.landBoost = false;
-    motion.isStart = false;
-    motion.canFly = true;
-    if (!racePath)
-        return;
-    motion.distanceTravelled = motion.startDistance;
-    object().SetPosition(racePath->PointAt(motion.distanceTravelled, endOfPathMode));
-    object().SetRotation(kNoRotation);
+    StandAtStart(object(), racePath.get(), motion, endOfPathMode);
 }
 
 void PathFollower::OnLateUpdate()

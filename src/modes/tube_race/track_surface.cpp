@@ -11,6 +11,23 @@ constexpr float kSurfaceRayLength = 5;
 
 }
 
+Ref<Object> FirstChild(Object& root)
+{
+    return root.childCount() > 0 ? Ref<Object>(root.child(0)) : Ref<Object>();
+}
+
+void StandAtStart(Object& root, const SplinePath* path, Motion& motion, EndOfPath end)
+{
+    motion.landBoost = false;
+    motion.isStart = false;
+    motion.canFly = true;
+    if (!path)
+        return;
+    motion.distanceTravelled = motion.startDistance;
+    root.SetPosition(path->PointAt(motion.distanceTravelled, end));
+    root.SetRotation(kNoRotation);
+}
+
 Quat PlaceOnPath(Object& root, const SplinePath& path, const Motion& motion, EndOfPath end)
 {
     const Vec3 angles = EulerAngles(path.RotationAt(motion.distanceTravelled, end));

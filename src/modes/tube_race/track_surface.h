@@ -11,6 +11,12 @@ namespace bonko::TubeRace {
 /// The layer of the track's surface.
 inline constexpr int kTrackLayer = 9;
 
+/// The vehicle's body, its first child.
+Ref<Object> FirstChild(Object& root);
+
+/// Waits on the start line at the start distance, unrotated, until the race starts; no path leaves it where it is.
+void StandAtStart(Object& root, const SplinePath* path, Motion& motion, EndOfPath end);
+
 /// Places the root on the path at its travelled distance, without roll. Gives the body's rotation: the path's pitch
 /// and yaw, rolled onto the wall at the deviation.
 Quat PlaceOnPath(Object& root, const SplinePath& path, const Motion& motion, EndOfPath end);

@@ -2,10 +2,9 @@
 
 #include "engine/core/object.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
+#include "modes/tube_race/flat_track.h"
 #include "modes/tube_race/path_follower.h"
 #include "modes/tube_race/player.h"
-#include "modes/tube_race/track_surface.h"
 #include "modes/tube_race/tuning.h"
 #include "support/engine_test.h"
 
@@ -17,15 +16,7 @@ class TubeRacePathFollowerTest : public EngineTest {
 protected:
     TubeRacePathFollowerTest()
     {
-        Object& floor = Object::Create("Track");
-        floor.layer = kTrackLayer;
-        floor.SetPosition({0, -0.5f, 200});
-        floor.Add<BoxCollider>(Vec3{40, 1, 400});
-
-        Object& path = Object::Create("Path");
-        racePath = path.Add<SplinePath>();
-        const Vec3 points[] = {{0, 2, 0}, {0, 2, 150}, {0, 2, 400}};
-        racePath->SetPoints(points);
+        racePath = LayFlatTrack(400);
 
         Object& vehicle = Object::Create("Vehicle");
         vehicle.AddChild("Car");
