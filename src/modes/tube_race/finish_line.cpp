@@ -2,7 +2,7 @@
 
 namespace bonko::TubeRace {
 
-Finish::Arrival Finish::Cross(Motion& vehicle, float slotDistance)
+FinishOrder::Arrival FinishOrder::Cross(Motion& vehicle, float slotDistance)
 {
     const int place = ++playerCount;
     const FinishPlace finish = FinishPlaceOf(place);

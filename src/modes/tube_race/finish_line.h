@@ -7,7 +7,7 @@
 // comes and a lane to drift to.
 namespace bonko::TubeRace {
 
-class Finish {
+class FinishOrder {
 public:
     /// Vehicles across so far.
     int playerCount = 0;

@@ -7,12 +7,12 @@ namespace {
 
 TEST(TubeRaceFinishTest, ThirdAcrossParksInTheThirdSlotAtThirtyOneAndOnlyTheFirstPlaysTheEffect)
 {
-    Finish finish;
+    FinishOrder finish;
     Motion first, second, third;
     third.MaxSpeed = 60;
     EXPECT_TRUE(finish.Cross(first, 500).playsFinishParticle);
     EXPECT_FALSE(finish.Cross(second, 504).playsFinishParticle);
-    const Finish::Arrival arrival = finish.Cross(third, 508);
+    const FinishOrder::Arrival arrival = finish.Cross(third, 508);
     EXPECT_EQ(arrival.place, 3);
     EXPECT_FLOAT_EQ(arrival.lane, 0.3f);
     EXPECT_FALSE(arrival.playsFinishParticle);
