@@ -32,17 +32,6 @@ Motion AIPathFollower::Defaults()
     return motion;
 }
 
-void AIPathFollower::OnCreate()
-{
-    if (!Car)
-        Car = FirstChild(object());
-}
-
-void AIPathFollower::OnFirstFrame()
-{
-    StandAtStart(object(), racePath.get(), motion, endOfPathMode);
-}
-
 void AIPathFollower::OnLateUpdate()
 {
     const float dt = Time::deltaTime();
@@ -65,6 +54,7 @@ void AIPathFollower::OnLateUpdate()
     } else if (racePath && !motion.istransation && motion.isStart) {
         OnPathStep(dt);
     }
+    StepEffects(dt);
     RecordDeviation(motion);
     if (motion.isfinish)
         motion.deviation = Lerp(motion.deviation, 0.0f, dt * kFinishedCentring);

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/paths/spline_path.h"
-#include "modes/tube_race/motion.h"
+#include "modes/tube_race/follower.h"
 #include "modes/tube_race/tuning.h"
 
 namespace bonko::TubeRace {
 
 /// An opponent's vehicle on the race path. It moves as the player's does, but its flight is a tween and its landing
 /// sets it back in the tube's centre without a boost. It starts on the player's first press.
-class AIPathFollower : public Component {
+class AIPathFollower : public PathFollowerBase {
 public:
-    Ref<SplinePath> racePath;
-    EndOfPath endOfPathMode = EndOfPath::Stop;
-    Motion motion = Defaults();
-    /// The object's first child unless set.
-    Ref<Object> Car;
+    AIPathFollower() : PathFollowerBase(EndOfPath::Stop, Defaults(), false) {}
 
     /// Off the wall, or rammed during the player's boost: thrown sideways and ahead.
     void StartFly();
@@ -27,8 +21,6 @@ public:
 private:
     static Motion Defaults();
 
-    void OnCreate() override;
-    void OnFirstFrame() override;
     void OnLateUpdate() override;
 
     void Fly(Vec3 push);

@@ -5,14 +5,10 @@
 // How a vehicle moves along the race path, apart from the scene: the player's and the opponents' followers share it.
 namespace bonko::TubeRace {
 
-/// What the player's and the opponents' followers have in common.
-struct PathFollowerBase {
+/// A follower's state along the path. The defaults are the components' own; a level sets the raceable ones.
+struct Motion {
     /// False during a flight.
     bool onPath = true;
-};
-
-/// A follower's state along the path. The defaults are the components' own; a level sets the raceable ones.
-struct Motion : PathFollowerBase {
     float speed = 5;
     float MaxSpeed = 7;
     float acclearionRate = 5;

@@ -8,17 +8,6 @@
 
 namespace bonko::TubeRace {
 
-void PathFollower::OnCreate()
-{
-    if (!Car)
-        Car = FirstChild(object());
-}
-
-void PathFollower::OnFirstFrame()
-{
-    StandAtStart(object(), racePath.get(), motion, endOfPathMode);
-}
-
 void PathFollower::OnLateUpdate()
 {
     const float dt = Time::deltaTime();
@@ -35,6 +24,7 @@ void PathFollower::OnLateUpdate()
         if (boostLeft <= 0)
             EndLandingBoost(motion);
     }
+    StepEffects(dt);
     RecordDeviation(motion);
 }
 

@@ -2,10 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/component.h"
-#include "engine/paths/spline_path.h"
 #include "modes/tube_race/flight.h"
-#include "modes/tube_race/motion.h"
+#include "modes/tube_race/follower.h"
 
 namespace bonko::TubeRace {
 
@@ -13,13 +11,10 @@ class Player;
 
 /// The player's vehicle on the race path: it rides the tube's surface at its deviation, flies off the wall past the
 /// threshold and lands with a boost. Steps in the late pass, after the steering has written the deviation.
-class PathFollower : public Component {
+class PathFollower : public PathFollowerBase {
 public:
-    Ref<SplinePath> racePath;
-    EndOfPath endOfPathMode = EndOfPath::Loop;
-    Motion motion;
-    /// The body placed on the surface; the object's first child unless set.
-    Ref<Object> Car;
+    PathFollower() : PathFollowerBase(EndOfPath::Loop, Motion{}, true) {}
+
     /// The steering, paused by a take-off and told where a landing resumes.
     Ref<Player> playerControl;
 
@@ -27,8 +22,6 @@ public:
     bool rising() const { return rise.has_value(); }
 
 private:
-    void OnCreate() override;
-    void OnFirstFrame() override;
     void OnLateUpdate() override;
 
     void PreRaceStep();

@@ -75,5 +75,21 @@ TEST_F(TubeRaceOpponentTest, AnEjectedOpponentIsThrownHighAndLandsBackInTheCentr
     EXPECT_LE(opponent->motion.speed, opponent->motion.MaxSpeed);
 }
 
+TEST_F(TubeRaceOpponentTest, ARearBumpsSpeedFactorLastsItsSecondAndAPushMovesTheVehicleInThePhysicsSteps)
+{
+    Start();
+    opponent->ApplyTempMultiplicator(2, 1);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(opponent->motion.speedMultiplicator, 2);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(opponent->motion.speedMultiplicator, 1);
+
+    driver->SetEnabled(false);
+    const float before = opponent->motion.deviation;
+    opponent->ApplyTempDeviation(0.3f, 0.5f);
+    RunSeconds(0.6f);
+    EXPECT_NEAR(opponent->motion.deviation - before, 0.3f, 0.03f);
+}
+
 }
 }
