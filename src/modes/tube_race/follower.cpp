@@ -22,6 +22,9 @@ void PathFollowerBase::OnCreate()
 
 void PathFollowerBase::OnFirstFrame()
 {
+    // A builder may give the vehicle its body after its follower.
+    if (!Car)
+        Car = FirstChild(object());
     StandAtStart(object(), racePath.get(), motion, endOfPathMode);
 }
 

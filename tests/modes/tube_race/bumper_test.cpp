@@ -5,6 +5,7 @@
 #include "modes/tube_race/ai_path_follower.h"
 #include "modes/tube_race/bumper.h"
 #include "modes/tube_race/path_follower.h"
+#include "modes/tube_race/player_jump.h"
 #include "support/engine_test.h"
 
 namespace bonko::TubeRace {
@@ -72,6 +73,20 @@ TEST_F(TubeRaceBumperTest, APlayerSwervingIntoTheRightSidePushesTheOpponentLeftA
     EXPECT_FALSE(player->motion.deviationModifAuthorization);
     RunSeconds(2.5f);
     EXPECT_NEAR(opponent->motion.deviation - before, -0.3f, 0.02f);
+}
+
+TEST_F(TubeRaceBumperTest, ARampLaunchesOnlyTheVehiclesItLetsJumpAndTurnsAnOpponentsDeviationOver)
+{
+    PlayerJump& ramp = Object::Create("Ramp").Add<PlayerJump>();
+    ramp.canPlayerJump = false;
+    ContactListener& zone = ramp;
+    zone.OnTriggerEnter(*playerBody);
+    EXPECT_TRUE(player->motion.onPath);
+
+    opponent->motion.deviation = 0.4f;
+    zone.OnTriggerEnter(*opponent->Car->Get<Collider>());
+    EXPECT_FALSE(opponent->motion.onPath);
+    EXPECT_FLOAT_EQ(opponent->motion.deviation, -0.4f);
 }
 
 }
