@@ -1,0 +1,128 @@
+#include "modes/tube_race/ai_path_follower.h"
+
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/tween/tween.h"
+#include "modes/tube_race/flight.h"
+#include "modes/tube_race/track_surface.h"
+
+namespace bonko::TubeRace {
+namespace {
+
+constexpr float kRiseSeconds = 1.25f;
+constexpr float kStraightenSeconds = 0.75f;
+constexpr Vec3 kCarAfterRise{0, 0, 0.74f};
+constexpr float kProbeLength = 2;
+constexpr float kBackOnPathSeconds = 0.051f;
+constexpr float kFinishedCentring = 4.5f;
+
+}
+
+Motion AIPathFollower::Defaults()
+{
+    Motion motion;
+    motion.MaxSpeed = 48;
+    motion.acclearionRate = 10;
+    motion.tobogganWidth = Tuning::kTobogganWidth;
+    motion.ejectionThresold = Tuning::kEjectionThreshold;
+    motion.ejectionForce = Tuning::kEjectionForce;
+    motion.flyingSpeed = Tuning::kFlyingSpeed;
+    motion.fallSpeed = Tuning::kFallLimit;
+    return motion;
+}
+
+void AIPathFollower::OnLateUpdate()
+{
+    const float dt = Time::deltaTime();
+    if (Input::pointerDown())
+        motion.isStart = true;
+    if (!motion.isStart && racePath && Car) {
+        PlaceOnPath(object(), *racePath, motion, endOfPathMode);
+        const PreRacePose pose = PoseBeforeStart(motion.deviation);
+        const Vec3 path = EulerAngles(object().rotation());
+        if (const auto at = SurfaceBelow(object(), motion, pose.offsetFromGround))
+            Car->SetPose({*at, Euler(path.x, path.y + pose.yawOffset, pose.roll)});
+    }
+    if (racePath)
+        Accelerate(motion, dt);
+    if (!motion.onPath) {
+        if (motion.istransation)
+            object().SetPosition(GlideDuringRise(motion, object().position(), object().forward(), dt));
+        else
+            FallStep(dt);
+    } else if (racePath && !motion.istransation && motion.isStart) {
+        OnPathStep(dt);
+    }
+    StepEffects(dt);
+    RecordDeviation(motion);
+    if (motion.isfinish)
+        motion.deviation = Lerp(motion.deviation, 0.0f, dt * kFinishedCentring);
+}
+
+void AIPathFollower::OnPathStep(float dt)
+{
+    AdvanceOnPath(motion, dt);
+    const Quat body = PlaceOnPath(object(), *racePath, motion, endOfPathMode);
+    if (Car)
+        if (const auto at = SurfaceBelow(object(), motion, WallOffset(motion.deviation)))
+            Car->SetPose({*at, body});
+    if (WantsEjection(motion))
+        StartFly();
+}
+
+void AIPathFollower::FallStep(float dt)
+{
+    object().SetPosition(Fall(motion, object().position(), object().forward(), object().up(), dt));
+    if (racePath && TrackWithin(object().position(), -kUp, kProbeLength)) {
+        motion.distanceTravelled = racePath->ClosestDistance(object().position());
+        Land();
+    }
+}
+
+void AIPathFollower::StartFly()
+{
+    const float side = motion.deviation >= 0 ? 1.0f : -1.0f;
+    Fly(2 * side * Euler(0, EulerAngles(object().rotation()).y, 0) * kRight + kUp / 1.35f +
+        6.0f * (Car ? Car->forward() : object().forward()));
+}
+
+void AIPathFollower::StartFlyRamp()
+{
+    Fly(kUp / 1.35f + 4.0f * (Car ? Car->forward() : object().forward()));
+}
+
+void AIPathFollower::Fly(Vec3 push)
+{
+    object().SetRotation(Euler(0, EulerAngles(object().rotation()).y, 0));
+    motion.onPath = false;
+    motion.istransation = true;
+    if (!Car) {
+        motion.istransation = false;
+        return;
+    }
+    tween::Move(Car, Car->position() + motion.ejectionForce * push, kRiseSeconds).BindTo(this).OnComplete([this] {
+        object().SetPosition(Car->position());
+        Car->SetLocalPosition(kCarAfterRise);
+        tween::LocalRotate(Car, Vec3(0), kStraightenSeconds);
+        motion.istransation = false;
+    });
+}
+
+void AIPathFollower::Land()
+{
+    tween::Kill(Car);
+    motion.fallSpeed = 0;
+    motion.landBoost = true;
+    motion.deviation = 0;
+    motion.istransation = true;
+    if (racePath)
+        PlaceOnPath(object(), *racePath, motion, endOfPathMode);
+    CallAfter(kBackOnPathSeconds, [this] {
+        motion.onPath = true;
+        motion.istransation = false;
+    });
+    CallAfter(Tuning::kBoostSeconds, [this] { motion.landBoost = false; });
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "modes/tube_race/follower.h"
+#include "modes/tube_race/tuning.h"
+
+namespace bonko::TubeRace {
+
+/// An opponent's vehicle on the race path. It moves as the player's does, but its flight is a tween and its landing
+/// sets it back in the tube's centre without a boost. It starts on the player's first press.
+class AIPathFollower : public PathFollowerBase {
+public:
+    AIPathFollower() : PathFollowerBase(EndOfPath::Stop, Defaults(), false) {}
+
+    /// Off the wall, or rammed during the player's boost: thrown sideways and ahead.
+    void StartFly();
+    /// Off a ramp: straight ahead.
+    void StartFlyRamp();
+    /// Back in the centre of the tube at the travelled distance.
+    void Land();
+
+private:
+    static Motion Defaults();
+
+    void OnLateUpdate() override;
+
+    void Fly(Vec3 push);
+    void OnPathStep(float dt);
+    void FallStep(float dt);
+};
+
+}

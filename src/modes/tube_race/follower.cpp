@@ -1,0 +1,36 @@
+#include "modes/tube_race/follower.h"
+
+#include "engine/core/time.h"
+#include "modes/tube_race/track_surface.h"
+
+namespace bonko::TubeRace {
+
+PathFollowerBase::PathFollowerBase(EndOfPath end, const Motion& start, bool pushHoldsSteering)
+    : endOfPathMode(end), motion(start), pushHoldsSteering(pushHoldsSteering)
+{}
+
+void PathFollowerBase::ApplyTempDeviation(float modification, float duration)
+{
+    effects.TempDeviation(motion, modification, duration, pushHoldsSteering);
+}
+
+void PathFollowerBase::OnCreate()
+{
+    if (!Car)
+        Car = FirstChild(object());
+}
+
+void PathFollowerBase::OnFirstFrame()
+{
+    // A builder may give the vehicle its body after its follower.
+    if (!Car)
+        Car = FirstChild(object());
+    StandAtStart(object(), racePath.get(), motion, endOfPathMode);
+}
+
+void PathFollowerBase::OnPhysicsStep()
+{
+    effects.PhysicsStep(motion, Time::kPhysicsStep);
+}
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "base/math.h"
+
+// The follower of the generated toboggan: it runs along the run's waypoints as a polyline, not a smooth path.
+namespace bonko::TubeRace {
+
+class Movements {
+public:
+    float speed = 1;
+    float speedMultiplicator = 1;
+    int actualWaypoint = 0;
+    Vec3 posOnPath{0.0f};
+    bool onPath = true;
+
+    int nextWaypoint() const { return actualWaypoint + 1; }
+
+    /// One frame along the polyline. A point is passed once the follower's projection reaches the segment's end;
+    /// true on the frame it reaches the last point, after which it never moves again.
+    bool Advance(std::span<const Vec3> totalPath, float dt);
+
+    /// Back on the run after a flight, at the nearest waypoint, the earliest of equals.
+    void LandNear(std::span<const Vec3> totalPath, Vec3 at);
+};
+
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "modes/tube_race/flat_track.h"
+#include "modes/tube_race/path_follower.h"
+#include "modes/tube_race/player.h"
+#include "modes/tube_race/tuning.h"
+#include "support/engine_test.h"
+
+namespace bonko::TubeRace {
+namespace {
+
+/// A flat floor on the track's layer with its top at 0, and a straight race path 2 above it.
+class TubeRacePathFollowerTest : public EngineTest {
+protected:
+    TubeRacePathFollowerTest()
+    {
+        racePath = LayFlatTrack(400);
+
+        Object& vehicle = Object::Create("Vehicle");
+        vehicle.AddChild("Car");
+        follower = vehicle.Add<PathFollower>();
+        follower->racePath = racePath;
+        steering = vehicle.Add<Player>();
+        steering->_movements = follower;
+        steering->steering.dragControl = Tuning::kDragControl;
+        follower->playerControl = steering;
+        Motion& motion = follower->motion;
+        motion.MaxSpeed = Tuning::kMaxSpeed;
+        motion.acclearionRate = Tuning::kAcceleration;
+        motion.tobogganWidth = Tuning::kTobogganWidth;
+        motion.ejectionThresold = Tuning::kEjectionThreshold;
+        motion.ejectionForce = Tuning::kEjectionForce;
+        motion.flyingSpeed = Tuning::kFlyingSpeed;
+        motion.fallSpeed = Tuning::kFallSpeed;
+        RunFrames();
+    }
+
+    Ref<SplinePath> racePath;
+    Ref<PathFollower> follower;
+    Ref<Player> steering;
+};
+
+TEST_F(TubeRacePathFollowerTest, ATouchStartsTheRaceAndADragOfAHundredAndFiftyPixelsRidesHalfwayUpTheRightWall)
+{
+    Input::FeedTouchDown(0, {100, 300});
+    RunFrames();
+    EXPECT_TRUE(follower->motion.isStart);
+    for (int frame = 1; frame <= 30; ++frame) {
+        Input::FeedTouchMove(0, {100 + 5.0f * frame, 300});
+        RunFrames();
+    }
+    RunSeconds(1);
+    EXPECT_NEAR(follower->motion.deviation, 0.5f, 0.02f);
+    EXPECT_NEAR(follower->Car->position().x, 0.5f * Tuning::kTobogganWidth / 2, 0.1f);
+
+    Input::FeedTouchUp(0, {250, 300});
+    RunSeconds(3);
+    EXPECT_LT(follower->motion.deviation, 0.1f);
+}
+
+TEST_F(TubeRacePathFollowerTest, AStartedVehicleRidesTheSurfaceAtItsDeviationAndWaitsBeforeTheStart)
+{
+    steering->_movements = nullptr;
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(follower->motion.distanceTravelled, 0);
+
+    follower->motion.isStart = true;
+    follower->motion.deviation = 0.5f;
+    RunSeconds(1);
+    const Motion& motion = follower->motion;
+    EXPECT_GT(motion.distanceTravelled, 8);
+    EXPECT_LT(motion.distanceTravelled, 12);
+    const Vec3 car = follower->Car->position();
+    EXPECT_NEAR(car.x, 0.5f * Tuning::kTobogganWidth / 2, 0.01f);
+    EXPECT_NEAR(car.y, WallOffset(0.5f), 0.01f);
+    EXPECT_NEAR(car.z, motion.distanceTravelled, 0.01f);
+}
+
+TEST_F(TubeRacePathFollowerTest, PastTheThresholdItFliesAndLandsOnTheTrackWithABoostThatEndsOnTheFixedCap)
+{
+    steering->_movements = nullptr;
+    follower->motion.isStart = true;
+    RunSeconds(1);
+    follower->motion.deviation = 0.95f;
+    RunFrames();
+    EXPECT_FALSE(follower->motion.onPath);
+    EXPECT_TRUE(follower->rising());
+    EXPECT_FALSE(steering->steering.permitControl);
+
+    float highest = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            highest = std::max(highest, follower->object().position().y);
+            return follower->motion.onPath;
+        },
+        5));
+    EXPECT_NEAR(highest, 2 + Tuning::kEjectionForce, 1);
+    EXPECT_TRUE(follower->motion.landBoost);
+    EXPECT_FLOAT_EQ(follower->motion.MaxSpeed, Tuning::kMaxSpeed + Tuning::kBoostExtraSpeed);
+    EXPECT_LE(std::abs(follower->motion.deviation), 0.75f);
+
+    RunSeconds(1.6f);
+    EXPECT_FALSE(follower->motion.landBoost);
+    EXPECT_FLOAT_EQ(follower->motion.MaxSpeed, Tuning::kCapAfterBoost);
+    EXPECT_TRUE(follower->motion.onPath);
+}
+
+}
+}
