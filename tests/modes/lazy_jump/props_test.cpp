@@ -38,12 +38,15 @@ TEST_F(FireTest, AFireThatStepsPastZeroGoesOutAndIsCountedOnceASecondLater)
     EXPECT_FALSE(fire.fireParticle->activeSelf());
     EXPECT_TRUE(fire.fireOutParticle->activeSelf());
 
+    const Ref<Fire> stillThere = fire;
     RunSeconds(0.9f);
     EXPECT_EQ(goal.fireStopCount, 0);
     RunSeconds(0.2f);
     EXPECT_EQ(goal.fireStopCount, 1);
 
-    fire.DecreaseFire();
+    // The win that the count brings may already have cleared the fire away.
+    if (stillThere)
+        stillThere->DecreaseFire();
     RunSeconds(1.2f);
     EXPECT_EQ(goal.fireStopCount, 1);
 }
