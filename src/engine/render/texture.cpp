@@ -1,7 +1,6 @@
 #include "engine/render/texture.h"
 
 #include "base/global.h"
-#include "base/log.h"
 #include "engine/core/resources.h"
 
 namespace bonko {
@@ -16,9 +15,7 @@ std::shared_ptr<Texture> Texture::Load(const AssetFile& file)
         try {
             return RasterizeSvg(svg);
         } catch (const std::exception& error) {
-            // It is too late to give none, so it draws as none would.
-            Log::Error("{}: {}", name, error.what());
-            return Bitmap(1, 1, {255, 255, 255, 255});
+            throw std::runtime_error(name + ": " + error.what());
         }
     });
     return std::shared_ptr<Texture>(new Texture(drawing.share(), {.repeat = true, .mipmaps = true}));

@@ -1,7 +1,6 @@
 #include "engine/core/data_file.h"
 #include "engine/core/screen.h"
 #include "engine/core/settings.h"
-#include "engine/render/texture.h"
 #include "support/engine_test.h"
 
 namespace bonko {
@@ -27,14 +26,6 @@ TEST_F(ResourcesTest, ABrokenFileIsNamedOnce)
     EXPECT_FALSE(Resources::Load<DataFile>("cut"));
     EXPECT_THROW(Resources::Require<DataFile>("cut"), std::runtime_error);
     EXPECT_EQ(log.TakeErrors("cut.json: parse error"), 1);
-}
-
-TEST_F(ResourcesTest, ABrokenPictureIsNamedOnceAndDrawsAsNone)
-{
-    WriteAsset("torn.svg", "<svg");
-    const std::shared_ptr<Texture> texture = Resources::Require<Texture>("torn");
-    EXPECT_EQ(texture->bitmap().pixels, std::vector<Rgba8>{Rgba8(255, 255, 255, 255)});
-    EXPECT_EQ(log.TakeErrors("torn.svg: "), 1);
 }
 
 TEST_F(ResourcesTest, SettingsRefuseUnknownKeysAndWrongTypes)
