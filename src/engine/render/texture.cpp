@@ -11,27 +11,7 @@ Texture::Texture(Bitmap bitmap, TextureOptions options)
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file)
 {
-    auto drawing = std::async(std::launch::async, [svg = file.ReadBytes(), name = file.name] {
-        try {
-            return RasterizeSvg(svg);
-        } catch (const std::exception& error) {
-            throw std::runtime_error(name + ": " + error.what());
-        }
-    });
-    return std::shared_ptr<Texture>(new Texture(drawing.share(), {.repeat = true, .mipmaps = true}));
-}
-
-Texture::Texture(std::shared_future<Bitmap> drawing, TextureOptions options)
-    : pending(std::move(drawing)), sampling(options)
-{}
-
-IVec2 Texture::Size() const
-{
-    if (pending.valid()) {
-        pixels = std::exchange(pending, {}).get();
-        size = {pixels.width, pixels.height};
-    }
-    return size;
+    return std::make_shared<Texture>(RasterizeSvg(file.ReadBytes()), TextureOptions{.repeat = true, .mipmaps = true});
 }
 
 const std::shared_ptr<Texture>& Texture::White()
@@ -44,7 +24,6 @@ const std::shared_ptr<Texture>& Texture::White()
 
 void Texture::Update(const Bitmap& patch, int x, int y)
 {
-    Size();
     if (!uploaded) {
         pixels.Paste(patch, x, y);
         return;

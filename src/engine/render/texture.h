@@ -4,7 +4,6 @@
 #include "engine/platform/image_codec.h"
 #include "engine/render/gpu_slot.h"
 
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -26,22 +25,17 @@ class Texture {
 public:
     explicit Texture(Bitmap bitmap, TextureOptions options = {});
 
-    /// As a resource it is an SVG at the size that it declares, repeating and with mipmaps. It is drawn into pixels
-    /// behind the scene's building, and what first needs them waits for them.
+    /// As a resource it is an SVG at the size that it declares, repeating and with mipmaps.
     static constexpr std::string_view kExtension = ".svg";
     static std::shared_ptr<Texture> Load(const AssetFile& file);
 
     /// The plain white texture that stands in for none.
     static const std::shared_ptr<Texture>& White();
 
-    int width() const { return Size().x; }
-    int height() const { return Size().y; }
+    int width() const { return size.x; }
+    int height() const { return size.y; }
     /// The pixels with every update in them, until the graphics card has them; empty after.
-    const Bitmap& bitmap() const
-    {
-        Size();
-        return pixels;
-    }
+    const Bitmap& bitmap() const { return pixels; }
     const TextureOptions& options() const { return sampling; }
 
     /// Overwrites the rectangle whose top left pixel is (x, y); what falls outside is dropped.
@@ -60,14 +54,7 @@ public:
     GpuSlot gpu;
 
 private:
-    Texture(std::shared_future<Bitmap> drawing, TextureOptions options);
-
-    /// Waits for the pixels, if they are still being drawn.
-    IVec2 Size() const;
-
-    /// Valid until its pixels have been moved into `pixels`.
-    mutable std::shared_future<Bitmap> pending;
-    mutable IVec2 size;
+    IVec2 size;
     mutable Bitmap pixels;
     TextureOptions sampling;
     mutable bool uploaded = false;
