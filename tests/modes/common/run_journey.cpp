@@ -1,5 +1,7 @@
 #include "modes/common/run_journey.h"
 
+#include <algorithm>
+
 #include "data/money/money_di.h"
 #include "data/records/bonko_di.h"
 #include "playtest/target.h"
@@ -48,6 +50,53 @@ std::int64_t RunJourney::Coins()
 float RunJourney::Happiness()
 {
     return BonkoDI::GetStatValue("happy");
+}
+
+void RunJourney::PlayTheWholeRun(const std::string& tile, const std::string& scene)
+{
+    OpenFromHome(tile, scene);
+    const std::int64_t coinsBefore = Coins();
+    const float happyBefore = Happiness();
+    const auto startTap = [&] { game.Play("until visible tapToStartUI within 10\n tap 0.5,0.5"); };
+
+    startTap();
+    PlayUntil([&] { PlayWell(); }, [&] { return Score() >= 20; }, 120);
+    CrashNow();
+    const int firstScore = Score();
+    // The world goes on under the popup while it waits.
+    game.Play("until tappable buttonRevive within 5\n wait 60");
+    EXPECT_EQ(State(), "ask_revive");
+    Tap("buttonRevive");
+    FinishAd();
+
+    // He waits for a tap, and goes on with his score.
+    startTap();
+    PlayUntil([&] { PlayWell(); }, [&] { return Score() >= firstScore + 2; }, 60);
+    CrashNow();
+    const int score = Score();
+    game.Play("until tappable buttonMultiReward within 5");
+    EXPECT_FALSE(IsTappable("buttonRevive"));
+    EXPECT_EQ(Coins(), coinsBefore + score);
+    EXPECT_FLOAT_EQ(Happiness(), std::min(100.0f, happyBefore + HappinessFor(score)));
+    EXPECT_EQ(HighScore(), score);
+
+    Tap("buttonMultiReward");
+    FinishAd();
+    game.Wait(3);
+    EXPECT_EQ(Coins(), coinsBefore + 2 * score);
+
+    Tap("buttonReplay");
+    PassAdsUntil([&] { return State() == "lobby"; });
+    EXPECT_EQ(Score(), 0);
+    startTap();
+    CrashNow();
+    Tap("buttonNo");
+    Tap("buttonHome");
+    PassAdsUntil([&] { return ModeIsGone(); });
+    game.Play("until scene \"Talking Mode\"");
+
+    game.Restart();
+    EXPECT_EQ(HighScore(), score);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,21 @@ protected:
 
     static std::int64_t Coins();
     static float Happiness();
+
+    /// The whole run from the home's tile: a score of 20, a crash, a minute on the revive popup and a revive by ad, a
+    /// second crash and the lose popup's pay, its x2, a replay, the way home, and the best kept across a restart.
+    void PlayTheWholeRun(const std::string& tile, const std::string& scene);
+
+    /// What the mode under test tells the run.
+    virtual int Score() const = 0;
+    virtual std::string_view State() const = 0;
+    /// One frame of the bot playing to score.
+    virtual void PlayWell() = 0;
+    /// Plays on until the bot has crashed on purpose.
+    virtual void CrashNow() = 0;
+    virtual int HighScore() const = 0;
+    virtual float HappinessFor(int score) const = 0;
+    virtual bool ModeIsGone() const = 0;
 
     playtest::Driver game{{.launch = {.scene = "Talking Mode"}}};
 };

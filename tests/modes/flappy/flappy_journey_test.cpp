@@ -62,58 +62,22 @@ class FlappyJourneyTest : public RunJourney {
 protected:
     FlappyBot bot{game};
 
-    int Score() const { return FlappyBot::Mode()->score; }
-    std::string_view State() const { return FlappyBot::Mode()->mainGraph.CurrentStateName(); }
-    void StartTap() { game.Play("until visible tapToStartUI within 10\n tap 0.5,0.5"); }
-    void CrashNow()
+    int Score() const override { return FlappyBot::Mode()->score; }
+    std::string_view State() const override { return FlappyBot::Mode()->mainGraph.CurrentStateName(); }
+    void PlayWell() override { bot.Fly(); }
+    void CrashNow() override
     {
         PlayUntil([&] { bot.Drop(); }, [&] { return State() != "playing"; }, 30);
     }
+    int HighScore() const override { return FlappyBirdModeDI::HighScore(); }
+    float HappinessFor(int score) const override { return static_cast<float>(score); }
+    bool ModeIsGone() const override { return Scenes::FindComponent<FlappyBirdMode>() == nullptr; }
 };
 
 TEST_F(FlappyJourneyTest, ABotScoresTwentyRevivesAfterAMinuteIsPaidDoublesReplaysAndGoesHome)
 {
-    OpenFromHome("buttonPlay_FlappyBird", "Flappy Bird");
-    const std::int64_t coinsBefore = Coins();
-    const float happyBefore = Happiness();
-
-    StartTap();
-    PlayUntil([&] { bot.Fly(); }, [&] { return Score() >= 20; }, 120);
-    CrashNow();
-    const int firstScore = Score();
-    // He drifts on past the last pipe while the popup waits.
-    game.Play("until tappable buttonRevive within 5\n wait 60");
-    EXPECT_EQ(State(), "ask_revive");
-    Tap("buttonRevive");
-    FinishAd();
-
-    StartTap();
-    PlayUntil([&] { bot.Fly(); }, [&] { return Score() >= firstScore + 2; }, 60);
-    CrashNow();
-    const int score = Score();
-    game.Play("until tappable buttonMultiReward within 5");
-    EXPECT_FALSE(IsTappable("buttonRevive"));
-    EXPECT_EQ(Coins(), coinsBefore + score);
-    EXPECT_FLOAT_EQ(Happiness(), std::min(100.0f, happyBefore + static_cast<float>(score)));
-    EXPECT_EQ(FlappyBirdModeDI::HighScore(), score);
-
-    Tap("buttonMultiReward");
-    FinishAd();
-    game.Wait(3);
-    EXPECT_EQ(Coins(), coinsBefore + 2 * score);
-
-    Tap("buttonReplay");
-    PassAdsUntil([&] { return State() == "lobby"; });
-    EXPECT_EQ(Score(), 0);
-    StartTap();
-    CrashNow();
-    Tap("buttonNo");
-    Tap("buttonHome");
-    PassAdsUntil([&] { return Scenes::FindComponent<FlappyBirdMode>() == nullptr; });
-    game.Play("until scene \"Talking Mode\"");
-
-    game.Restart();
-    EXPECT_EQ(FlappyBirdModeDI::HighScore(), score);
+    // After his minute on the popup he has drifted past the last pipe.
+    PlayTheWholeRun("buttonPlay_FlappyBird", "Flappy Bird");
 }
 
 }

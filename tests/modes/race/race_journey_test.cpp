@@ -107,59 +107,22 @@ class RaceJourneyTest : public RunJourney {
 protected:
     RaceBot bot{game};
 
-    int Score() const { return RaceBot::Mode()->score; }
-    std::string_view State() const { return RaceBot::Mode()->mainGraph.CurrentStateName(); }
-    void StartTap() { game.Play("until visible tapToStartUI within 10\n tap 0.5,0.5"); }
-    void CrashNow()
+    int Score() const override { return RaceBot::Mode()->score; }
+    std::string_view State() const override { return RaceBot::Mode()->mainGraph.CurrentStateName(); }
+    void PlayWell() override { bot.Dodge(); }
+    void CrashNow() override
     {
         PlayUntil([&] { bot.Crash(); }, [&] { return State() != "playing"; }, 30);
         bot.Lift();
     }
+    int HighScore() const override { return RaceModeDI::HighScore(); }
+    float HappinessFor(int score) const override { return static_cast<float>(score / 2); }
+    bool ModeIsGone() const override { return Scenes::FindComponent<RaceMode>() == nullptr; }
 };
 
 TEST_F(RaceJourneyTest, ABotScoresTwentyRevivesAfterAMinuteIsPaidDoublesReplaysAndGoesHome)
 {
-    OpenFromHome("buttonPlay_BoatRace", "Race");
-    const std::int64_t coinsBefore = Coins();
-    const float happyBefore = Happiness();
-
-    StartTap();
-    PlayUntil([&] { bot.Dodge(); }, [&] { return Score() >= 20; }, 120);
-    CrashNow();
-    const int firstScore = Score();
-    game.Play("until tappable buttonRevive within 5\n wait 60");
-    EXPECT_EQ(State(), "ask_revive");
-    Tap("buttonRevive");
-    FinishAd();
-
-    // He waits between the rows for a tap, and flies on with his score.
-    StartTap();
-    PlayUntil([&] { bot.Dodge(); }, [&] { return Score() >= firstScore + 2; }, 60);
-    CrashNow();
-    const int score = Score();
-    game.Play("until tappable buttonMultiReward within 5");
-    EXPECT_FALSE(IsTappable("buttonRevive"));
-    EXPECT_EQ(Coins(), coinsBefore + score);
-    EXPECT_FLOAT_EQ(Happiness(), std::min(100.0f, happyBefore + static_cast<float>(score / 2)));
-    EXPECT_EQ(RaceModeDI::HighScore(), score);
-
-    Tap("buttonMultiReward");
-    FinishAd();
-    game.Wait(3);
-    EXPECT_EQ(Coins(), coinsBefore + 2 * score);
-
-    Tap("buttonReplay");
-    PassAdsUntil([&] { return State() == "lobby"; });
-    EXPECT_EQ(Score(), 0);
-    StartTap();
-    CrashNow();
-    Tap("buttonNo");
-    Tap("buttonHome");
-    PassAdsUntil([&] { return Scenes::FindComponent<RaceMode>() == nullptr; });
-    game.Play("until scene \"Talking Mode\"");
-
-    game.Restart();
-    EXPECT_EQ(RaceModeDI::HighScore(), score);
+    PlayTheWholeRun("buttonPlay_BoatRace", "Race");
 }
 
 }
