@@ -8,6 +8,9 @@
 #include "content/modes/flappy/flappy_scene.h"
 #include "content/modes/green_red_light/green_red_light_scene.h"
 #include "content/modes/lazy_jump/lazy_jump_scene.h"
+#include "content/modes/prototype/char_select_scene.h"
+#include "content/modes/prototype/game_scene.h"
+#include "content/modes/prototype/weapon_prefabs.h"
 #include "content/modes/race/race_scene.h"
 #include "content/popups/home_popups.h"
 #include "content/popups/input_blocker.h"
@@ -50,6 +53,7 @@ void RegisterPrefabs()
     RegisterResultPopups();
     RegisterTortureContent();
     RegisterCheatWindows();
+    prototype::RegisterTank();
 }
 
 void RegisterScenes()
@@ -65,6 +69,9 @@ void RegisterScenes()
     Scenes::Register("Widget Samples", BuildWidgetSamples);
     Scenes::Register("Ads Demo", BuildAdsDemoScene);
     Scenes::Register("Squid Game - Green Red Light", BuildGreenRedLightScene);
+    // The older prototype scenes, which nothing in the game opens.
+    Scenes::Register("charSelect", BuildCharSelectScene);
+    Scenes::Register("game", BuildPrototypeGameScene);
 }
 
 }

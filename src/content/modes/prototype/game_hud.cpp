@@ -1,0 +1,144 @@
+#include "content/modes/prototype/game_hud.h"
+
+#include "content/kit/kit.h"
+#include "content/modes/prototype/panels.h"
+#include "engine/core/scene.h"
+#include "engine/gui/image.h"
+#include "modes/prototype/free_coin.h"
+#include "modes/prototype/game_manage.h"
+#include "modes/prototype/new_game_manager.h"
+#include "modes/prototype/tags.h"
+#include "modes/prototype/weapon_buttons.h"
+
+namespace bonko::prototype {
+namespace {
+
+constexpr float kCellWidth = 140;
+constexpr float kCellHeight = 300;
+constexpr int kTankCaller = 6;
+/// By weapon number; the ball is free and the tank is never locked.
+constexpr std::array kUnlockPrices{0, 100, 150, 200, 300, 400};
+constexpr int kPowerReward = 200;
+constexpr float kAutoSeconds = 10;
+
+template <class Call>
+void OnTap(const kit::ButtonView& button, Component& owner, Call call)
+{
+    button->onClick.Add(&owner, std::move(call));
+}
+
+btncontrol& Controls(const kit::ButtonView& button, int weapon, std::string_view tag)
+{
+    button.object().tag = std::string(tag);
+    auto& control = button.object().Add<btncontrol>();
+    control.atkObjNum = weapon;
+    control.autoFireCD = kAutoSeconds;
+    return control;
+}
+
+void BuildUnlock(Object& cell, int weapon, NewGameManager& manager)
+{
+    const auto unlock = kit::Button(cell, "btnUnlock", "", kit::Tone::Grape).Size(kCellWidth).At(kit::Top);
+    Controls(unlock, weapon, "").unlockPiece = kUnlockPrices[static_cast<size_t>(weapon)];
+    kit::Icon(unlock.content(), "lock", "lock", 60).At(kit::Top, {0, 12});
+    kit::Title(unlock.content(), "piece", "0", 44).At(kit::Bottom, {0, 14});
+    manager.lockweapon[static_cast<size_t>(weapon - 1)] = unlock;
+}
+
+void BuildCell(Object& bar, int weapon, gameManage& game, NewGameManager& manager)
+{
+    const auto cell = kit::Box(bar, fmt::format("weapon_{}", weapon)).Size(kCellWidth, kCellHeight);
+    const auto choose = kit::IconButton(cell, "btnAtkObj", "", kit::Tone::Cream).Size(kCellWidth).At(kit::Top);
+    choose.icon()->sprite = game.wqImage[static_cast<size_t>(weapon)];
+    Controls(choose, weapon, kWeaponButtonTag);
+    if (weapon == kTankCaller)
+        return;
+    const auto automatic =
+        kit::Button(cell, "btnAutoFire", "Auto", kit::Tone::Sun).Size(kCellWidth, 100).At(kit::Top, {0, 150});
+    Controls(automatic, weapon, kAutoFireButtonTag);
+    if (weapon >= 3)
+        manager.Autoweapon[static_cast<size_t>(weapon - 3)] = automatic;
+    kit::Title(cell, "timeText", "0:0", 40).At(kit::Bottom);
+    if (weapon > 0)
+        BuildUnlock(cell, weapon, manager);
+}
+
+void BuildWeaponBar(Object& hud, gameManage& game, NewGameManager& manager)
+{
+    const auto bar = kit::Row(hud, "weaponBar", 8).At(kit::Bottom, {0, kit::kBannerHeight + 10});
+    for (int weapon = 0; weapon < static_cast<int>(game.atkObj.size()); ++weapon)
+        BuildCell(bar, weapon, game, manager);
+}
+
+void BuildPowerBar(Object& hud, gameManage& game)
+{
+    const auto bar = kit::Picture(hud, "power", "kit/bar_track").Size(420, 56).At(kit::TopLeft, {kit::kMargin, 160});
+    const auto fill = kit::Picture(bar, "FillPower", "kit/bar_fill").Fill(6).Tint(kit::ColorOf(kit::Tone::Coral));
+    fill->SetFillAmount(0);
+    game.FillPower = fill;
+    kit::Icon(bar, "star", "star", 80).At(kit::Right, {-40, 0});
+}
+
+void BuildPanels(Object& notices, gameManage& game, NewGameManager& manager)
+{
+    const auto reward = Notice(notices, "fillPowerreward", "Power full!", "Take your prize.");
+    game.fillPowerreward = reward;
+    const auto choices = kit::Row(reward.Part("panel"), "choices", 24).At(kit::Bottom, {0, 40});
+    OnTap(kit::Button(choices, "buttonClaim", fmt::format("+{}", kPowerReward), kit::Tone::Mint, "coin").Size(300, 130),
+          game, [&game] { game.addrewardx1(kPowerReward); });
+    OnTap(kit::AdButton(choices, "buttonDouble", "x2").Size(260, 130), game, [&game] { game.addrewardx2(); });
+
+    const auto unlocked = Notice(notices, "getAtkObjUI", "New weapon!", "");
+    kit::Icon(unlocked.Part("panel"), "Image", "weapon_1", 180).At(kit::Center, {0, -20});
+    game.getAtkObjUI = unlocked;
+
+    manager.NoEnoughCoins = Notice(notices, "NoEnoughCoins", "Not enough coins", "Take free coins at the top.");
+    const auto playMore = Notice(notices, "notenoughcoinPlayGame", "Not enough coins", "Hit him to earn more coins!");
+    manager.notenoughcoinPlayGame = playMore;
+    manager.texttimebtwAds = kit::Body(playMore.Part("panel"), "texttimebtwAds", "").At(kit::Bottom, {0, 40});
+    manager.RateUs = Notice(notices, "RateUs", "Having fun?", "Tell us what you think of it.");
+}
+
+void BuildPauseMenu(Object& notices, NewGameManager& manager)
+{
+    const auto pause = kit::Box(notices, "PauseMenu").Fill();
+    kit::Backdrop(pause).Fill(-400);
+    const auto panel = kit::Panel(pause, "panel").Size(760, 880).At(kit::Center);
+    kit::Ribbon(panel, "title", "Paused").At(kit::Top, {0, -60});
+    const auto column = kit::Column(panel, "column", 30).At(kit::Center, {0, -20});
+    OnTap(kit::Button(column, "buttonResume", "Resume", kit::Tone::Mint, "play").Size(520, 140), manager,
+          [&manager] { manager.resume(); });
+    OnTap(kit::Button(column, "buttonCharSelect", "Wardrobe", kit::Tone::Sky, "shop").Size(520, 140), manager,
+          [&manager] { manager.loadscene("charSelect"); });
+    manager.buttonUnlockAllWeapon =
+        kit::Button(column, "buttonUnlockAllWeapon", "Unlock all", kit::Tone::Sun, "lock").Size(520, 140);
+    manager.buttonBackToTalkingMode =
+        kit::Button(column, "buttonBackToTalkingMode", "Home", kit::Tone::Coral, "home").Size(520, 140);
+    manager.PauseMenu = pause.Hidden();
+}
+
+}
+
+void BuildGameHud(Scene& scene, gameManage& game, NewGameManager& manager, freeCoin& coins)
+{
+    const auto hud = kit::Hud(scene.Create("hud"));
+    game.coinText = manager.CoinScore = BalanceCounter(hud);
+    const auto free =
+        kit::Button(hud, "buttonFreeCoin", "+100", kit::Tone::Sun, "coins").Size(250, 120).At(kit::TopLeft, {370, 32});
+    coins.freeCoinBtn = {free};
+    coins.freeCoinText = {free.label()};
+    coins.coinText = {game.coinText};
+    BuildPowerBar(hud, game);
+    OnTap(kit::IconButton(hud, "buttonPause", "pause").At(kit::TopRight, {kit::kMargin, 28}), manager,
+          [&manager] { manager.Pause(); });
+    OnTap(kit::IconButton(hud, "btnCharSelect", "shop").At(kit::TopRight, {kit::kMargin + 170, 28}), manager,
+          [&manager] { manager.loadscene("charSelect"); });
+    kit::Title(hud, "hint", "Touch the ground, drag, let go!", 52).At(kit::Bottom, {0, kit::kBannerHeight + 330});
+    BuildWeaponBar(hud, game, manager);
+
+    const auto notices = kit::Hud(scene.Create("notices"), kit::Layer::Popup);
+    BuildPanels(notices, game, manager);
+    BuildPauseMenu(notices, manager);
+}
+
+}
