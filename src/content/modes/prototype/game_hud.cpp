@@ -81,9 +81,13 @@ void BuildPowerBar(Object& hud, gameManage& game)
 
 void BuildPanels(Object& notices, gameManage& game, NewGameManager& manager)
 {
-    const auto reward = Notice(notices, "fillPowerreward", "Power full!", "Take your prize.");
-    game.fillPowerreward = reward;
-    const auto choices = kit::Row(reward.Part("panel"), "choices", 24).At(kit::Bottom, {0, 40});
+    // Play goes on around it.
+    const auto reward = kit::Panel(notices, "fillPowerreward").Size(720, 300).At(kit::Top, {0, 300});
+    kit::Ribbon(reward, "title", "Power full!").At(kit::Top, {0, -60});
+    OnTap(kit::RoundButton(reward, "buttonClose", "close", kit::Tone::Coral).At(kit::TopRight, {-30, -30}), game,
+          [&game, panel = Ref<Object>(reward)] { game.closethis(*panel); });
+    game.fillPowerreward = reward.Hidden();
+    const auto choices = kit::Row(reward, "choices", 24).At(kit::Bottom, {0, 50});
     OnTap(kit::Button(choices, "buttonClaim", fmt::format("+{}", kPowerReward), kit::Tone::Mint, "coin").Size(300, 130),
           game, [&game] { game.addrewardx1(kPowerReward); });
     OnTap(kit::AdButton(choices, "buttonDouble", "x2").Size(260, 130), game, [&game] { game.addrewardx2(); });

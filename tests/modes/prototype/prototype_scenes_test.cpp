@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/object.h"
+#include "engine/core/scenes.h"
+#include "engine/core/time.h"
+#include "engine/platform/key_value_store.h"
+#include "modes/prototype/auto_fire.h"
+#include "modes/prototype/effects.h"
+#include "modes/prototype/game_manage.h"
+#include "modes/prototype/new_game_manager.h"
+#include "playtest/driver.h"
+
+namespace bonko::prototype {
+namespace {
+
+class PrototypeScenesTest : public testing::Test {
+protected:
+    void SetUp() override { game.Play("until tappable buttonAccept\ntap buttonAccept\nuntil scene \"Talking Mode\""); }
+
+    void Open(std::string_view scene)
+    {
+        game.Play(fmt::format("load {0}\nuntil scene {0}", scene));
+    }
+
+    static gameManage& Game() { return *FindGameManage(); }
+
+    template <class T>
+    static size_t Count()
+    {
+        return Scenes::FindComponents<T>().size();
+    }
+
+    playtest::Driver game;
+};
+
+TEST_F(PrototypeScenesTest, TheWardrobeGivesAFirstVisitCoinsButLeavesABalanceAsItIs)
+{
+    for (const auto& [balance, shown] : {std::pair{0, "500"}, std::pair{20, "20"}}) {
+        KeyValueStore::SetInt("coin", balance);
+        Open("charSelect");
+        game.Play(fmt::format("expect text coins {}", shown));
+        EXPECT_EQ(KeyValueStore::GetInt("coin"), std::stoi(shown));
+    }
+}
+
+TEST_F(PrototypeScenesTest, AHitSendsACoinForEveryFiveItPaysAndOneMore)
+{
+    Open("game");
+    for (const auto& [paid, coins] : {std::pair{10, 3u}, std::pair{4, 1u}}) {
+        const size_t before = Count<coinMove>();
+        Game().coinAdd(paid);
+        EXPECT_EQ(Count<coinMove>() - before, coins) << paid;
+        game.Wait(2);
+    }
+    EXPECT_EQ(KeyValueStore::GetInt("coin"), 14);
+}
+
+TEST_F(PrototypeScenesTest, AutoFireWithEveryPlaceBusyPutsNothingDown)
+{
+    Open("game");
+    const size_t places = Game().autoFirePoint.size();
+    for (size_t weapon = 0; weapon < places + 1; ++weapon)
+        Game().btnAutoFire(3);
+    EXPECT_EQ(Count<autoFireCD>(), places);
+    EXPECT_FALSE(Game().openDO());
+}
+
+TEST_F(PrototypeScenesTest, AWeaponNumberOutOfRangeIsAnErrorAndChangesNothing)
+{
+    Open("game");
+    game.log().Allow("No weapon");
+    Game().btnAutoFire(99);
+    Game().getAtkObj(-1);
+    game.Step();
+    EXPECT_EQ(Count<autoFireCD>(), 0u);
+    EXPECT_FALSE(Game().getAtkObjUI->activeSelf());
+    EXPECT_TRUE(game.log().Contains("No weapon 99"));
+}
+
+TEST_F(PrototypeScenesTest, AWeaponThatCostsTooMuchStaysLockedInTheNextVisit)
+{
+    Open("game");
+    Scenes::FindComponent<NewGameManager>()->UnlockWeapon(3, 50);
+    EXPECT_FALSE(KeyValueStore::Has("UnlockWeapon3"));
+    Open("game");
+    EXPECT_TRUE(Scenes::FindComponent<NewGameManager>()->lockweapon[1]->activeSelf());
+}
+
+TEST_F(PrototypeScenesTest, GoingHomeFromThePauseMenuRunsTheHomeAtFullSpeed)
+{
+    Open("game");
+    game.Play("tap buttonPause\nwait 0.5");
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.3f);
+    game.Play("tap buttonBackToTalkingMode\nuntil scene \"Talking Mode\"");
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(PrototypeScenesTest, WearingTheHatLeavesAccessoriesThatWereNeverBoughtUnbought)
+{
+    Open("charSelect");
+    game.Play("tap buttonHat\ntap buttonHat\nexpect visible nightcap");
+    EXPECT_EQ(KeyValueStore::GetInt("char1hat"), 2);
+    EXPECT_EQ(KeyValueStore::GetInt("char1glasses"), 0);
+    EXPECT_EQ(KeyValueStore::GetInt("boughtchar1hat2"), 0);
+}
+
+}
+}
