@@ -112,7 +112,7 @@ void gameManage::getAtkObj(int num)
     if (!CheckIndex("weapon icon", num, wqImage.size()))
         return;
     getAtkObjUI->SetActive(true);
-    if (const Ref<Object> picture = getAtkObjUI->FindChild("Image"))
+    if (const Ref<Object> picture = getAtkObjUI->FindDescendant("Image"))
         picture->Require<Image>().sprite = wqImage[static_cast<size_t>(num)];
 }
 

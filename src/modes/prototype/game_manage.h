@@ -30,7 +30,7 @@ public:
     float autoFireCD = 10;
     Ref<Label> coinText;
     int coinCount = 0;
-    /// Shown when a weapon is unlocked; its child "Image" shows the weapon.
+    /// Shown when a weapon is unlocked; an "Image" inside it shows the weapon.
     Ref<Object> getAtkObjUI;
     std::vector<Ref<Object>> partsObj;
     Ref<Image> FillPower;

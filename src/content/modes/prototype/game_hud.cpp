@@ -58,7 +58,7 @@ void BuildCell(Object& bar, int weapon, gameManage& game, NewGameManager& manage
     Controls(automatic, weapon, kAutoFireButtonTag);
     if (weapon >= 3)
         manager.Autoweapon[static_cast<size_t>(weapon - 3)] = automatic;
-    kit::Title(cell, "timeText", "0:0", 40).At(kit::Bottom);
+    kit::Title(cell, "timeText", "0:0", 40).At(kit::Top, {0, 256});
     if (weapon > 0)
         BuildUnlock(cell, weapon, manager);
 }
