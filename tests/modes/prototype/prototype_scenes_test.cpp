@@ -17,10 +17,7 @@ class PrototypeScenesTest : public testing::Test {
 protected:
     void SetUp() override { game.Play("until tappable buttonAccept\ntap buttonAccept\nuntil scene \"Talking Mode\""); }
 
-    void Open(std::string_view scene)
-    {
-        game.Play(fmt::format("load {0}\nuntil scene {0}", scene));
-    }
+    void Open(std::string_view scene) { game.Play(fmt::format("load {0}\nuntil scene {0}", scene)); }
 
     static gameManage& Game() { return *FindGameManage(); }
 
