@@ -3,11 +3,13 @@
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "engine/platform/device.h"
 #include "engine/platform/key_value_store.h"
 #include "modes/prototype/auto_fire.h"
 #include "modes/prototype/effects.h"
 #include "modes/prototype/game_manage.h"
 #include "modes/prototype/new_game_manager.h"
+#include "modes/prototype/rating.h"
 #include "playtest/driver.h"
 
 namespace bonko::prototype {
@@ -99,6 +101,21 @@ TEST_F(PrototypeScenesTest, WearingTheHatLeavesAccessoriesThatWereNeverBoughtUnb
     EXPECT_EQ(KeyValueStore::GetInt("char1hat"), 2);
     EXPECT_EQ(KeyValueStore::GetInt("char1glasses"), 0);
     EXPECT_EQ(KeyValueStore::GetInt("boughtchar1hat2"), 0);
+}
+
+TEST_F(PrototypeScenesTest, FiveStarsOpenTheStorePageAndPutThePromptAwayForGood)
+{
+    Open("game");
+    std::vector<std::string> links;
+    Device::onLinkOpened().Add(Owner::Nobody(), [&](std::string_view link) { links.emplace_back(link); });
+    game.Play("until visible RateUs within 70\ntap RateUs/buttonStar3");
+    EXPECT_TRUE(links.empty());
+    game.Play("tap RateUs/buttonStar5\nwait 1.5\nexpect not visible RateUs");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_TRUE(links[0].starts_with(Scenes::FindComponent<RatingSystem>(Search::IncludeInactive)->AndroidRatingURI));
+    Open("game");
+    game.Wait(70);
+    EXPECT_FALSE(Scenes::FindComponent<NewGameManager>()->RateUs->activeSelf());
 }
 
 }

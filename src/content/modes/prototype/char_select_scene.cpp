@@ -109,6 +109,11 @@ void BuildHud(Scene& scene, Object& manager, CharacterSelect1& wardrobe, freeCoi
     shop.coinText = wardrobe.cointxt = BalanceCounter(hud);
     BuildFreeCoins(hud, coins, shop.coinText);
     kit::Title(hud, "title", "Wardrobe", 80).At(kit::TopRight, {kit::kMargin + 10, 50});
+    const auto characters = kit::Row(hud, "characters", 16).At(kit::TopRight, {kit::kMargin, 170});
+    OnTap(kit::Button(characters, "buttonCharacter1", "Bonko", kit::Tone::Sky).Size(200, 120), chooser,
+          [&chooser] { chooser.selectCharacter1(); });
+    OnTap(kit::Button(characters, "buttonCharacter2", "Pal", kit::Tone::Grape).Size(200, 120), chooser,
+          [&chooser] { chooser.selectCharacter2(); });
 
     const auto panel = kit::Panel(hud, "shop").Size(1040, kPanelHeight).At(kit::Bottom, {0, kit::kBannerHeight});
     const auto column = kit::Column(panel, "column", 56).At(kit::Center, {0, 0});

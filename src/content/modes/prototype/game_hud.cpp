@@ -4,9 +4,11 @@
 #include "content/modes/prototype/panels.h"
 #include "engine/core/scene.h"
 #include "engine/gui/image.h"
+#include "modes/prototype/count_down.h"
 #include "modes/prototype/free_coin.h"
 #include "modes/prototype/game_manage.h"
 #include "modes/prototype/new_game_manager.h"
+#include "modes/prototype/rating.h"
 #include "modes/prototype/tags.h"
 #include "modes/prototype/weapon_buttons.h"
 
@@ -79,6 +81,29 @@ void BuildPowerBar(Object& hud, gameManage& game)
     kit::Icon(bar, "star", "star", 80).At(kit::Right, {-40, 0});
 }
 
+void BuildRateUs(Object& notices, NewGameManager& manager)
+{
+    const auto prompt = Notice(notices, "RateUs", "Having fun?", "");
+    auto& rating = prompt.object().Add<RatingSystem>();
+    rating.rateus = prompt;
+    const auto stars = kit::Row(prompt.Part("panel"), "stars", 8).At(kit::Center, {0, -20});
+    for (int star = 1; star <= 5; ++star) {
+        const auto button = kit::Pressable(stars, fmt::format("buttonStar{}", star)).Size(kit::kTapSize);
+        rating.stars.push_back(kit::Icon(button.content(), "star", "star", 110).At(kit::Center));
+        OnTap(button, rating, [&rating, star] { rating.setRating(star); });
+    }
+    manager.RateUs = prompt;
+}
+
+/// The seconds to the next gift, which is the power bar's prize.
+void BuildGiftClock(Object& hud, gameManage& game)
+{
+    const auto gift = kit::Counter(hud, "gift", "clock", "60").Size(220, 76).At(kit::TopLeft, {kit::kMargin, 240});
+    auto& clock = gift.object().Add<CountDown>();
+    clock.countdown = gift.label();
+    clock.Reward = game.fillPowerreward;
+}
+
 void BuildPanels(Object& notices, gameManage& game, NewGameManager& manager)
 {
     // Play goes on around it.
@@ -100,7 +125,7 @@ void BuildPanels(Object& notices, gameManage& game, NewGameManager& manager)
     const auto playMore = Notice(notices, "notenoughcoinPlayGame", "Not enough coins", "Hit him to earn more coins!");
     manager.notenoughcoinPlayGame = playMore;
     manager.texttimebtwAds = kit::Body(playMore.Part("panel"), "texttimebtwAds", "").At(kit::Bottom, {0, 40});
-    manager.RateUs = Notice(notices, "RateUs", "Having fun?", "Tell us what you think of it.");
+    BuildRateUs(notices, manager);
 }
 
 void BuildPauseMenu(Object& notices, NewGameManager& manager)
@@ -142,6 +167,7 @@ void BuildGameHud(Scene& scene, gameManage& game, NewGameManager& manager, freeC
 
     const auto notices = kit::Hud(scene.Create("notices"), kit::Layer::Popup);
     BuildPanels(notices, game, manager);
+    BuildGiftClock(hud, game);
     BuildPauseMenu(notices, manager);
 }
 

@@ -26,7 +26,7 @@ constexpr std::array<Worn, kPartCount> kParts{{{"head", "crown", {0, 0.8f, 0.02f
                                                {"body", "star", {0.16f, 0.3f, 0.3f}, 0.09f}}};
 constexpr std::array<Worn, 3> kAccessories{{{"head", "sunglasses", {0, 0.4f, 0.44f}},
                                             {"head", "headset", {0, 0.38f, 0}},
-                                            {"hips", "belt", {0, 0.06f, 0.02f}}}};
+                                            {"hips", "belt", {0, -0.03f, 0.02f}}}};
 
 void BuildAir(Object& root)
 {
