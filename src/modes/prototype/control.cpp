@@ -34,7 +34,8 @@ std::optional<Vec3> control::GroundUnderFinger() const
 {
     if (!cameraObj)
         return std::nullopt;
-    const auto hit = Physics::Raycast(cameraObj->ScreenPointToRay(Input::pointerPosition()), kReach);
+    const auto hit =
+        Physics::Raycast(cameraObj->ScreenPointToRay(Input::pointerPosition()), kReach, kAllLayers, Triggers::Ignore);
     if (!hit || hit->collider->object().tag != kGroundTag)
         return std::nullopt;
     return hit->point + Vec3(0, holdHeight, 0);

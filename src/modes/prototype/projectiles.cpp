@@ -55,7 +55,8 @@ void bullet::OnCollisionEnter(const Collision& contact)
 
 void bullet_fire::OnTriggerEnter(Collider& other)
 {
-    if (hitDO)
+    // Another trigger is not something met: only what is solid stops it.
+    if (hitDO || other.isTrigger)
         return;
     if (IsBody(other)) {
         hitDO = true;
@@ -81,7 +82,7 @@ void bullet_light::OnPhysicsStep()
 
 void bullet_light::OnTriggerEnter(Collider& other)
 {
-    if (hitDO)
+    if (hitDO || other.isTrigger)
         return;
     hitDO = true;
     if (IsBody(other)) {

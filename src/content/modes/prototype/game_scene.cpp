@@ -7,6 +7,7 @@
 #include "content/modes/prototype/stage.h"
 #include "content/modes/prototype/weapon_prefabs.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_matrix.h"
@@ -15,6 +16,7 @@
 #include "modes/prototype/control.h"
 #include "modes/prototype/free_coin.h"
 #include "modes/prototype/game_manage.h"
+#include "modes/prototype/hit_sounds.h"
 #include "modes/prototype/new_game_manager.h"
 #include "modes/prototype/tags.h"
 
@@ -30,6 +32,8 @@ constexpr std::array<Vec3, 3> kAutoPlaces{{{-1.5f, 1.1f, -1}, {1.9f, 1.1f, -1}, 
 /// Beside the coin counter, from the camera.
 constexpr Vec3 kCoinPoint{-1.2f, 1.9f, 3.6f};
 
+constexpr std::array kHitSounds{"ball_hit_1", "duck_hit_2", "mallet_hit_1", "plunger_hit_1", "popper_hit"};
+
 struct AimPoint {
     std::string_view bone;
     Vec3 offset;
@@ -38,6 +42,17 @@ struct AimPoint {
 /// The second is the tank's.
 constexpr std::array<AimPoint, 4> kAimPoints{
     {{"head", {0, 0.45f, 0}}, {"hips", {0, 0.25f, 0}}, {"head", {0.2f, 0.35f, 0}}, {"hips", {-0.12f, 0.35f, 0}}}};
+
+/// A weapon that reaches him is heard.
+void AddHitSounds(Object& doll)
+{
+    Object& zone = doll.AddChild("hitSounds", {0, 1, 0});
+    zone.Add<SphereCollider>(1.1f).isTrigger = true;
+    auto& sounds = zone.Add<AudioManager_MXV>();
+    sounds.randomSound = zone.Add<AudioSource>();
+    for (const std::string_view hit : kHitSounds)
+        sounds.audioSources.push_back(LoadSound(fmt::format("sounds/torture/{}", hit)));
+}
 
 Ref<Object> BuildBonko(Scene& scene, gameManage& game, initcharactandmap& looks)
 {
@@ -52,6 +67,7 @@ Ref<Object> BuildBonko(Scene& scene, gameManage& game, initcharactandmap& looks)
         Object& aim = doll.Descendant(kAimPoints[point].bone).AddChild(name, kAimPoints[point].offset);
         aim.tag = std::string(kPlayerPointTag);
     }
+    AddHitSounds(doll);
     const Dressed dressed = Dress(doll);
     game.partsObj = dressed.parts;
     std::ranges::copy(dressed.accessories, looks.accessory.begin());
