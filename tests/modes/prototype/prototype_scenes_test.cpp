@@ -10,6 +10,8 @@
 #include "modes/prototype/game_manage.h"
 #include "modes/prototype/new_game_manager.h"
 #include "modes/prototype/rating.h"
+#include "modes/prototype/tank.h"
+#include "modes/prototype/weapons.h"
 #include "playtest/driver.h"
 
 namespace bonko::prototype {
@@ -116,6 +118,50 @@ TEST_F(PrototypeScenesTest, FiveStarsOpenTheStorePageAndPutThePromptAwayForGood)
     Open("game");
     game.Wait(70);
     EXPECT_FALSE(Scenes::FindComponent<NewGameManager>()->RateUs->activeSelf());
+}
+
+TEST_F(PrototypeScenesTest, APressOffTheGroundPutsNothingDownAndOneOnItLetsGoOfWhatIsHeld)
+{
+    Open("game");
+    game.Play("tap 0.7,0.3\nwait 0.5");
+    EXPECT_EQ(Count<beachball>(), 0u);
+    // Let go of over the sky, the first ball is still held.
+    game.Play("press 0.4,0.62\nmove 0.7,0.3 0.2\nrelease\nwait 0.2");
+    ASSERT_EQ(Count<beachball>(), 1u);
+    const Ref<beachball> first = Scenes::FindComponent<beachball>();
+    EXPECT_FALSE(first->mouseUpDO);
+    game.Play("press 0.2,0.66\nwait 0.1");
+    EXPECT_TRUE(first->mouseUpDO);
+    EXPECT_EQ(Count<beachball>(), 2u);
+    game.Play("release");
+}
+
+TEST_F(PrototypeScenesTest, AThrowIntoTheGroundPaysNothingAndIsPutAway)
+{
+    Open("game");
+    for (const int weapon : {0, 1}) {
+        const Ref<Object> toy =
+            Instantiate(Game().atkObj[static_cast<size_t>(weapon)], {.position = Vec3(-2, 0.4f, -2)});
+        game.Step();
+        toy->LookAt(Vec3(-2, -1, -2));
+        SendMouseUp(*toy);
+        game.Wait(1);
+        EXPECT_TRUE(toy) << weapon;
+        // The knife's flight ends where it lands; the ball's goes on.
+        EXPECT_EQ(toy->Require<thrownWeapon>().hitDO, weapon == 1);
+        game.Wait(4.5f);
+        EXPECT_FALSE(toy) << weapon;
+    }
+    EXPECT_EQ(KeyValueStore::GetInt("coin"), 0);
+}
+
+TEST_F(PrototypeScenesTest, OneTankAtATime)
+{
+    Open("game");
+    for (int call = 0; call < 2; ++call)
+        Instantiate(Game().atkObj.back(), {.position = Vec3(0, 0.4f, -2)});
+    game.Step();
+    EXPECT_EQ(Count<atkTank>(), 1u);
 }
 
 }
