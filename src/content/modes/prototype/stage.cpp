@@ -2,9 +2,11 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/model.h"
+#include "modes/prototype/effect_chain.h"
 #include "modes/prototype/effects.h"
 #include "modes/prototype/tags.h"
 
@@ -27,6 +29,32 @@ constexpr std::array<Worn, kPartCount> kParts{{{"head", "crown", {0, 0.8f, 0.02f
 constexpr std::array<Worn, 3> kAccessories{{{"head", "sunglasses", {0, 0.4f, 0.44f}},
                                             {"head", "headset", {0, 0.38f, 0}},
                                             {"hips", "belt", {0, -0.03f, 0.02f}}}};
+
+/// Now and then, something glints or floats up somewhere on the map.
+struct Glint {
+    std::string_view effect;
+    std::array<Vec3, 3> places;
+};
+
+constexpr Glint kBeachGlints{"effects/sparkle", {{{-3, 0.3f, 14}, {4, 0.3f, 18}, {0.5f, 0.3f, 12}}}};
+constexpr Glint kAsiaGlints{"effects/sparkle", {{{-4.5f, 2.5f, 6}, {4.8f, 4.5f, 9.5f}, {-1.8f, 1.3f, 3.4f}}}};
+constexpr Glint kFarmGlints{"effects/home/fireflies", {{{-3, 1, 7}, {4, 1.5f, 8}, {-6, 1, 10}}}};
+constexpr float kGlintSeconds = 3;
+constexpr float kChainSeconds = 4.5f;
+
+void AddGlints(Object& map, const Glint& glint)
+{
+    auto& chain = map.Add<instantiateEffectCaller>();
+    chain.timeLimit = kChainSeconds;
+    const Prefab<> effect{std::string(glint.effect), [path = std::string(glint.effect)](Object& root) {
+                              AttachEffect(root, path, true);
+                              root.Add<destroyMe>().deathtimer = kGlintSeconds;
+                          }};
+    for (size_t place = 0; place < glint.places.size(); ++place)
+        chain.chainEffectList.push_back({.activateTimer = static_cast<float>(place) * kChainSeconds / 3,
+                                         .Effect = effect,
+                                         .effectLocator = map.AddChild("glint", glint.places[place])});
+}
 
 void BuildAir(Object& root)
 {
@@ -63,6 +91,9 @@ Maps BuildStage(Scene& scene, const Shot& shot)
     Maps shown{eye, PlaceModel(maps, "models/prototype/beach", {.name = "Beach"}),
                PlaceModel(maps, "models/prototype/asia", {.name = "Asia"}),
                PlaceModel(maps, "models/prototype/farm", {.name = "Farm"})};
+    AddGlints(*shown.beach, kBeachGlints);
+    AddGlints(*shown.asia, kAsiaGlints);
+    AddGlints(*shown.farm, kFarmGlints);
     shown.asia->SetActive(false);
     shown.farm->SetActive(false);
     return shown;

@@ -3,10 +3,12 @@
 #include "content/kit/theme.h"
 #include "content/modes/prototype/layers.h"
 #include "engine/core/object.h"
+#include "engine/core/palette.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/model.h"
+#include "modes/prototype/effect_chain.h"
 #include "modes/prototype/effects.h"
 #include "modes/prototype/projectiles.h"
 #include "modes/prototype/tags.h"
@@ -113,9 +115,18 @@ void BuildFlame(Object& root)
 {
     root.layer = kShotLayer;
     constexpr float kReach = 4;
-    Object& jet = root.AddChild("flames", {0, 0, kReach / 2});
-    jet.SetEulerAngles({90, 0, 0});
-    AttachEffect(jet, "effects/lazy_jump/flames", true);
+    Object& jet = root.AddChild("flames");
+    // The rainbow gun's flames fade through its colours.
+    auto& colours = root.Add<particleColorChanger>();
+    colours.colorChangeList.push_back(
+        {.Name = "rainbow",
+         .colored_ParticleSystem = {AttachEffect(jet, "effects/prototype/flame_jet", true)},
+         .Gradient_custom = OverLife<Color>::From([](float life) {
+             const Color from = kWhite;
+             const Color to = Palette::Get("pink");
+             return Lerp(from, to, life).WithAlpha(1 - life * life);
+         })});
+    colours.applyChanges = true;
     auto& flame = root.Add<bullet_fire>();
     auto& collider = root.Add<BoxCollider>(Vec3(0.5f, 0.5f, kReach), Vec3(0, 0, kReach / 2));
     collider.isTrigger = true;
