@@ -2,6 +2,7 @@
 
 #include "content/kit/theme.h"
 #include "content/modes/prototype/layers.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/core/palette.h"
 #include "engine/particles/particle_system.h"
@@ -14,6 +15,8 @@
 #include "modes/prototype/tags.h"
 #include "modes/prototype/tank.h"
 #include "modes/prototype/weapons.h"
+#include "ui/audio/audio_asset.h"
+#include "ui/audio/audio_manager.h"
 
 namespace bonko::prototype {
 namespace {
@@ -37,22 +40,33 @@ constexpr Toy kBazooka{"popper", "weapon_4"};
 constexpr Toy kFireGun{"rainbow", "weapon_8"};
 constexpr std::string_view kTankIcon = "tank";
 
-Prefab<> Effect(std::string name, std::string path)
+/// An effect that plays as it appears, with its sound if it has one, and goes a moment later.
+Prefab<> Effect(std::string name, std::string path, std::string sound = {})
 {
-    return {std::move(name), [path](Object& root) {
+    return {std::move(name), [path, sound](Object& root) {
                 AttachEffect(root, path, true);
                 root.Add<existTime>().eTime = kEffectSeconds;
+                if (sound.empty())
+                    return;
+                const std::shared_ptr<AudioAsset> clip = LoadSound(sound);
+                auto& source = root.Add<AudioSource>();
+                source.SetClip(clip->audioClip);
+                source.SetMixerGroup(AudioManager::GetAudioMixerGroup(*clip));
+                source.playOnEnable = true;
             }};
 }
 
-Prefab<> HitEffect(const Toy& toy)
+/// Thrown toys are heard as they reach him; shots are heard where they hit.
+Prefab<> HitEffect(const Toy& toy, bool heard = false)
 {
-    return Effect(fmt::format("{}_hit", toy.model), fmt::format("effects/torture/{}_hit", toy.model));
+    return Effect(fmt::format("{}_hit", toy.model), fmt::format("effects/torture/{}_hit", toy.model),
+                  heard ? fmt::format("sounds/torture/{}_hit", toy.model) : std::string());
 }
 
 Prefab<> FireEffect(const Toy& toy)
 {
-    return Effect(fmt::format("{}_fire", toy.model), fmt::format("effects/torture/{}_fire", toy.model));
+    return Effect(fmt::format("{}_fire", toy.model), fmt::format("effects/torture/{}_fire", toy.model),
+                  fmt::format("sounds/torture/{}_fire", toy.model));
 }
 
 void PlaceToy(Object& root, const Toy& toy)
@@ -92,7 +106,7 @@ void BuildBullet(Object& root, const Toy& toy)
     shot.body = root.Add<Rigidbody>();
     shot.body->useGravity = false;
     shot.body->mass = 0.3f;
-    shot.fxHit = HitEffect(toy);
+    shot.fxHit = HitEffect(toy, true);
 }
 
 void BuildBeam(Object& root, const Toy& toy)
@@ -107,7 +121,7 @@ void BuildBeam(Object& root, const Toy& toy)
     collider.isTrigger = true;
     beam.collider = collider;
     beam.scaleSpeed = 0.6f;
-    beam.fxHit = HitEffect(toy);
+    beam.fxHit = HitEffect(toy, true);
     root.Add<Rigidbody>().SetKinematic(true);
 }
 
@@ -166,7 +180,7 @@ void BuildTank(Object& root)
     Object& head = root.AddChild("head", {0, 0.67f, 0});
     PlaceModel(head, "models/prototype/tank_head");
     tank.firePoint = head.AddChild("firePoint", {0, 0.14f, 1.1f});
-    tank.fxFire = Effect("tank_fire", "effects/smoke");
+    tank.fxFire = Effect("tank_fire", "effects/smoke", "sounds/torture/popper_fire");
     tank.bullet = {"shell", [](Object& shell) { BuildBullet(shell, kBazooka); }};
     tank.forceCount = 9;
 }
