@@ -18,6 +18,8 @@ namespace {
 /// He stands in the top half, above the shop.
 constexpr Shot kShot{7.4f, 1.9f, 21};
 constexpr float kPanelHeight = 920;
+/// Of the screen above the banner.
+constexpr float kShopShare = 0.53f;
 constexpr std::array kPartPrices{150, 200, 250};
 
 struct Offer {
@@ -115,7 +117,10 @@ void BuildHud(Scene& scene, Object& manager, CharacterSelect1& wardrobe, freeCoi
     OnTap(kit::Button(characters, "buttonCharacter2", "Pal", kit::Tone::Grape).Size(200, 120), chooser,
           [&chooser] { chooser.selectCharacter2(); });
 
-    const auto panel = kit::Panel(hud, "shop").Size(1040, kPanelHeight).At(kit::Bottom, {0, kit::kBannerHeight});
+    // The lower half, so that he stays in sight above it on a short screen.
+    const auto area = kit::Box(hud, "shopArea").Fill({.bottom = kit::kBannerHeight});
+    area.rect().SetAnchorMax({1, kShopShare});
+    const auto panel = kit::Panel(area, "shop").Size(1040, kPanelHeight).At(kit::Bottom).ShrinkToFit();
     const auto column = kit::Column(panel, "column", 56).At(kit::Center, {0, 0});
     BuildPartsRow(column, shop);
     BuildAccessoryRow(column, wardrobe);
@@ -124,7 +129,7 @@ void BuildHud(Scene& scene, Object& manager, CharacterSelect1& wardrobe, freeCoi
           [&chooser] { chooser.loadscene(); });
 
     const auto notices = kit::Hud(scene.Create("notices"), kit::Layer::Popup);
-    shop.succesText = kit::Title(notices, "succesText", "", 70).At(kit::Bottom, {0, kPanelHeight + 150}).Hidden();
+    shop.succesText = kit::Title(notices, "succesText", "", 70).At(kit::Top, {0, 300}).Hidden();
     BuildNotices(notices, shop, wardrobe);
 }
 

@@ -24,7 +24,8 @@ namespace bonko {
 namespace prototype {
 namespace {
 
-constexpr Shot kShot{6.2f, 2.4f, 14};
+/// He stands in the upper middle, with ground to drop weapons on below him.
+constexpr Shot kShot{6.2f, 2.4f, 18};
 constexpr Vec3 kCharacterPlace{0.5f, 0, 0};
 /// Behind him on his right, so that it drives in from off the screen's left and stops short of him.
 constexpr Vec3 kTankEntry{-8, 0, 2.6f};
