@@ -7,7 +7,6 @@
 #include "engine/gui/image.h"
 #include "engine/gui/label.h"
 #include "engine/platform/key_value_store.h"
-#include "engine/tween/tween.h"
 #include "modes/prototype/auto_fire.h"
 #include "modes/prototype/control.h"
 #include "modes/prototype/economy.h"
@@ -19,7 +18,6 @@ namespace {
 
 /// Hits pay one coin effect, and one more for every five coins.
 constexpr int kCoinsPerEffect = 5;
-constexpr float kCounterBump = 0.25f;
 /// What a completed rewarded ad would have paid.
 constexpr int kRewardedPrize = 1000;
 
@@ -58,8 +56,6 @@ void gameManage::ShowBalance(int coins)
 void gameManage::coinAdd(int n)
 {
     ShowBalance(AddCoins(n));
-    if (coinText && coinText->object().parent())
-        tween::PunchScale(*coinText->object().parent(), Vec3(kCounterBump), 0.3f);
     const Ref<Object> aim = Scenes::FindWithTag(kPlayerPointTag);
     for (int coin = 0; coin < n / kCoinsPerEffect + 1; ++coin) {
         if (coinVfx && aim)

@@ -36,7 +36,9 @@ kit::View<> LockBadge(Object& parent, std::string name, int price)
 
 Ref<Label> BalanceCounter(Object& hud)
 {
-    return kit::Counter(hud, "coins", "coin").Size(320, 88).At(kit::TopLeft, {kit::kMargin, 48}).label();
+    const auto counter = kit::Counter(hud, "coins", "coin").Size(320, 88).At(kit::TopLeft, {kit::kMargin, 48});
+    kit::BumpWhenChanged(counter, *counter.label());
+    return counter.label();
 }
 
 }
