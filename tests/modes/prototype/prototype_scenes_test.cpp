@@ -155,13 +155,17 @@ TEST_F(PrototypeScenesTest, AThrowIntoTheGroundPaysNothingAndIsPutAway)
     EXPECT_EQ(KeyValueStore::GetInt("coin"), 0);
 }
 
-TEST_F(PrototypeScenesTest, OneTankAtATime)
+TEST_F(PrototypeScenesTest, OneTankAtATimeShellsHimFiveTimesAndLeaves)
 {
     Open("game");
     for (int call = 0; call < 2; ++call)
         Instantiate(Game().atkObj.back(), {.position = Vec3(0, 0.4f, -2)});
     game.Step();
-    EXPECT_EQ(Count<atkTank>(), 1u);
+    ASSERT_EQ(Count<atkTank>(), 1u);
+    const float entry = Scenes::FindComponent<atkTank>()->object().position().x;
+    EXPECT_LT(entry, Scenes::FindComponent<atkTank>()->posXstop);
+    ASSERT_TRUE(game.WaitFor([] { return Count<atkTank>() == 0; }, 40));
+    EXPECT_EQ(KeyValueStore::GetInt("coin"), 50);
 }
 
 }
