@@ -35,12 +35,6 @@ constexpr std::array<Offer, kAccessoryCount> kAccessories{{{"buttonHat", "Hat", 
 constexpr Offer kAsia{"buttonAsia", "Asia", 300};
 constexpr Offer kFarm{"buttonFarm", "Farm", 400};
 
-template <class Call>
-void OnTap(const kit::ButtonView& button, Component& owner, Call call)
-{
-    button->onClick.Add(&owner, std::move(call));
-}
-
 kit::ButtonView OfferButton(Object& row, const Offer& offer, Ref<Object>& lock, kit::Tone tone = kit::Tone::Sky)
 {
     const auto button = kit::Button(row, std::string(offer.button), offer.caption, tone).Size(228, 150);

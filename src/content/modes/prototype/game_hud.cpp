@@ -23,12 +23,6 @@ constexpr std::array kUnlockPrices{0, 100, 150, 200, 300, 400};
 constexpr int kPowerReward = 200;
 constexpr float kAutoSeconds = 10;
 
-template <class Call>
-void OnTap(const kit::ButtonView& button, Component& owner, Call call)
-{
-    button->onClick.Add(&owner, std::move(call));
-}
-
 btncontrol& Controls(const kit::ButtonView& button, int weapon, std::string_view tag)
 {
     button.object().tag = std::string(tag);

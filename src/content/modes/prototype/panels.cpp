@@ -18,11 +18,7 @@ kit::View<> Notice(Object& parent, std::string name, std::string_view title, std
     kit::Ribbon(panel, "title", title).At(kit::Top, {0, -60});
     kit::Paragraph(panel, "text", text, kNoticeWidth - 120, 50).At(kit::Center, {0, 10});
     const auto close = kit::RoundButton(panel, "buttonClose", "close", kit::Tone::Coral).At(kit::TopRight, {-30, -30});
-    Object& shown = notice;
-    close->onClick.Add(close.operator Ref<bonko::Button>(), [target = Ref<Object>(shown)] {
-        if (target)
-            target->SetActive(false);
-    });
+    OnTap(close, *close, [shown = Ref<Object>(notice)] { shown->SetActive(false); });
     return notice.Hidden();
 }
 
