@@ -9,6 +9,7 @@
 #include "modes/prototype/game_manage.h"
 #include "modes/prototype/new_game_manager.h"
 #include "modes/prototype/rating.h"
+#include "modes/prototype/sound_resources.h"
 #include "modes/prototype/tags.h"
 #include "modes/prototype/weapon_buttons.h"
 
@@ -21,6 +22,8 @@ constexpr int kTankCaller = 6;
 /// By weapon number; the ball is free and the tank is never locked.
 constexpr std::array kUnlockPrices{0, 100, 150, 200, 300, 400};
 constexpr int kPowerReward = 200;
+constexpr int kGiftSeconds = 45;
+constexpr std::string_view kClaimSound = "sounds/torture/coin";
 constexpr float kAutoSeconds = 10;
 
 btncontrol& Controls(const kit::ButtonView& button, int weapon, std::string_view tag)
@@ -92,8 +95,10 @@ void BuildRateUs(Object& notices, NewGameManager& manager)
 /// The seconds to the next gift, which is the power bar's prize.
 void BuildGiftClock(Object& hud, gameManage& game)
 {
-    const auto gift = kit::Counter(hud, "gift", "clock", "60").Size(220, 76).At(kit::TopLeft, {kit::kMargin, 240});
+    const auto gift = kit::Counter(hud, "gift", "clock").Size(220, 76).At(kit::TopLeft, {kit::kMargin, 240});
     auto& clock = gift.object().Add<CountDown>();
+    // Not at the same moment as the rating prompt.
+    clock.timeLeft = kGiftSeconds;
     clock.countdown = gift.label();
     clock.Reward = game.fillPowerreward;
 }
@@ -107,8 +112,12 @@ void BuildPanels(Object& notices, gameManage& game, NewGameManager& manager)
           [&game, panel = Ref<Object>(reward)] { game.closethis(*panel); });
     game.fillPowerreward = reward.Hidden();
     const auto choices = kit::Row(reward, "choices", 24).At(kit::Bottom, {0, 50});
+    auto& chime = game.object().Add<soundResources>();
     OnTap(kit::Button(choices, "buttonClaim", fmt::format("+{}", kPowerReward), kit::Tone::Mint, "coin").Size(300, 130),
-          game, [&game] { game.addrewardx1(kPowerReward); });
+          game, [&game, &chime] {
+              game.addrewardx1(kPowerReward);
+              chime.play(kClaimSound);
+          });
     OnTap(kit::AdButton(choices, "buttonDouble", "x2").Size(260, 130), game, [&game] { game.addrewardx2(); });
 
     const auto unlocked = Notice(notices, "getAtkObjUI", "New weapon!", "");
