@@ -9,6 +9,7 @@
 #include "content/modes/green_red_light/green_red_light_scene.h"
 #include "content/modes/lazy_jump/lazy_jump_scene.h"
 #include "content/modes/race/race_scene.h"
+#include "content/modes/tube_race/tube_race_scene.h"
 #include "content/popups/home_popups.h"
 #include "content/popups/input_blocker.h"
 #include "content/popups/result_popups.h"
@@ -61,6 +62,7 @@ void RegisterScenes()
     Scenes::Register("Race", BuildRaceScene);
     Scenes::Register("Flappy Bird", BuildFlappyScene);
     RegisterLazyJumpScenes();
+    RegisterTubeRaceScenes();
     Scenes::Register("Kit Gallery", BuildKitGallery);
     Scenes::Register("Widget Samples", BuildWidgetSamples);
     Scenes::Register("Ads Demo", BuildAdsDemoScene);

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "modes/tube_race/ai_path_follower.h"
 #include "modes/tube_race/path_follower.h"
+#include "modes/tube_race/race_feedback.h"
 
 namespace bonko::TubeRace {
 namespace {
@@ -36,6 +37,9 @@ void Bumper::OnTriggerEnter(Collider& other)
         return;
     AIPathFollower& own = *movementsComponent;
     const Motion& them = vehicle->motion;
+    if (isPlayer)
+        PlayHaptic(HapticType::MediumImpact);
+    CarImpactSoundUtility::Play(impactSfx);
     switch (type) {
     case BumperType::LeftBumper:
         // Running into an opponent's left side from behind during a landing boost throws it off the track.
@@ -64,6 +68,8 @@ void PlayerBumper::OnTriggerEnter(Collider& other)
     if (!vehicle || !movementsComponent)
         return;
     PathFollower& own = *movementsComponent;
+    if (vehicle.get() != &own)
+        CarImpactSoundUtility::Play(impactSfx);
     if (type != BumperType::BackBumper) {
         if (vehicle.get() != &own)
             SideBump(own, *vehicle, type, values);
