@@ -78,8 +78,8 @@ void GameCanvasControl::OnTouched()
 
 void GameplayPanelControl::OnCreate()
 {
-    if (!useLevelNumber && levelNumberText)
-        levelNumberText->object().SetActive(false);
+    if (!useLevelNumber)
+        HideLevel();
     if (!useProgressBar)
         Hide(progressBar);
     if (!useTapControlTutorial && tapToPlayText)
@@ -114,10 +114,16 @@ void GameplayPanelControl::GameStarted()
     Hide(handTutorial);
 }
 
-void GameplayPanelControl::HidePanel()
+void GameplayPanelControl::HideLevel()
 {
     if (levelNumberText)
         levelNumberText->object().SetActive(false);
+    Hide(levelBadge);
+}
+
+void GameplayPanelControl::HidePanel()
+{
+    HideLevel();
     Hide(progressBar);
     if (tapToPlayText)
         tapToPlayText->object().SetActive(false);

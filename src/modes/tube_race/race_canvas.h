@@ -46,6 +46,8 @@ public:
     bool useTapControlTutorial = true;
     bool useHandSliderTutorial = true;
     Ref<Label> levelNumberText;
+    /// The label's backdrop, shown and hidden with it.
+    Ref<Object> levelBadge;
     Ref<Object> progressBar;
     Ref<Label> tapToPlayText;
     Ref<Object> handTutorial;
@@ -56,6 +58,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void HideLevel();
 };
 
 }

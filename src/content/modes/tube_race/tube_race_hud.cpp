@@ -25,8 +25,9 @@ void BuildStartPanel(Object& safeArea, GameCanvasControl& canvas, UiManager& hud
     const auto panel = Section(safeArea, "gameplayPanel");
     auto& control = panel.object().Add<GameplayPanelControl>();
     canvas.gameplayPanelControl = control;
-    control.levelNumberText =
-        kit::Badge(panel, "levelNumberText", "Level 1").Size(300, 92).At(kit::TopLeft, Vec2(kit::kMargin)).label();
+    const auto badge = kit::Badge(panel, "levelBadge", "Level 1").Size(300, 92).At(kit::TopLeft, Vec2(kit::kMargin));
+    control.levelBadge = badge;
+    control.levelNumberText = badge.label();
     const auto bar = kit::Box(panel, "progressBar").Size(560, 64).At(kit::Top, {160, kit::kMargin + 14});
     control.progressBar = bar;
     hud.fillBar = kit::ProgressBar(bar, "fillBar", kit::Tone::Mint).Fill();
@@ -76,7 +77,7 @@ Built<Screen> ScreenOn(Object& root, std::string_view title, kit::Mood mood, con
     const auto popup = kit::ResultPopup(root, title, mood);
     screen.window = popup.window;
     Object& mRec = root.AddChild("autoShowMRec");
-    mRec.Add<AutoShowMRecAds>().position = MRecPosition::BottomCenter;
+    mRec.Add<AutoShowMRecAds>().position = MRecPosition::TopCenter;
     mRec.SetActive(false);
     screen.autoShowMRec = mRec;
     screen.buttonHome = kit::Button(popup.actions, "buttonHome", "Home", kit::Tone::Sky, "home")

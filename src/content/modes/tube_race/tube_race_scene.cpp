@@ -29,6 +29,7 @@
 #include "modes/tube_race/race_camera.h"
 #include "modes/tube_race/race_canvas.h"
 #include "modes/tube_race/race_feedback.h"
+#include "modes/tube_race/race_standings.h"
 #include "modes/tube_race/result_screens.h"
 
 namespace bonko {
@@ -185,6 +186,13 @@ Finish& BuildFinish(Object& root, const SplinePath& path, GameManager& manager)
     return finish;
 }
 
+/// The panel starts inactive, so it is reached through the canvas that holds it.
+void OpenGameOver(GameState outcome)
+{
+    if (const Ref<GameCanvasControl> canvas = GameCanvasControl::Instance(); canvas && canvas->gameOverPanelControl)
+        canvas->gameOverPanelControl->EnablePanel(outcome);
+}
+
 RaceCamera& BuildCamera(Scene& scene, PathFollower& player)
 {
     Object& eye = scene.Create("camera");
@@ -243,10 +251,12 @@ void BuildLevelScene(Scene& scene, int number)
 
     auto& canvas = BuildRaceCanvas(scene.Create("GameCanvas"), parts);
     canvas.bgMusic = LoadSound("sounds/tube_race/tune");
-    finish.onPlayerFinished = [](int) {
+    finish.onPlayerFinished = [board = canvas.object().Get<RaceManager>()](int) {
+        // The board keeps the places as they were when the player crossed.
+        if (board)
+            board->canSort = false;
         PlayHaptic(HapticType::Success);
-        if (const Ref<GameOverPanelControl> panel = GameOverPanelControl::Instance())
-            panel->EnablePanel(GameState::LevelCompleted);
+        OpenGameOver(GameState::LevelCompleted);
     };
     race.Descendant("Ground").Get<Ground>()->onWreck = [camera = Ref<RaceCamera>(director), car = player.Car] {
         PlayHaptic(HapticType::Failure);
@@ -255,8 +265,7 @@ void BuildLevelScene(Scene& scene, int number)
         if (car)
             if (const Ref<Object> burst = car->FindDescendant("dead"))
                 burst->Get<ParticleSystem>()->Play();
-        if (const Ref<GameOverPanelControl> panel = GameOverPanelControl::Instance())
-            panel->EnablePanel(GameState::LevelFailed);
+        OpenGameOver(GameState::LevelFailed);
     };
     PlaceEffect(*player.Car, "dead", "effects/felt_burst", {0, 1, 0});
     scene.Create("banner").Add<AutoShowBannerAds>();
