@@ -45,6 +45,8 @@ constexpr float kPillarSpacing = 64;
 constexpr float kSlotSpacing = 7;
 /// Where the riders wait: the player last, in the middle.
 constexpr std::array<RiderStart, 6> kGrid{{{10, 0}, {30, 0}, {24, -0.45f}, {24, 0.45f}, {17, -0.5f}, {17, 0.5f}}};
+/// The opponents' cap, below the player's 50: the levels raise it towards it.
+constexpr float kOpponentSpeed = 46;
 constexpr Vec3 kFinishZone{40, 40, 6};
 constexpr Vec3 kRampZone{12, 3, 1.5f};
 
@@ -216,7 +218,7 @@ RaceCamera& BuildCamera(Scene& scene, PathFollower& player)
 void BuildLevelScene(Scene& scene, int number)
 {
     const Json level = DataFile::Read(fmt::format("levels/tube_race/{:02}", number));
-    level.AllowOnly({"note", "theme", "segments", "ramps", "obstacles"});
+    level.AllowOnly({"note", "theme", "opponentSpeed", "segments", "ramps", "obstacles"});
     const Theme theme = ThemeOf(level);
     const TrackPlan plan = PlanTrack(level["segments"], kStart);
     BuildAir(scene.Create("air"), theme);
@@ -244,9 +246,13 @@ void BuildLevelScene(Scene& scene, int number)
     const auto impact = LoadSound("sounds/tube_race/bump");
     PathFollower& player = BuildPlayerRider(scene.Create("player"), path, kGrid[0], impact);
     RaceHudParts parts{.vehicles = {player}, .player = player, .steering = player.playerControl, .finish = finish};
-    for (int i = 1; i < 6; ++i)
-        parts.vehicles.push_back(Ref<PathFollowerBase>(&BuildOpponentRider(
-            scene.Create(fmt::format("opponent_{}", i)), path, kGrid[static_cast<size_t>(i)], i - 1, player, impact)));
+    const float opponentSpeed = level["opponentSpeed"].Or(kOpponentSpeed);
+    for (int i = 1; i < 6; ++i) {
+        AIPathFollower& opponent = BuildOpponentRider(scene.Create(fmt::format("opponent_{}", i)), path,
+                                                      kGrid[static_cast<size_t>(i)], i - 1, player, impact);
+        opponent.motion.MaxSpeed = opponentSpeed;
+        parts.vehicles.push_back(Ref<PathFollowerBase>(&opponent));
+    }
     RaceCamera& director = BuildCamera(scene, player);
 
     auto& canvas = BuildRaceCanvas(scene.Create("GameCanvas"), parts);
