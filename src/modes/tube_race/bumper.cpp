@@ -1,5 +1,6 @@
 #include "modes/tube_race/bumper.h"
 
+#include "base/log.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "modes/tube_race/ai_path_follower.h"
@@ -17,6 +18,13 @@ Ref<PathFollowerBase> VehicleOf(const Collider& other, bool& isPlayer)
     if (!isPlayer && tag != "Ai")
         return {};
     return other.object().GetInParent<PathFollowerBase>();
+}
+
+/// Thrown off the track by a boosting vehicle behind it.
+void Ram(AIPathFollower& opponent)
+{
+    Log::Info("Rammed");
+    opponent.StartFly();
 }
 
 }
@@ -46,12 +54,12 @@ void Bumper::OnTriggerEnter(Collider& other)
         if (!isPlayer || !them.landBoost || them.distanceTravelled > own.motion.distanceTravelled)
             SideBump(own, *vehicle, type, values);
         else if (them.distanceTravelled < own.motion.distanceTravelled)
-            own.StartFly();
+            Ram(own);
         break;
     case BumperType::RightBumper: SideBump(own, *vehicle, type, values); break;
     case BumperType::BackBumper:
         switch (RunIntoOpponent(vehicle->motion, own.motion)) {
-        case RearBump::Eject: own.StartFly(); break;
+        case RearBump::Eject: Ram(own); break;
         case RearBump::SpeedUp:
             own.ApplyTempMultiplicator(values.backBumpSpeedMultiplicator, values.backBumpDuration);
             break;

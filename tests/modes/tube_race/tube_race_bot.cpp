@@ -24,6 +24,10 @@ constexpr float kMaxDragPerFrame = 80;
 constexpr float kRiderLookAhead = 18;
 constexpr float kRiderReach = 0.35f;
 constexpr float kMaxLane = 0.8f;
+/// Past the ejection threshold.
+constexpr float kWallLane = 0.98f;
+/// How far ahead a rider may be rammed within the boost.
+constexpr float kRamReach = 30;
 
 }
 
@@ -90,7 +94,7 @@ void TubeRaceBot::SteerTo(float deviation)
     if (!player->motion.onPath || !player->playerControl)
         return game.Step();
     const Steering& steering = player->playerControl->steering;
-    const float target = std::clamp(deviation, -kMaxLane, kMaxLane);
+    const float target = std::abs(deviation) >= kWallLane ? deviation : std::clamp(deviation, -kMaxLane, kMaxLane);
     const float dt = static_cast<float>(game.secondsPerFrame());
     const float drag = std::clamp((target - steering.targetDeviation) / (steering.dragControl * dt), -kMaxDragPerFrame,
                                   kMaxDragPerFrame);
@@ -103,15 +107,37 @@ void TubeRaceBot::SteerTo(float deviation)
     game.MoveTo(next);
 }
 
-void TubeRaceBot::Ride(bool steer, const std::function<void()>& eachFrame, double seconds)
+std::optional<float> TubeRaceBot::RiderAhead(float within) const
+{
+    const Ref<PathFollower> player = Rider();
+    std::optional<float> lane;
+    float nearest = within;
+    for (const Ref<PathFollowerBase>& rider : Scenes::FindComponents<PathFollowerBase>()) {
+        const float gap = rider->motion.distanceTravelled - player->motion.distanceTravelled;
+        if (rider.get() != player.get() && rider->motion.onPath && gap > 0 && gap < nearest) {
+            nearest = gap;
+            lane = rider->motion.deviation;
+        }
+    }
+    return lane;
+}
+
+void TubeRaceBot::Ride(Style style, const std::function<void()>& eachFrame, const std::function<bool()>& until,
+                       double seconds)
 {
     game.Press(kFingerHome);
     const int frames = static_cast<int>(seconds / game.secondsPerFrame());
-    for (int frame = 0; frame < frames && !RaceOver(); ++frame) {
-        if (steer)
-            SteerTo(LaneAhead());
-        else
-            game.Step();
+    for (int frame = 0; frame < frames && !RaceOver() && !(until && until()); ++frame) {
+        switch (style) {
+        case Style::Still: game.Step(); break;
+        case Style::Dodge: SteerTo(LaneAhead()); break;
+        case Style::Ram: {
+            const std::optional<float> target = Rider()->motion.landBoost ? RiderAhead(kRamReach) : std::nullopt;
+            SteerTo(target ? *target : LaneAhead());
+            break;
+        }
+        case Style::Wall: SteerTo(kWallLane); break;
+        }
         if (eachFrame)
             eachFrame();
     }

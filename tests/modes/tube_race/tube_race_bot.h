@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/ref.h"
 #include "playtest/driver.h"
@@ -23,12 +24,25 @@ public:
 
     /// Loads the level and waits for its start.
     void Open(int level);
-    /// Presses once and rides to the end; `steer` off only holds the finger still. Calls `eachFrame` after every
-    /// frame of the ride.
-    void Ride(bool steer, const std::function<void()>& eachFrame = {}, double seconds = 90);
+    enum class Style {
+        /// Holds the finger still after the first press.
+        Still,
+        /// Clear of blocks and of the riders ahead.
+        Dodge,
+        /// As `Dodge`, but into the rider ahead while the landing boost lasts.
+        Ram,
+        /// Up the wall, to be thrown off it.
+        Wall,
+    };
+
+    /// Presses once and rides until the race is over or `until` holds. Calls `eachFrame` after every frame.
+    void Ride(Style style, const std::function<void()>& eachFrame = {}, const std::function<bool()>& until = {},
+              double seconds = 90);
 
 private:
     float LaneAhead() const;
+    /// The lane of the nearest rider a little way ahead, if any.
+    std::optional<float> RiderAhead(float within) const;
     void SteerTo(float deviation);
 
     playtest::Driver& game;

@@ -42,7 +42,7 @@ TEST_P(TubeRaceLevelsTest, ASteeringBotFinishesAndWinsOnSomeSeed)
         playtest::Driver game(OnSeed(seed));
         TubeRaceBot bot(game);
         bot.Open(level);
-        bot.Ride(true);
+        bot.Ride(TubeRaceBot::Style::Dodge);
         ASSERT_TRUE(TubeRaceBot::RaceOver());
         ASSERT_FALSE(TubeRaceBot::Wrecked()) << "seed " << seed;
         won = TubeRaceBot::Place() == 1;
@@ -57,7 +57,7 @@ TEST_P(TubeRaceLevelsTest, AtTwentyFramesASecondNoRiderFallsThroughTheTrack)
     TubeRaceBot bot(game);
     bot.Open(GetParam());
     int below = 0;
-    bot.Ride(true, [&] { below += RidersThroughTheFloor(); });
+    bot.Ride(TubeRaceBot::Style::Dodge, [&] { below += RidersThroughTheFloor(); });
     EXPECT_TRUE(TubeRaceBot::RaceOver());
     EXPECT_FALSE(TubeRaceBot::Wrecked());
     EXPECT_EQ(below, 0);
@@ -72,7 +72,7 @@ TEST(TubeRaceLevelsUnsteered, OneTapAndNoSteeringDoesNotWinEveryLevel)
     int wins = 0;
     for (int level = 1; level <= kTubeRaceLevels.count; ++level) {
         bot.Open(level);
-        bot.Ride(false);
+        bot.Ride(TubeRaceBot::Style::Still);
         wins += TubeRaceBot::Place() == 1 && !TubeRaceBot::Wrecked() ? 1 : 0;
     }
     EXPECT_LT(wins, kTubeRaceLevels.count);
