@@ -70,9 +70,6 @@ void ResultScreen::OnCreate()
 void ResultScreen::Show(float delay)
 {
     object().SetActive(true);
-    // A closed window switches its object off, and the timeline with it.
-    if (window)
-        window->Open();
     StartRoutine(Timeline(delay));
 }
 
@@ -89,6 +86,8 @@ Routine ResultScreen::Reveal(float delay, const char* reason)
         co_await WaitRealSeconds{delay};
     }
     co_await AdsManager::Interstitial().Show(kAdPlace, reason);
+    if (window)
+        window->Open();
     SetActive(autoShowMRec, true);
     SetActive(overlay, true);
 }

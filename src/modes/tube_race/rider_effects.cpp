@@ -101,7 +101,11 @@ void RiderEffects::OnLateUpdate()
     }
     Toggle(spark, !flying && motion.isStart && std::abs(motion.deviation) > kSparkDeviation);
     Toggle(nos, motion.landBoost || motion.speedMultiplicator > 1);
-    Toggle(dropspark, !motion.deviationModifAuthorization || motion.speedMultiplicator > 1);
+    // A bump flashes once as it begins.
+    const bool bumped = !motion.deviationModifAuthorization || motion.speedMultiplicator > 1;
+    if (bumped && !wasBumped && dropspark)
+        dropspark->Play();
+    wasBumped = bumped;
 }
 
 }

@@ -76,6 +76,8 @@ Built<Screen> ScreenOn(Object& root, std::string_view title, kit::Mood mood, con
     auto& screen = root.Add<Screen>();
     const auto popup = kit::ResultPopup(root, title, mood);
     screen.window = popup.window;
+    // Closed, it stays on but unseen and untappable: the screen's timeline runs on the same object.
+    popup.window->disableWhenClosed = false;
     Object& mRec = root.AddChild("autoShowMRec");
     mRec.Add<AutoShowMRecAds>().position = MRecPosition::TopCenter;
     mRec.SetActive(false);

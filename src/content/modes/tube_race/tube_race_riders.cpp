@@ -24,7 +24,7 @@ namespace {
 /// The one box that finishes, wrecks and bumps: a second would be counted twice.
 constexpr Vec3 kBodySize{2.2f, 1.4f, 2.2f};
 constexpr Vec3 kBodyCenter{0, 0.7f, 0};
-constexpr float kRiderScale = 0.55f;
+constexpr float kRiderScale = 0.75f;
 /// The rings' colours, the player's first.
 constexpr std::array kRingColors{"coral", "sky", "mint", "grape", "sun", "orange"};
 
@@ -83,10 +83,10 @@ void DressRider(RiderEffects& effects, Object& car, Object& rider)
         effects.RightWingTrail = Trail(*tip, "RightWingTrail", Vec3(0), Color::Hex(0xFFFFFF, 0.8f), 0.35f);
     effects.backLight1 = Trail(car, "backLight1", {-0.6f, 0.35f, -0.9f}, Color::Hex(0xFFF6E3, 0.55f), 0.3f);
     effects.backLight2 = Trail(car, "backLight2", {0.6f, 0.35f, -0.9f}, Color::Hex(0xFFF6E3, 0.55f), 0.3f);
-    effects.spark = PlaceEffect(car, "spark", "effects/sparkle", {0, 0.2f, -0.6f});
-    effects.dropspark = PlaceEffect(car, "dropspark", "effects/hit_stars", {0, 0.8f, 0});
-    effects.nos = PlaceEffect(car, "nos", "effects/lazy_jump/flames", {0, 0.4f, -1.1f});
-    effects.dust = PlaceEffect(car, "dust", "effects/puff", {0, 0.1f, 0});
+    effects.spark = PlaceEffect(car, "spark", "effects/tube_race/wall_sparks", {0, 0.2f, -0.6f});
+    effects.dropspark = PlaceEffect(car, "dropspark", "effects/tube_race/bump", {0, 1, 0});
+    effects.nos = PlaceEffect(car, "nos", "effects/tube_race/boost", {0, 0.45f, -1.2f});
+    effects.dust = PlaceEffect(car, "dust", "effects/tube_race/splash", {0, 0.2f, 0});
 }
 
 void Tune(Motion& motion, RiderStart start)
@@ -119,10 +119,10 @@ PathFollower& BuildPlayerRider(Object& root, SplinePath& path, RiderStart start,
     follower.Car = car;
     auto& effects = root.Add<RiderEffects>();
     effects.follower = follower;
-    Object& rider = car.AddChild("bonko", {0, 0.3f, -0.1f});
+    Object& rider = car.AddChild("bonko", {0, 0.25f, -0.05f});
     AttachSavedBonko(rider);
     DressRider(effects, car, rider);
-    effects.warpEffect = PlaceEffect(car, "warpEffect", "effects/lazy_jump/breeze", {0, 2, 6}).object();
+    effects.warpEffect = PlaceEffect(car, "warpEffect", "effects/tube_race/speed_lines", {0, 3, 16}).object();
     effects.warpEffect->SetActive(false);
     return follower;
 }
@@ -140,7 +140,7 @@ AIPathFollower& BuildOpponentRider(Object& root, SplinePath& path, RiderStart st
     follower.Car = car;
     auto& effects = root.Add<RiderEffects>();
     effects.follower = follower;
-    Object& rider = car.AddChild("doll", {0, 0.3f, -0.1f});
+    Object& rider = car.AddChild("doll", {0, 0.25f, -0.05f});
     AttachDoll(rider, index);
     DressRider(effects, car, rider);
     return follower;
