@@ -64,7 +64,9 @@ void UiManager::OnUpdate()
     if (playerPos && !raceManager->vehicles.empty())
         playerPos->SetText(raceManager->counterOf(0).text);
     if (fillBar && finish && playerPath->racePath) {
-        const float finishDistance = playerPath->racePath->ClosestDistance(finish->object().position());
+        // The line stands still: one search along the path is enough.
+        if (finishDistance < 0)
+            finishDistance = playerPath->racePath->ClosestDistance(finish->object().position());
         fillBar->SetValue(ProgressFill(playerPath->motion.distanceTravelled, finishDistance));
     }
 }

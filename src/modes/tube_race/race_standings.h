@@ -52,6 +52,8 @@ public:
 
 private:
     void OnUpdate() override;
+
+    float finishDistance = -1;
 };
 
 }

@@ -15,10 +15,10 @@ namespace bonko::TubeRace {
 namespace {
 
 /// A cross-section every so many units along the path.
-constexpr float kRowSpacing = 4;
+constexpr float kRowSpacing = 5;
 /// Rows drawn as one piece, so that what is out of sight is skipped.
-constexpr int kRowsPerPiece = 24;
-constexpr int kInsideColumns = 14;
+constexpr int kRowsPerPiece = 20;
+constexpr int kInsideColumns = 12;
 /// The shell's thickness under the riding surface.
 constexpr float kShell = 0.7f;
 /// Stripes across the track, one every so many units: they show the speed.
@@ -49,7 +49,7 @@ std::vector<SectionPoint> CrossSection(const TrackColors& colors)
         {{kTubeHalfWidth + 0.3f, rimY + 0.25f}, {kTubeHalfWidth + 0.7f, rimY}, {kTubeHalfWidth + 0.6f, rimY - 0.5f}}};
     for (const Vec2 point : lip)
         section.push_back({point, false, colors.rim});
-    constexpr int kOutsideColumns = 8;
+    constexpr int kOutsideColumns = 5;
     const float outer = kTubeHalfWidth + 0.4f;
     for (int column = 1; column < kOutsideColumns; ++column) {
         const float x = outer - 2 * outer * static_cast<float>(column) / kOutsideColumns;

@@ -42,6 +42,8 @@ constexpr Vec3 kStart{0, 160, 0};
 constexpr float kGroundDepth = 45;
 constexpr float kGroundThickness = 40;
 constexpr float kPillarSpacing = 64;
+/// Scenery is welded in squares this wide: few draw calls, and what is behind the camera is still skipped.
+constexpr float kSceneryChunk = 200;
 constexpr float kSlotSpacing = 7;
 /// Where the riders wait: the player last, in the middle.
 constexpr std::array<RiderStart, 6> kGrid{{{10, 0}, {30, 0}, {24, -0.45f}, {24, 0.45f}, {17, -0.5f}, {17, 0.5f}}};
@@ -126,14 +128,14 @@ void BuildLandscape(Object& root, StaticScenery& scenery, const SplinePath& path
         const float height = pose.position.y - kPathAboveFloor - groundY;
         scenery.Add("models/tube_race/pillar",
                     {.position = {pose.position.x, groundY, pose.position.z}, .scale = {1, height, 1}});
-        for (int side : {-1, 1}) {
-            const Vec3 across = pose.rotation * Vec3{static_cast<float>(side), 0, 0};
-            const float away = random.Range(30.0f, 90.0f);
-            const Vec3 at2 = pose.position + across * away;
-            scenery.Add(theme.landmark, {.position = {at2.x, groundY, at2.z},
-                                         .rotation = {0, random.Range(0.0f, 360.0f), 0},
-                                         .scale = Vec3(random.Range(1.0f, 2.2f))});
-            const Vec3 near = pose.position + across * random.Range(14.0f, 26.0f);
+        // A landmark far out on one side, a prop close in on the other.
+        const Vec3 across = pose.rotation * Vec3{random.Range(0, 2) == 0 ? -1.0f : 1.0f, 0, 0};
+        const Vec3 far = pose.position + across * random.Range(30.0f, 90.0f);
+        scenery.Add(theme.landmark, {.position = {far.x, groundY, far.z},
+                                     .rotation = {0, random.Range(0.0f, 360.0f), 0},
+                                     .scale = Vec3(random.Range(1.0f, 2.2f))});
+        if (random.Range(0, 2) == 0) {
+            const Vec3 near = pose.position - across * random.Range(14.0f, 26.0f);
             scenery.Add(theme.prop, {.position = {near.x, groundY, near.z}, .scale = Vec3(random.Range(3.0f, 5.0f))});
         }
     }
@@ -236,7 +238,7 @@ void BuildLevelScene(Scene& scene, int number)
     manager.path = path;
     manager.ConstructLine();
 
-    StaticScenery scenery(60);
+    StaticScenery scenery(kSceneryChunk);
     BuildTrack(race, scenery, path, theme.track);
     BuildLandscape(race, scenery, path, theme, LowestPoint(path) - kGroundDepth);
     scenery.Build(race, "scenery");
