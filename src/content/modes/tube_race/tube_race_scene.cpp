@@ -82,9 +82,9 @@ Theme ThemeOf(const Json& level)
          {"candy",
           {Color::Hex(0x8E6CF0),
            Color::Hex(0xFFD9F0),
-           Color::Hex(0xFF9EC7),
-           "pink",
-           {Color::Hex(0x3DD6A3), Color::Hex(0xFFF6E3), Color::Hex(0x8E6CF0), Color::Hex(0xFFFFFF, 0.35f)},
+           Color::Hex(0x3DD6A3),
+           "mint",
+           {Color::Hex(0xA48BFF), Color::Hex(0xFFF6E3), Color::Hex(0xFF6B6B), Color::Hex(0xFFFFFF, 0.35f)},
            "models/tube_race/hill",
            "models/race/lolly"}}});
 }
