@@ -10,7 +10,7 @@
 namespace bonko::TubeRace {
 namespace {
 
-constexpr int kSeedsToWin = 8;
+constexpr int kSeedsToWin = 12;
 
 playtest::DriverOptions OnSeed(std::uint64_t seed)
 {
