@@ -1,5 +1,7 @@
 #include "modes/tube_race/race_standings.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/gui/label.h"
 #include "engine/gui/projection.h"
@@ -15,6 +17,8 @@ namespace {
 
 /// Above the rider's head.
 constexpr float kTagHeight = 2.6f;
+/// Screen units between two tags' middles, for their text not to overlap.
+constexpr float kTagSpacing = 70;
 
 }
 
@@ -38,22 +42,36 @@ void RaceManager::OnUpdate()
 void RaceManager::OnLateUpdate()
 {
     const Ref<Camera> camera = Camera::Main();
-    for (size_t i = 0; i < tags.size() && i < vehicles.size(); ++i) {
-        if (!tags[i] || !vehicles[i])
-            continue;
+    if (!camera)
+        return;
+    const Vec3 eye = camera->object().position();
+    // Nearest first: a tag that would lie on a nearer one's stays hidden.
+    std::vector<size_t> order;
+    for (size_t i = 0; i < tags.size() && i < vehicles.size(); ++i)
+        if (tags[i] && vehicles[i])
+            order.push_back(i);
+    const auto headOf = [&](size_t i) {
+        const Object& body = vehicles[i]->Car ? *vehicles[i]->Car : vehicles[i]->object();
+        return body.position() + kUp * kTagHeight;
+    };
+    std::ranges::sort(order, {}, [&](size_t i) { return glm::distance(headOf(i), eye); });
+    std::vector<Vec2> shown;
+    for (const size_t i : order) {
         Label& tag = *tags[i];
         tag.SetText(counters[i].text);
-        const Object& body = vehicles[i]->Car ? *vehicles[i]->Car : vehicles[i]->object();
-        const Vec3 head = body.position() + kUp * kTagHeight;
+        const Vec3 head = headOf(i);
+        const Vec2 onScreen = WorldToScreen(camera, head);
         // Nothing behind the lens.
-        const bool ahead = camera && glm::dot(head - camera->object().position(), camera->object().forward()) > 1;
-        tag.object().SetActive(ahead);
-        if (!ahead)
+        bool visible = glm::dot(head - eye, camera->object().forward()) > 1;
+        for (const Vec2 other : shown)
+            visible = visible && glm::distance(onScreen, other) > kTagSpacing;
+        tag.object().SetActive(visible);
+        if (!visible)
             continue;
-        const RectTransform* parent =
-            tag.object().parent() ? tag.object().parent()->Get<RectTransform>().get() : nullptr;
-        if (parent)
-            tag.rectTransform().SetAnchoredPosition(parent->ScreenToLocal(WorldToScreen(camera, head)));
+        shown.push_back(onScreen);
+        if (const Object* parent = tag.object().parent())
+            if (const Ref<RectTransform> rect = parent->Get<RectTransform>())
+                tag.rectTransform().SetAnchoredPosition(rect->ScreenToLocal(onScreen));
     }
 }
 
