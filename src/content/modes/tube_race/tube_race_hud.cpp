@@ -31,7 +31,7 @@ void BuildStartPanel(Object& safeArea, GameCanvasControl& canvas, UiManager& hud
     const auto bar = kit::Box(panel, "progressBar").Size(560, 64).At(kit::Top, {160, kit::kMargin + 14});
     control.progressBar = bar;
     hud.fillBar = kit::ProgressBar(bar, "fillBar", kit::Tone::Mint).Fill();
-    const auto tap = kit::Title(panel, "tapToPlayText", "Tap and drag to steer", 70).At(kit::Bottom, {0, 380});
+    const auto tap = kit::Title(panel, "tapToPlayText", "Tap and drag to steer", 70).At(kit::Top, {0, 300});
     control.tapToPlayText = tap;
     const auto hand = kit::HintHand(panel, "handTutorial", kHandTravel).At(kit::Bottom, {0, 170});
     control.handTutorial = hand;
@@ -107,7 +107,7 @@ void BuildResultScreens(Object& root, GameOverPanelControl& panel)
     auto [other, otherPopup] = ScreenOn<NotNumberOneUI>(popups.AddChild("notNumberOneUI"), "So close!", kit::Mood::Hope,
                                                         "buttonReplay", "Replay");
     Object& content = otherPopup.content;
-    other.titleBanner = kit::Title(content, "titleBanner", "You came", 64).object();
+    other.titleBanner = kit::Title(content, "titleBanner", "Beaten to the line", 60).object();
     other.failedBanner = kit::Paragraph(content, "failedBanner", "Only first place wins the level.", 720, 50).object();
     other.loseSfx = LoadSound("sounds/ui/lose");
     panel.notNumberOneUI = other;
