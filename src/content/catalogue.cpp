@@ -12,6 +12,7 @@
 #include "content/modes/prototype/game_scene.h"
 #include "content/modes/prototype/weapon_prefabs.h"
 #include "content/modes/race/race_scene.h"
+#include "content/modes/tube_race/tube_race_scene.h"
 #include "content/popups/home_popups.h"
 #include "content/popups/input_blocker.h"
 #include "content/popups/result_popups.h"
@@ -65,6 +66,7 @@ void RegisterScenes()
     Scenes::Register("Race", BuildRaceScene);
     Scenes::Register("Flappy Bird", BuildFlappyScene);
     RegisterLazyJumpScenes();
+    RegisterTubeRaceScenes();
     Scenes::Register("Kit Gallery", BuildKitGallery);
     Scenes::Register("Widget Samples", BuildWidgetSamples);
     Scenes::Register("Ads Demo", BuildAdsDemoScene);

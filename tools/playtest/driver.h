@@ -54,6 +54,7 @@ public:
     [[nodiscard]] bool WaitFor(const std::function<bool()>& condition, double seconds = 30);
     /// For playing at another frame rate.
     void SetFrameSeconds(double seconds) { frameSeconds = seconds; }
+    double secondsPerFrame() const { return frameSeconds; }
 
     // One finger, in screen units from the bottom left. Each of these runs at least a frame.
     void Tap(Vec2 point);

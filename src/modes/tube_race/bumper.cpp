@@ -1,9 +1,11 @@
 #include "modes/tube_race/bumper.h"
 
+#include "base/log.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "modes/tube_race/ai_path_follower.h"
 #include "modes/tube_race/path_follower.h"
+#include "modes/tube_race/race_feedback.h"
 
 namespace bonko::TubeRace {
 namespace {
@@ -16,6 +18,13 @@ Ref<PathFollowerBase> VehicleOf(const Collider& other, bool& isPlayer)
     if (!isPlayer && tag != "Ai")
         return {};
     return other.object().GetInParent<PathFollowerBase>();
+}
+
+/// Thrown off the track by a boosting vehicle behind it.
+void Ram(AIPathFollower& opponent)
+{
+    Log::Info("Rammed");
+    opponent.StartFly();
 }
 
 }
@@ -36,18 +45,21 @@ void Bumper::OnTriggerEnter(Collider& other)
         return;
     AIPathFollower& own = *movementsComponent;
     const Motion& them = vehicle->motion;
+    if (isPlayer)
+        PlayHaptic(HapticType::MediumImpact);
+    CarImpactSoundUtility::Play(impactSfx);
     switch (type) {
     case BumperType::LeftBumper:
         // Running into an opponent's left side from behind during a landing boost throws it off the track.
         if (!isPlayer || !them.landBoost || them.distanceTravelled > own.motion.distanceTravelled)
             SideBump(own, *vehicle, type, values);
         else if (them.distanceTravelled < own.motion.distanceTravelled)
-            own.StartFly();
+            Ram(own);
         break;
     case BumperType::RightBumper: SideBump(own, *vehicle, type, values); break;
     case BumperType::BackBumper:
         switch (RunIntoOpponent(vehicle->motion, own.motion)) {
-        case RearBump::Eject: own.StartFly(); break;
+        case RearBump::Eject: Ram(own); break;
         case RearBump::SpeedUp:
             own.ApplyTempMultiplicator(values.backBumpSpeedMultiplicator, values.backBumpDuration);
             break;
@@ -64,6 +76,8 @@ void PlayerBumper::OnTriggerEnter(Collider& other)
     if (!vehicle || !movementsComponent)
         return;
     PathFollower& own = *movementsComponent;
+    if (vehicle.get() != &own)
+        CarImpactSoundUtility::Play(impactSfx);
     if (type != BumperType::BackBumper) {
         if (vehicle.get() != &own)
             SideBump(own, *vehicle, type, values);

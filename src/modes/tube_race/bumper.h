@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/physics/contact_listener.h"
 #include "modes/tube_race/bumps.h"
+#include "ui/audio/audio_asset.h"
 
 namespace bonko::TubeRace {
 
@@ -17,6 +20,8 @@ public:
     BumperType type = BumperType::LeftBumper;
     Ref<Own> movementsComponent;
     BumpValues values;
+    /// Played through the shared limiter, whoever bumps.
+    std::shared_ptr<AudioAsset> impactSfx;
 };
 
 /// An opponent's zone: a vehicle entering it bumps the opponent.

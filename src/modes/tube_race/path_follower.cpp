@@ -1,5 +1,6 @@
 #include "modes/tube_race/path_follower.h"
 
+#include "base/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "modes/tube_race/player.h"
@@ -63,6 +64,7 @@ void PathFollower::OnPathStep(float dt)
 
 void PathFollower::StartFly()
 {
+    Log::Info("Take off");
     const float yaw = EulerAngles(object().rotation()).y;
     object().SetRotation(Euler(0, yaw, 0));
     motion.onPath = false;
@@ -101,6 +103,7 @@ bool PathFollower::FindsLand() const
 
 void PathFollower::Land()
 {
+    Log::Info("Landing boost");
     StartLandingBoost(motion);
     boostLeft = Tuning::kBoostSeconds;
     const Vec3 car = Car ? Car->position() : object().position();

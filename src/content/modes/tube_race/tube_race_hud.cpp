@@ -1,0 +1,155 @@
+#include "content/modes/tube_race/tube_race_hud.h"
+
+#include "ads/policy/auto_show_mrec_ads.h"
+#include "content/kit/kit.h"
+#include "content/kit/results.h"
+#include "modes/tube_race/countdown.h"
+#include "modes/tube_race/race_canvas.h"
+#include "modes/tube_race/race_standings.h"
+#include "modes/tube_race/result_screens.h"
+#include "ui/widgets/safe_area.h"
+
+namespace bonko::TubeRace {
+namespace {
+
+/// The drag that the hint hand shows.
+constexpr Vec2 kHandTravel{240, 0};
+
+kit::View<> Section(Object& safeArea, std::string name)
+{
+    return kit::Box(safeArea, std::move(name)).Fill({.bottom = kit::kBannerHeight});
+}
+
+void BuildStartPanel(Object& safeArea, GameCanvasControl& canvas, UiManager& hud)
+{
+    const auto panel = Section(safeArea, "gameplayPanel");
+    auto& control = panel.object().Add<GameplayPanelControl>();
+    canvas.gameplayPanelControl = control;
+    const auto badge = kit::Badge(panel, "levelBadge", "Level 1").Size(300, 92).At(kit::TopLeft, Vec2(kit::kMargin));
+    control.levelBadge = badge;
+    control.levelNumberText = badge.label();
+    const auto bar = kit::Box(panel, "progressBar").Size(560, 64).At(kit::Top, {160, kit::kMargin + 14});
+    control.progressBar = bar;
+    hud.fillBar = kit::ProgressBar(bar, "fillBar", kit::Tone::Mint).Fill();
+    const auto tap = kit::Title(panel, "tapToPlayText", "Tap and drag to steer", 70).At(kit::Top, {0, 300});
+    control.tapToPlayText = tap;
+    const auto hand = kit::HintHand(panel, "handTutorial", kHandTravel).At(kit::Bottom, {0, 170});
+    control.handTutorial = hand;
+}
+
+void BuildPlace(Object& safeArea, UiManager& hud)
+{
+    const auto place = Section(safeArea, "placeUI");
+    hud.playerPos = kit::Title(place, "playerPos", "6th", 130).At(kit::TopRight, {kit::kMargin, 120});
+}
+
+void BuildCountdown(Object& safeArea)
+{
+    const auto section = Section(safeArea, "countdown");
+    auto& timer = section.object().Add<Timer>();
+    const auto bg = kit::Rays(section, "bg", 620).At(kit::Center, {0, 160});
+    timer.bg = bg;
+    timer.counter = kit::Title(section, "counter", "3", 220).At(kit::Center, {0, 160});
+}
+
+void BuildTags(Object& screen, RaceManager& board, size_t count)
+{
+    const auto tags = kit::Box(screen, "placeTags").Fill();
+    for (size_t i = 0; i < count; ++i) {
+        auto tag = kit::Title(tags, fmt::format("tag_{}", i), "", i == 0 ? 64 : 48);
+        tag.Size(200, 80);
+        board.tags.push_back(tag);
+    }
+}
+
+template <class Screen>
+struct Built {
+    Screen& screen;
+    kit::ResultParts popup;
+};
+
+template <class Screen>
+Built<Screen> ScreenOn(Object& root, std::string_view title, kit::Mood mood, const char* replayName,
+                       std::string_view replayText)
+{
+    root.SetActive(false);
+    auto& screen = root.Add<Screen>();
+    const auto popup = kit::ResultPopup(root, title, mood);
+    screen.window = popup.window;
+    // Closed, it stays on but unseen and untappable: the screen's timeline runs on the same object.
+    popup.window->disableWhenClosed = false;
+    Object& mRec = root.AddChild("autoShowMRec");
+    mRec.Add<AutoShowMRecAds>().position = MRecPosition::TopCenter;
+    mRec.SetActive(false);
+    screen.autoShowMRec = mRec;
+    screen.buttonHome = kit::Button(popup.actions, "buttonHome", "Home", kit::Tone::Sky, "home")
+                            .Size(400, 148)
+                            .At(kit::BottomLeft, {6, 0});
+    screen.buttonReplay =
+        kit::Button(popup.actions, replayName, replayText, kit::Tone::Mint, replayText == "Next" ? "play" : "replay")
+            .Size(400, 148)
+            .At(kit::BottomRight, {6, 0});
+    return {screen, popup};
+}
+
+void BuildResultScreens(Object& root, GameOverPanelControl& panel)
+{
+    Object& popups = kit::FullScreen(root, kit::Layer::Popup);
+    auto [lose, losePopup] =
+        ScreenOn<LoseUI>(popups.AddChild("loseUI"), "Wrecked!", kit::Mood::Lose, "buttonReplay", "Replay");
+    lose.failedBanner =
+        kit::Paragraph(losePopup.content, "failedBanner", "Bonko flew off the slide.\nStay inside the tube!", 720, 54)
+            .object();
+    lose.playerExplosionSfx = LoadSound("sounds/tube_race/wreck");
+    lose.loseSfx = LoadSound("sounds/ui/lose");
+    panel.loseUI = lose;
+
+    auto [other, otherPopup] = ScreenOn<NotNumberOneUI>(popups.AddChild("notNumberOneUI"), "So close!", kit::Mood::Hope,
+                                                        "buttonReplay", "Replay");
+    Object& content = otherPopup.content;
+    other.titleBanner = kit::Title(content, "titleBanner", "Beaten to the line", 60).object();
+    other.failedBanner = kit::Paragraph(content, "failedBanner", "Only first place wins the level.", 720, 50).object();
+    other.loseSfx = LoadSound("sounds/ui/lose");
+    panel.notNumberOneUI = other;
+
+    auto [first, firstPopup] =
+        ScreenOn<NumberOneUI>(popups.AddChild("numberOneUI"), "First place!", kit::Mood::Win, "buttonNext", "Next");
+    Object& prize = firstPopup.content;
+    first.titleBanner = kit::Title(prize, "titleBanner", "Winner!", 72).object();
+    const auto card = kit::StatCard(prize, "rewardPanel", "Reward", "coin", {744, 290});
+    first.rewardPanel = card.object();
+    first.textWinReward = card.label();
+    first.coinDisplayer = kit::CoinCounter(first.object()).At(kit::TopRight, {kit::kMargin, kit::kMargin});
+    const auto offer = kit::Box(firstPopup.actions, "offer").Size(620, 168).At(kit::Top, {0, 8});
+    first.buttonX2WinReward = kit::AdButton(offer, "buttonX2WinReward", "Get x2").Fill();
+    first.winSfx = LoadSound("sounds/ui/win");
+    panel.numberOneUI = first;
+}
+
+}
+
+GameCanvasControl& BuildRaceCanvas(Object& root, const RaceHudParts& parts)
+{
+    auto& canvas = root.Add<GameCanvasControl>();
+    Object& screen = kit::FullScreen(root.AddChild("UI"));
+    auto& board = root.Add<RaceManager>();
+    board.vehicles = parts.vehicles;
+    BuildTags(screen, board, parts.vehicles.size());
+    Object& safeArea = kit::Box(screen, "Safe Area").Fill();
+    safeArea.Add<SafeArea>();
+    auto& hud = root.Add<UiManager>();
+    hud.raceManager = board;
+    hud.playerPath = parts.player;
+    hud.finish = parts.finish;
+    BuildStartPanel(safeArea, canvas, hud);
+    BuildPlace(safeArea, hud);
+    BuildCountdown(safeArea);
+    Object& over = root.AddChild("gameOverPanel");
+    auto& panel = over.Add<GameOverPanelControl>();
+    panel.player = parts.steering;
+    canvas.gameOverPanelControl = panel;
+    BuildResultScreens(over, panel);
+    return canvas;
+}
+
+}

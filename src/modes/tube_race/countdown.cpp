@@ -1,0 +1,59 @@
+#include "modes/tube_race/countdown.h"
+
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/gui/label.h"
+#include "engine/input/input.h"
+
+namespace bonko::TubeRace {
+namespace {
+
+constexpr float kGoSeconds = 1;
+
+}
+
+void Timer::Show(bool shown)
+{
+    if (counter)
+        counter->object().SetActive(shown);
+    if (bg)
+        bg->SetActive(shown);
+}
+
+void Timer::OnFirstFrame()
+{
+    isStart = false;
+    Show(false);
+}
+
+void Timer::OnUpdate()
+{
+    if (Input::pointerDown() && !isStart && !isFinish) {
+        isStart = true;
+        Show(true);
+    }
+    if (!isStart)
+        return;
+    if (time > 1) {
+        time -= Time::deltaTime();
+        if (counter)
+            counter->SetText(fmt::format("{}", static_cast<int>(std::floor(std::fmod(time, 60.0f)))));
+        return;
+    }
+    time = 1;
+    isStart = false;
+    isFinish = true;
+    if (counter)
+        counter->SetText("GO !!");
+    StartRoutine(HideAfterGo());
+}
+
+Routine Timer::HideAfterGo()
+{
+    co_await WaitRealSeconds{kGoSeconds};
+    Show(false);
+}
+
+}

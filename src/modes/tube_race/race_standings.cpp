@@ -1,0 +1,92 @@
+#include "modes/tube_race/race_standings.h"
+
+#include <algorithm>
+
+#include "engine/core/object.h"
+#include "engine/gui/label.h"
+#include "engine/gui/projection.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/render/camera.h"
+#include "modes/tube_race/finish.h"
+#include "modes/tube_race/finish_line.h"
+#include "modes/tube_race/path_follower.h"
+#include "ui/widgets/progressor.h"
+
+namespace bonko::TubeRace {
+namespace {
+
+/// Above the rider's head.
+constexpr float kTagHeight = 2.6f;
+/// Screen units between two tags' middles, for their text not to overlap.
+constexpr float kTagSpacing = 70;
+
+}
+
+void RaceManager::OnCreate()
+{
+    counters.assign(vehicles.size(), {});
+    board.clear();
+    for (DistanceCounter& counter : counters)
+        board.push_back(&counter);
+}
+
+void RaceManager::OnUpdate()
+{
+    for (size_t i = 0; i < vehicles.size(); ++i)
+        if (vehicles[i])
+            counters[i].distance = vehicles[i]->motion.distanceTravelled;
+    if (canSort)
+        BubbleSort(board);
+}
+
+void RaceManager::OnLateUpdate()
+{
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    const Vec3 eye = camera->object().position();
+    // Nearest first: a tag that would lie on a nearer one's stays hidden.
+    std::vector<size_t> order;
+    for (size_t i = 0; i < tags.size() && i < vehicles.size(); ++i)
+        if (tags[i] && vehicles[i])
+            order.push_back(i);
+    const auto headOf = [&](size_t i) {
+        const Object& body = vehicles[i]->Car ? *vehicles[i]->Car : vehicles[i]->object();
+        return body.position() + kUp * kTagHeight;
+    };
+    std::ranges::sort(order, {}, [&](size_t i) { return glm::distance(headOf(i), eye); });
+    std::vector<Vec2> shown;
+    for (const size_t i : order) {
+        Label& tag = *tags[i];
+        tag.SetText(counters[i].text);
+        const Vec3 head = headOf(i);
+        const Vec2 onScreen = WorldToScreen(camera, head);
+        // Nothing behind the lens.
+        bool visible = glm::dot(head - eye, camera->object().forward()) > 1;
+        for (const Vec2 other : shown)
+            visible = visible && glm::distance(onScreen, other) > kTagSpacing;
+        tag.object().SetActive(visible);
+        if (!visible)
+            continue;
+        shown.push_back(onScreen);
+        if (const Object* parent = tag.object().parent())
+            if (const Ref<RectTransform> rect = parent->Get<RectTransform>())
+                tag.rectTransform().SetAnchoredPosition(rect->ScreenToLocal(onScreen));
+    }
+}
+
+void UiManager::OnUpdate()
+{
+    if (!raceManager || !playerPath)
+        return;
+    if (playerPos && !raceManager->vehicles.empty())
+        playerPos->SetText(raceManager->counterOf(0).text);
+    if (fillBar && finish && playerPath->racePath) {
+        // The line stands still: one search along the path is enough.
+        if (finishDistance < 0)
+            finishDistance = playerPath->racePath->ClosestDistance(finish->object().position());
+        fillBar->SetValue(ProgressFill(playerPath->motion.distanceTravelled, finishDistance));
+    }
+}
+
+}

@@ -1,0 +1,240 @@
+#include "modes/tube_race/result_screens.h"
+
+#include "ads/core/ads_manager.h"
+#include "base/global.h"
+#include "data/money/money_di.h"
+#include "data/money/money_displayer.h"
+#include "data/records/bonko_di.h"
+#include "engine/core/object.h"
+#include "engine/gui/controls/button.h"
+#include "engine/gui/label.h"
+#include "engine/tween/tween.h"
+#include "framework/util/text_label_extension.h"
+#include "game/levels/level_loaders.h"
+#include "game/popups/popup_overlay_all.h"
+#include "modes/tube_race/player.h"
+#include "reactive/vorlan_rx.h"
+#include "services/analytics/analytics_log_event_library.h"
+#include "ui/audio/audio_asset.h"
+#include "ui/audio/audio_source_controller.h"
+#include "ui/scenes/scene_transitioner.h"
+#include "ui/window/window.h"
+
+namespace bonko::TubeRace {
+namespace {
+
+constexpr const char* kAdPlace = "tube_race";
+constexpr const char* kHome = "Talking Mode";
+constexpr int kHappyOnWin = 20;
+constexpr int kHappyOtherwise = 5;
+constexpr float kBannerSeconds = 0.5f;
+constexpr float kCountSeconds = 0.35f;
+constexpr float kOfferSeconds = 1.5f;
+/// How long the first place waits after the race, and the others.
+constexpr float kFinishedDelay = 3;
+constexpr float kWreckedDelay = 1.5f;
+
+struct ThePanel {
+    Ref<GameOverPanelControl> instance;
+};
+
+void SetActive(const Ref<Object>& object, bool active)
+{
+    if (object)
+        object->SetActive(active);
+}
+
+template <class Widget>
+void SetActive(const Ref<Widget>& widget, bool active)
+{
+    if (widget)
+        widget->object().SetActive(active);
+}
+
+void PlayIfSet(const std::shared_ptr<AudioAsset>& sound)
+{
+    if (sound)
+        bonko::Play(sound);
+}
+
+}
+
+void ResultScreen::OnCreate()
+{
+    if (buttonHome)
+        buttonHome->onClick.Add(this, [] { SceneTransitioner::Default().LoadSceneAsync(kHome); });
+    if (buttonReplay)
+        buttonReplay->onClick.Add(this, [] { TubeRaceLevelLoader::LoadCurrentLevel(); });
+}
+
+void ResultScreen::Show(float delay)
+{
+    object().SetActive(true);
+    StartRoutine(Timeline(delay));
+}
+
+void ResultScreen::ShowButtons(bool shown)
+{
+    SetActive(buttonHome, shown);
+    SetActive(buttonReplay, shown);
+}
+
+Routine ResultScreen::Reveal(float delay, const char* reason)
+{
+    {
+        const InputBlock block;
+        co_await WaitRealSeconds{delay};
+    }
+    co_await AdsManager::Interstitial().Show(kAdPlace, reason);
+    if (window)
+        window->Open();
+    SetActive(autoShowMRec, true);
+    SetActive(overlay, true);
+}
+
+void ResultScreen::PopBanner(const Ref<Object>& banner, float from, float seconds, Ease ease)
+{
+    if (!banner)
+        return;
+    banner->SetActive(true);
+    banner->SetLocalScale(from);
+    tween::Scale(banner, 1, seconds).SetEase(ease).Unscaled();
+}
+
+Routine LoseUI::Timeline(float delay)
+{
+    AnalyticsLogEventLibrary::LoseTubeRace(TubeRaceDI::CurrentLevel());
+    BonkoDI::IncreaseStat("happy", kHappyOtherwise);
+    ShowButtons(false);
+    SetActive(failedBanner, false);
+    SetActive(overlay, false);
+    PlayIfSet(playerExplosionSfx);
+    const float explosion = playerExplosionSfx ? playerExplosionSfx->Length() : 0;
+    VorlanRx::RunActionDelayUnscaledTime([sound = loseSfx] { PlayIfSet(sound); }, explosion, this);
+    co_await Reveal(delay, "lose");
+    PopBanner(failedBanner, 5, 0.75f, Ease::InQuart);
+    co_await WaitRealSeconds{0.75f + 0.5f};
+    ShowButtons(true);
+}
+
+Routine NotNumberOneUI::Timeline(float delay)
+{
+    AnalyticsLogEventLibrary::NotNumberOneTubeRace(TubeRaceDI::CurrentLevel());
+    BonkoDI::IncreaseStat("happy", kHappyOtherwise);
+    ShowButtons(false);
+    SetActive(titleBanner, false);
+    SetActive(failedBanner, false);
+    SetActive(overlay, false);
+    PlayIfSet(loseSfx);
+    co_await Reveal(delay, "not_number_one");
+    PopBanner(titleBanner, 3, kBannerSeconds, Ease::OutBack);
+    co_await WaitRealSeconds{kBannerSeconds};
+    PopBanner(failedBanner, 3, kBannerSeconds, Ease::OutBack);
+    co_await WaitRealSeconds{2 * kBannerSeconds};
+    ShowButtons(true);
+}
+
+void NumberOneUI::OnCreate()
+{
+    ResultScreen::OnCreate();
+    if (buttonX2WinReward)
+        buttonX2WinReward->onClick.Add(this, &NumberOneUI::ButtonX2WinReward_OnClick);
+}
+
+Routine NumberOneUI::Timeline(float delay)
+{
+    AnalyticsLogEventLibrary::NumberOneTubeRace(TubeRaceDI::CurrentLevel());
+    TubeRaceDI::IncreaseCurrentLevel();
+    MoneyDI::Coin().Plus(coinWinReward);
+    BonkoDI::IncreaseStat("happy", kHappyOnWin);
+    ShowButtons(false);
+    SetActive(titleBanner, false);
+    SetActive(overlay, false);
+    SetActive(rewardPanel, false);
+    SetActive(buttonX2WinReward, false);
+    SetActive(coinDisplayer, false);
+    PlayIfSet(winSfx);
+    co_await Reveal(delay, "number_one");
+    PopBanner(titleBanner, 3, kBannerSeconds, Ease::OutBack);
+    co_await WaitRealSeconds{kBannerSeconds};
+    SetActive(rewardPanel, true);
+    SetActive(coinDisplayer, true);
+    {
+        const InputBlock block;
+        if (textWinReward) {
+            textWinReward->SetText("0");
+            TextLabelExtension::DoTextNumber(*textWinReward, 0, coinWinReward, kCountSeconds).SetEase(Ease::Linear);
+            if (coinDisplayer) {
+                coinDisplayer->SetAnimateAmount(MoneyDI::Coin().Amount() - coinWinReward);
+                coinDisplayer->ShowPlusEffect(textWinReward->object(), coinWinReward);
+            }
+        }
+        co_await WaitRealSeconds{kBannerSeconds};
+        SetActive(buttonX2WinReward, true);
+    }
+    co_await WaitRealSeconds{kOfferSeconds};
+    ShowButtons(true);
+}
+
+void NumberOneUI::ButtonX2WinReward_OnClick()
+{
+    // Without an owner: coins that were earned are paid even if the screen has gone by then.
+    const auto pay = [screen = Ref<NumberOneUI>(this)](const RewardedAdsManager::Token& ad) {
+        if (ad.Result() != RewardedAdsManager::Result::Finished)
+            return;
+        MoneyDI::Coin().Plus(coinWinReward);
+        if (screen)
+            screen->ShowDoubledReward();
+    };
+    AdsManager::Rewarded().Show(kAdPlace, "multi_win_reward").OnFinish(pay);
+}
+
+void NumberOneUI::ShowDoubledReward()
+{
+    SetActive(buttonX2WinReward, false);
+    if (!textWinReward)
+        return;
+    TextLabelExtension::DoTextNumber(*textWinReward, coinWinReward, 2 * coinWinReward, kCountSeconds)
+        .SetEase(Ease::Linear);
+    if (coinDisplayer)
+        coinDisplayer->ShowPlusEffect(textWinReward->object(), coinWinReward);
+}
+
+Ref<GameOverPanelControl> GameOverPanelControl::Instance()
+{
+    return Global<ThePanel>().instance;
+}
+
+void GameOverPanelControl::OnCreate()
+{
+    Global<ThePanel>().instance = this;
+}
+
+void GameOverPanelControl::ResetPanel()
+{
+    object().SetActive(false);
+}
+
+void GameOverPanelControl::EnablePanel(GameState gameState)
+{
+    // One outcome a race: a wreck after crossing the line, or the reverse, changes nothing.
+    if (opened)
+        return;
+    opened = true;
+    if (const Ref<GameCanvasControl> canvas = GameCanvasControl::Instance(); canvas && canvas->gameplayPanelControl)
+        canvas->gameplayPanelControl->HidePanel();
+    object().SetActive(true);
+    if (ascBgMusic)
+        ascBgMusic->Stop();
+    if (gameState != GameState::LevelCompleted) {
+        if (loseUI)
+            loseUI->Show(kWreckedDelay);
+    } else if (player && player->steering.finalRank < 2) {
+        if (numberOneUI)
+            numberOneUI->Show(kFinishedDelay);
+    } else if (notNumberOneUI) {
+        notNumberOneUI->Show(kFinishedDelay);
+    }
+}
+
+}

@@ -1,0 +1,111 @@
+#include "modes/tube_race/rider_effects.h"
+
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/core/object.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/tween/tween.h"
+#include "modes/tube_race/follower.h"
+
+namespace bonko::TubeRace {
+namespace {
+
+constexpr float kWingSeconds = 0.5f;
+/// Folded, the wings lie along the tube's sides.
+constexpr float kFoldedYaw = 90;
+constexpr float kSparkDeviation = 0.6f;
+/// Within this of the cap the streaks show.
+constexpr float kAtCap = 0.1f;
+
+void Toggle(const Ref<ParticleSystem>& effect, bool on)
+{
+    if (!effect)
+        return;
+    if (on && !effect->isEmitting())
+        effect->Play();
+    else if (!on && effect->isEmitting())
+        effect->Stop();
+}
+
+void Emit(const Ref<TrailRenderer>& trail, bool on)
+{
+    if (trail)
+        trail->emitting = on;
+}
+
+void Turn(const Ref<Object>& wing, float yaw)
+{
+    if (wing)
+        tween::LocalRotate(wing, {0, yaw, 0}, kWingSeconds);
+}
+
+}
+
+void RiderEffects::WingActivity(bool open)
+{
+    Turn(WingLeft, open ? 0 : -kFoldedYaw);
+    Turn(WingRight, open ? 0 : kFoldedYaw);
+    Emit(leftWingTrail, open);
+    Emit(RightWingTrail, open);
+}
+
+void RiderEffects::OnFirstFrame()
+{
+    if (WingLeft)
+        WingLeft->SetLocalRotation(Euler(0, -kFoldedYaw, 0));
+    if (WingRight)
+        WingRight->SetLocalRotation(Euler(0, kFoldedYaw, 0));
+    Emit(leftWingTrail, false);
+    Emit(RightWingTrail, false);
+    if (animator)
+        animator->Play("ride");
+}
+
+void RiderEffects::TakeOff()
+{
+    WingActivity(true);
+    Emit(backLight1, false);
+    Emit(backLight2, false);
+    Toggle(spark, false);
+    if (animator)
+        animator->CrossFadeInFixedTime("flail", 0.15f);
+}
+
+void RiderEffects::Land()
+{
+    WingActivity(false);
+    Emit(backLight1, true);
+    Emit(backLight2, true);
+    if (dust)
+        dust->Play();
+    if (animator)
+        animator->CrossFadeInFixedTime("ride", 0.2f);
+}
+
+void RiderEffects::OnLateUpdate()
+{
+    if (!follower)
+        return;
+    const Motion& motion = follower->motion;
+    if (motion.onPath == flying) {
+        flying = !motion.onPath;
+        flying ? TakeOff() : Land();
+    }
+    if (warpEffect) {
+        if (motion.speed > motion.MaxSpeed - kAtCap && !motion.isfinish && motion.isStart)
+            warpEffect->SetActive(true);
+        else if (motion.speed < motion.MaxSpeed - kAtCap)
+            warpEffect->SetActive(false);
+    }
+    Toggle(spark, !flying && motion.isStart && std::abs(motion.deviation) > kSparkDeviation);
+    Toggle(nos, motion.landBoost || motion.speedMultiplicator > 1);
+    // A bump flashes once as it begins.
+    const bool bumped = !motion.deviationModifAuthorization || motion.speedMultiplicator > 1;
+    if (bumped && !wasBumped && dropspark)
+        dropspark->Play();
+    wasBumped = bumped;
+}
+
+}
