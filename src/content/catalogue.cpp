@@ -7,6 +7,7 @@
 #include "content/home/home_scene.h"
 #include "content/modes/flappy/flappy_scene.h"
 #include "content/modes/green_red_light/green_red_light_scene.h"
+#include "content/modes/hide_and_seek/hide_and_seek_scene.h"
 #include "content/modes/lazy_jump/lazy_jump_scene.h"
 #include "content/modes/race/race_scene.h"
 #include "content/popups/home_popups.h"
@@ -65,6 +66,7 @@ void RegisterScenes()
     Scenes::Register("Widget Samples", BuildWidgetSamples);
     Scenes::Register("Ads Demo", BuildAdsDemoScene);
     Scenes::Register("Squid Game - Green Red Light", BuildGreenRedLightScene);
+    RegisterHideAndSeekScenes();
 }
 
 }
