@@ -12,6 +12,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -91,6 +92,8 @@ UnitView& BuildUnit(Object& unit, int outfit)
     auto& view = unit.Add<UnitView>();
     view._meshRenderer = body;
     view._animator = &AnimateDoll(unit, "animations/hide_and_seek/unit");
+    for (const Ref<BlobShadow>& shadow : unit.GetAllInChildren<BlobShadow>(Search::IncludeInactive))
+        view.listSubRenderer.emplace_back(shadow);
     view._capsuleCollider = unit.Add<CapsuleCollider>(kUnitRadius, kUnitHeight, Vec3(0, kUnitHeight / 2, 0));
     auto& agent = unit.Add<NavMeshAgent>();
     agent.radius = 0.4f;

@@ -128,7 +128,7 @@ void UnitView::SetVisible(bool visible)
     _isVissible = visible;
     if (_meshRenderer)
         _meshRenderer->SetEnabled(visible);
-    for (const Ref<MeshRenderer>& renderer : listSubRenderer)
+    for (const Ref<Drawable>& renderer : listSubRenderer)
         if (renderer)
             renderer->SetEnabled(visible);
 }

@@ -12,6 +12,7 @@
 namespace bonko {
 class Animator;
 class CapsuleCollider;
+class Drawable;
 class MeshRenderer;
 class NavMeshAgent;
 struct Material;
@@ -29,7 +30,8 @@ public:
     Ref<RadarView> _radar;
     Ref<CircleRadarView> _circleRadar;
     Ref<MeshRenderer> _meshRenderer;
-    std::vector<Ref<MeshRenderer>> listSubRenderer;
+    /// Further things drawn with the body, such as its shadow.
+    std::vector<Ref<Drawable>> listSubRenderer;
     Ref<CapsuleCollider> _capsuleCollider;
     Ref<NavMeshAgent> MeshAgent;
     Ref<Object> playerMark;
