@@ -109,6 +109,7 @@ void BuildWinScreen(Object& root, EndGameHud& hud)
     hud.winUI = popup.window;
     const auto card = kit::StatCard(popup.content, "reward", "Reward", "coin", {560, 260});
     hud.textWinReward = card.label().Tint(ColorOf(kit::Tone::Sun));
+    hud.textWinReward->object().name = "textWinReward";
     const auto counter = kit::CoinCounter(popup.content).Size(340, 88).Hidden();
     counter->useAbbreviated = false;
     hud.coinDisplayer = counter;
