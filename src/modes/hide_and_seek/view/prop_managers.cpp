@@ -1,5 +1,7 @@
 #include "modes/hide_and_seek/view/prop_managers.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -51,12 +53,12 @@ void CagesManager::OnKilled(UnitBody* unit)
     cage->SetLocalPosition(Vec3(0));
     cage->SetLocalEulerAngles(Vec3(0));
     cage->SetLocalScale(1.0f);
-    _cagesMap[unit] = cage;
+    _cagesMap.emplace_back(unit, cage);
 }
 
 void CagesManager::OnRescued(UnitBody* unit)
 {
-    const auto found = _cagesMap.find(unit);
+    const auto found = std::ranges::find(_cagesMap, unit, &std::pair<UnitBody*, Ref<Object>>::first);
     if (found == _cagesMap.end())
         return;
     _view->CagesPool->Release(found->second);

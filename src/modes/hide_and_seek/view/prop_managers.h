@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "modes/hide_and_seek/game_config.h"
@@ -23,7 +22,8 @@ private:
     void OnRescued(UnitBody* unit);
 
     GameManager* _gameManager = nullptr;
-    std::map<UnitBody*, Ref<Object>> _cagesMap;
+    /// Each caught unit and its cage, in the order caught.
+    std::vector<std::pair<UnitBody*, Ref<Object>>> _cagesMap;
 };
 
 /// Lets units pick up the level's coins, with a spark; a hider that picks one up makes a noise.
