@@ -129,7 +129,7 @@ void BuildLoseScreen(Object& root, EndGameHud& hud)
 {
     const auto popup = kit::ResultPopup(root, "Found you!", kit::Mood::Lose, 200);
     hud.loseUI = popup.window;
-    kit::Paragraph(popup.content, "text", "Keep out of the seekers' sight,\nand stay behind the walls!", 720, 50);
+    kit::Paragraph(popup.content, "text", "Stay out of the seekers' sight:\nhide behind the walls!", 760, 50);
     hud.buttonHome_Lose = kit::Button(popup.actions, "buttonHome_Lose", "Home", kit::Tone::Sky, "home")
                               .Size(400, 148)
                               .At(kit::BottomLeft, {6, 0});

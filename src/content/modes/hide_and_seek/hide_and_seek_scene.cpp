@@ -83,6 +83,7 @@ void AddSight(Object& unit, UnitView& view)
     auto& circle = ring->object().Add<CircleRadarView>();
     circle._meshRenderer = ring;
     circle._radius = 1.6f;
+    circle._segments = 8;
     view._circleRadar = circle;
 }
 

@@ -21,10 +21,13 @@ namespace bonko::HideAndSeek {
 namespace {
 
 constexpr float kWallHeight = 1.7f;
+constexpr float kWallRound = 0.1f;
 constexpr float kFloorDepth = 0.4f;
 constexpr float kCoinHeight = 0.7f;
 /// How far the backdrop's ground reaches beyond the maze.
 constexpr float kGroundMargin = 40;
+/// Toys standing about the maze.
+constexpr int kProps = 8;
 
 struct Theme {
     std::string_view floor, floorPattern, wall, trim, ground, door;
@@ -50,12 +53,12 @@ Theme ThemeOf(const Json& level)
            "models/hide_and_seek/block_tower"}}});
 }
 
-/// A box part as a model file has it.
-std::string BoxPart(Vec3 centre, Vec3 size, std::string_view color, std::string_view extra = {})
+/// A box part as a model file has it; sharp unless rounded, and coarse, since the maze is seen from afar.
+std::string BoxPart(Vec3 centre, Vec3 size, std::string_view color, float round = 0, std::string_view extra = {})
 {
-    return fmt::format(R"({{"shape": "box", "size": [{}, {}, {}], "position": [{}, {}, {}], "round": 0.14,
-                         "color": "{}"{}}})",
-                       size.x, size.y, size.z, centre.x, centre.y, centre.z, color, extra);
+    return fmt::format(R"({{"shape": "box", "size": [{}, {}, {}], "position": [{}, {}, {}], "round": {},
+                         "detail": 0.3, "color": "{}"{}}})",
+                       size.x, size.y, size.z, centre.x, centre.y, centre.z, round, color, extra);
 }
 
 /// Runs of one kind of cell: along rows where two or more stand together, and the single ones left down columns.
@@ -114,13 +117,13 @@ void BuildMaze(Object& maze, const LevelGrid& grid, const Theme& theme)
     for (const auto& run : Runs(grid, [](char cell) { return cell != ' '; })) {
         const auto [centre, size] = RunBox(grid, run, -kFloorDepth, 0);
         maze.AddChild("floor", centre).Add<BoxCollider>(size);
-        add(BoxPart(centre + Vec3(0, -0.02f, 0), size + Vec3(0.04f, 0, 0.04f), theme.floor,
-                    floorLook + R"(, "round": 0.02, "outline": 0)"));
+        add(BoxPart(centre + Vec3(0, -0.02f, 0), size + Vec3(0.04f, 0, 0.04f), theme.floor, 0,
+                    floorLook + R"(, "outline": 0)"));
     }
     for (const auto& run : Runs(grid, [](char cell) { return cell == '#'; })) {
         const auto [centre, size] = RunBox(grid, run, 0, kWallHeight);
         maze.AddChild("wall", centre).Add<BoxCollider>(size);
-        add(BoxPart(centre, size - Vec3(0.06f, 0, 0.06f), theme.wall));
+        add(BoxPart(centre, size - Vec3(0.06f, 0, 0.06f), theme.wall, kWallRound));
         add(BoxPart(centre + Vec3(0, kWallHeight / 2 + 0.06f, 0), Vec3(size.x, 0.16f, size.z), theme.trim));
     }
     parts += "]";
@@ -162,13 +165,13 @@ void BuildBackdrop(Scene& scene, const LevelGrid& grid, const Theme& theme)
     const Vec4 bounds = grid.Bounds();
     const Vec2 size{bounds.z - bounds.x + 2 * kGroundMargin, bounds.w - bounds.y + 2 * kGroundMargin};
     StaticScenery scenery(200);
-    scenery.AddParts(Json::Parse(
-        "[" + BoxPart({0, -0.6f, 0}, {size.x, 0.4f, size.y}, theme.ground, R"(, "round": 0, "outline": 0)") + "]",
-        "the ground"));
+    scenery.AddParts(
+        Json::Parse("[" + BoxPart({0, -0.6f, 0}, {size.x, 0.4f, size.y}, theme.ground, 0, R"(, "outline": 0)") + "]",
+                    "the ground"));
     // Props in a ring about the maze, clear of its walls.
     const Vec2 half{(bounds.z - bounds.x) / 2 + 4, (bounds.w - bounds.y) / 2 + 4};
-    for (int index = 0; index < 14; ++index) {
-        const float angle = static_cast<float>(index) * 0.4488f;
+    for (int index = 0; index < kProps; ++index) {
+        const float angle = (static_cast<float>(index) + 0.5f) * 6.2832f / kProps;
         const Vec2 at{std::sin(angle) * half.x * 1.15f, std::cos(angle) * half.y * 1.15f};
         scenery.Add(theme.prop, {.position = {at.x, 0, at.y},
                                  .rotation = {0, static_cast<float>(index) * 47.0f, 0},

@@ -21,6 +21,17 @@ namespace {
 /// Seconds that a footmark lies on the floor.
 constexpr float kFootmarkSeconds = 2.5f;
 
+/// How far a unit's collider reaches from its ground position, and above the ground.
+constexpr float kUnitReach = 2;
+
+bool AnyUnitNear(const LevelRoot& level, Vec3 at, float radius)
+{
+    return std::ranges::any_of(level.Units, [&](const Ref<UnitView>& unit) {
+        const Vec3 position = unit->object().position();
+        return glm::distance(Vec2(position.x, position.z), Vec2(at.x, at.z)) <= radius + kUnitReach;
+    });
+}
+
 UnitView* ViewOf(UnitBody* unit)
 {
     return dynamic_cast<UnitView*>(unit);
@@ -80,6 +91,9 @@ void CoinsManager::OnPostTick()
         if (!coin || !coin->enabled())
             continue;
         const Vec3 at = coin->object().position();
+        // Only a unit's collider can take a coin, so a coin that no unit is near asks the physics nothing.
+        if (!AnyUnitNear(*_level, at, radius))
+            continue;
         for (const Ref<Collider>& collider : Physics::OverlapSphere(at, radius)) {
             const Ref<UnitView> unit = collider->object().Get<UnitView>();
             if (!unit)

@@ -1,5 +1,6 @@
 #include "modes/hide_and_seek/view/radar_view.h"
 
+#include <algorithm>
 #include <numbers>
 #include <numeric>
 
@@ -21,6 +22,15 @@ using Utils::LayerUtils::GetVictimLayerMask;
 
 /// The fan's centre sits a little above the ground, so that its lines pass over the floor and meet walls and units.
 constexpr float kEyeHeight = 0.5f;
+/// Half the height of the region a fan looks into, clear of the floor.
+constexpr float kRegionHalfHeight = 0.4f;
+
+/// Any of the colliders but the seeker's own.
+bool AnyBut(const std::vector<Ref<Collider>>& found, const Object& self)
+{
+    return std::ranges::any_of(found,
+                               [&](const Ref<Collider>& collider) { return !collider->object().IsWithin(self); });
+}
 
 std::shared_ptr<Mesh> MakeMesh(const std::vector<Vec3>& vertices, const std::vector<Vec2>& uvs,
                                const std::vector<int>& triangles)
@@ -138,9 +148,9 @@ bool RadarView::AnyInRegion(LayerMask layers) const
 {
     const Vec3 scale = object().worldScale();
     const Pose pose{Convert({0, kEyeHeight, _size.y / 2}), object().rotation()};
-    return !Physics::OverlapBox(pose, Vec3(_size.x * scale.x, kEyeHeight, _size.y / 2 * scale.z), layers,
-                                Triggers::Ignore)
-                .empty();
+    return AnyBut(Physics::OverlapBox(pose, Vec3(_size.x * scale.x, kRegionHalfHeight, _size.y / 2 * scale.z), layers,
+                                      Triggers::Ignore),
+                  *object().parent());
 }
 
 Vec2 RadarView::UvOf(Vec3 point) const
@@ -166,9 +176,9 @@ RadarFan::Fan CircleRadarView::BuildFan() const
 
 bool CircleRadarView::AnyInRegion(LayerMask layers) const
 {
-    return !Physics::OverlapSphere(Convert({0, kEyeHeight, 0}), _radius * object().worldScale().x, layers,
-                                   Triggers::Ignore)
-                .empty();
+    return AnyBut(Physics::OverlapSphere(Convert({0, kEyeHeight, 0}), _radius * object().worldScale().x, layers,
+                                         Triggers::Ignore),
+                  *object().parent());
 }
 
 Vec2 CircleRadarView::UvOf(Vec3 point) const
