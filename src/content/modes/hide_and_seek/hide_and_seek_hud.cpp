@@ -55,7 +55,8 @@ void BuildClock(Object& hudRoot, GameHud& hud)
 
 void BuildCountdown(Object& hudRoot, GameHud& hud)
 {
-    const auto countdown = kit::Column(hudRoot, "countdown", 10).At(kit::Center, {0, 200});
+    // Up, clear of the unit in the middle, with room for the number's pulse.
+    const auto countdown = kit::Column(hudRoot, "countdown", 90).At(kit::Top, {0, 330});
     hud._txtTimeToHideLabel = kit::Title(countdown, "txtTimeToHideLabel", "Time to Hide", 90);
     hud._txtTimeToHide = kit::Title(countdown, "txtTimeToHide", "3", 220).Tint(ColorOf(kit::Tone::Sun));
 }

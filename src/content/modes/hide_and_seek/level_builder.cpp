@@ -43,7 +43,7 @@ Theme ThemeOf(const Json& level)
           {"cream", "pink+20/0.5", "sky", "cream", "wood", "coral", Color::Hex(0x8E6CF0), Color::Hex(0xFFE3F0),
            "models/hide_and_seek/block_tower"}},
          {"garden",
-          {"leaf+35", "leaf+20/0.6", "leaf-10", "leaf+20", "leaf", "wood", Color::Hex(0x4DB8FF), Color::Hex(0xDFF7C8),
+          {"sun+45", "leaf+30/0.35", "leaf-10", "leaf+20", "leaf", "wood", Color::Hex(0x4DB8FF), Color::Hex(0xDFF7C8),
            "models/hide_and_seek/tree"}},
          {"kitchen",
           {"cream", "coral+10/0.45", "mint", "cream", "wood-10", "sun", Color::Hex(0x4DB8FF), Color::Hex(0xFFF6E3),
