@@ -103,8 +103,9 @@ UnitView& BuildUnit(Object& unit, int outfit)
     Object& mark = PlaceModel(unit, "models/hide_and_seek/player_mark", {.position = {0, 2.5f, 0}});
     mark.SetActive(false);
     view.playerMark = mark;
-    view.catchSfx = LoadSound("sounds/torture/cry_eek");
-    view.rescueSfx = LoadSound("sounds/bonko/boing");
+    view.catchSfx = LoadSound("sounds/hide_and_seek/caught");
+    view.rescueSfx = LoadSound("sounds/hide_and_seek/freed");
+    view.footStepSfx = LoadSound("sounds/hide_and_seek/steps");
     view._enemyBehaviour = BuildBehaviour();
     return view;
 }

@@ -203,6 +203,8 @@ void UnitView::OnUpdate()
 {
     if (isPlayer)
         SoundFootsteps();
+    else
+        StopFootsteps();
 }
 
 void UnitView::SoundFootsteps()
@@ -214,10 +216,16 @@ void UnitView::SoundFootsteps()
         ascFootStepSfx = Play(footStepSfx);
         if (ascFootStepSfx)
             ascFootStepSfx->SetLoop(true);
-    } else if (!isMoving && ascFootStepSfx) {
-        ascFootStepSfx->Stop();
-        ascFootStepSfx = {};
+    } else if (!isMoving) {
+        StopFootsteps();
     }
+}
+
+void UnitView::StopFootsteps()
+{
+    if (ascFootStepSfx)
+        ascFootStepSfx->Stop();
+    ascFootStepSfx = {};
 }
 
 }

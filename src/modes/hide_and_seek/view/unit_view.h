@@ -72,7 +72,10 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    /// The pooled source outlives the unit: a loop left playing would go on in the next scene.
+    void OnDisable() override { StopFootsteps(); }
     void SoundFootsteps();
+    void StopFootsteps();
 
     AnimationType _animationType = AnimationType::Idle;
     bool _isVictim = false;
