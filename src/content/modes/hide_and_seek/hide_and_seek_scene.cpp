@@ -74,7 +74,7 @@ Ref<MeshRenderer> SightFan(Object& unit, std::string name, Color color)
 
 void AddSight(Object& unit, UnitView& view)
 {
-    const Color sight = Color::Hex(0xFFC93C).WithAlpha(0.42f);
+    const Color sight = Color::Hex(0xFFC93C).WithAlpha(0.5f);
     const Ref<MeshRenderer> cone = SightFan(unit, "radar", sight);
     auto& radar = cone->object().Add<RadarView>();
     radar._meshRenderer = cone;
@@ -100,7 +100,8 @@ UnitView& BuildUnit(Object& unit, int outfit)
     agent.radius = 0.4f;
     view.MeshAgent = agent;
     AddSight(unit, view);
-    Object& mark = PlaceModel(unit, "models/hide_and_seek/player_mark", {.position = {0, 2.5f, 0}});
+    Object& mark =
+        PlaceModel(unit, "models/hide_and_seek/player_mark", {.position = {0, 2.5f, 0}, .scale = Vec3(1.5f)});
     mark.SetActive(false);
     view.playerMark = mark;
     view.catchSfx = LoadSound("sounds/hide_and_seek/caught");
