@@ -37,6 +37,13 @@ struct LastLevel {
     int scene = -1;
 };
 
+/// Waits for the scene to go, then calls on.
+Routine WhenUnloaded(Ref<Scene> scene, std::function<void()> then)
+{
+    co_await WaitUntil{[scene] { return !scene; }};
+    then();
+}
+
 Vec4 BoundsOf(const std::vector<Vec3>& vertices)
 {
     if (vertices.empty())
@@ -269,6 +276,28 @@ void GamePlaySeekState::OnOneSecondTick()
         player->Dispose();
     }
     EndMatch(allCaught);
+}
+
+void GameUnloadState::Inject(Injection::Injector& injector)
+{
+    injector.Fill(_gameView);
+    injector.Fill(_gameStateManager);
+}
+
+void GameUnloadState::Initialize()
+{
+    const Ref<Scene> level = Scenes::active();
+    if (const Ref<Scene> mode = Scenes::FindLoaded(_gameView->object().scene().name))
+        Scenes::SetActive(*mode);
+    Scenes::Unload(level);
+    unloading = _gameView->StartRoutine(
+        WhenUnloaded(level, [manager = _gameStateManager] { manager->SwitchToState<GameLoadState>(); }));
+}
+
+void GameUnloadState::Dispose()
+{
+    if (unloading)
+        std::exchange(unloading, std::nullopt)->Stop();
 }
 
 }

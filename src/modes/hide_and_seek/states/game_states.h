@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/routine.h"
 #include "modes/hide_and_seek/game_config.h"
 #include "modes/hide_and_seek/mediator.h"
 #include "modes/hide_and_seek/progress.h"
@@ -134,6 +135,20 @@ public:
 
 private:
     void OnOneSecondTick() override;
+};
+
+/// Unloads the level scene and loads one again. Nothing in the game enters it.
+class GameUnloadState : public GameState {
+public:
+    void Inject(Injection::Injector& injector) override;
+    void Initialize() override;
+    void Dispose() override;
+    std::string_view Name() const override { return "HideAndSeek.States.GameUnloadState"; }
+
+private:
+    GameView* _gameView = nullptr;
+    GameStateManager* _gameStateManager = nullptr;
+    std::optional<RoutineHandle> unloading;
 };
 
 }

@@ -7,6 +7,9 @@
 #include "engine/core/scenes.h"
 #include "modes/hide_and_seek/game_manager.h"
 #include "modes/hide_and_seek/progress.h"
+#include "modes/hide_and_seek/states/game_states.h"
+#include "modes/hide_and_seek/view/game_start_behaviour.h"
+#include "modes/hide_and_seek/view/level_root.h"
 
 namespace bonko::HideAndSeek {
 namespace {
@@ -96,6 +99,21 @@ TEST_F(HideAndSeekJourney, PastTheLastLevelEachVisitPlaysARandomLevelNeverTheOne
         EXPECT_NE(level, last);
         last = level;
     }
+}
+
+TEST_F(HideAndSeekJourney, UnloadingTheLevelLoadsItAgainAndBringsBackTheMenu)
+{
+    game.Play("set hideAndSeek/currentLevel int 5\nload \"Hide And Seek\"\nuntil tappable BtnHide within 20");
+    const Ref<Scene> first = Scenes::FindLoaded("HideAndSeek_Level5");
+    ASSERT_TRUE(first);
+    Injection::Context& context = *Scenes::FindComponent<GameStartBehaviour>()->Context();
+    context.Get<States::GameStateManager>().SwitchToState<States::GameUnloadState>();
+    game.Play("until not visible BtnHide within 2\nuntil tappable BtnHide within 20\ntap BtnHide\nwait 5");
+    EXPECT_FALSE(first);
+    const Ref<LevelRoot> level = Scenes::FindComponent<LevelRoot>();
+    ASSERT_TRUE(level);
+    EXPECT_NE(level->object().scene().buildIndex, -1);
+    EXPECT_EQ(level->Units.size(), level->listCharacterPoint.size());
 }
 
 }
