@@ -105,5 +105,27 @@ TEST_F(HideAndSeekViews, TheClockTurnsGreenForAHiderAndPinkForASeekerInItsLastTe
     EXPECT_FALSE(clock.activeSelf());
 }
 
+TEST_F(HideAndSeekViews, TheCountdownShowsEachWholeSecondDownToZeroAndFadesOut)
+{
+    Object& root = Object::Create("hud");
+    auto& hud = root.Add<GameHud>();
+    hud._txtTimeToHide = root.AddChild("number").Add<Label>();
+    hud._txtTimeToHideLabel = root.AddChild("caption").Add<Label>();
+    std::vector<std::string> shown;
+    // As the tween sets it, ending exactly on 0.
+    for (int step = 0; step <= 31; ++step) {
+        hud.SetTimeToHide(std::max(3 - 0.1f * static_cast<float>(step), 0.0f));
+        if (shown.empty() || shown.back() != hud._txtTimeToHide->text())
+            shown.push_back(hud._txtTimeToHide->text());
+        RunFrames(6);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
+    EXPECT_GT(hud._txtTimeToHide->color.a, 0) << "fading, not gone at once";
+    RunSeconds(1.1f);
+    EXPECT_FLOAT_EQ(hud._txtTimeToHide->color.a, 0);
+    EXPECT_FLOAT_EQ(hud._txtTimeToHideLabel->color.a, 0);
+    EXPECT_FLOAT_EQ(hud._txtTimeToHide->object().localScale().x, 1) << "the last pulse is over";
+}
+
 }
 }
