@@ -35,8 +35,11 @@ void BuildMenu(Object& safeArea, GameView& view)
     kit::Animate(hide, {.pulse = 0.04f, .seconds = 1.1f});
     hud.BtnHide = hide;
     hud.BtnSeek = kit::Button(row, "BtnSeek", "Seek", kit::Tone::Sky, "star").Size(430, 170);
-    kit::Paragraph(column, "hint", "Hide from the seekers until the clock runs out,\nor seek out everyone in time!",
-                   900, 42);
+    // On a card, so that it reads over the maze and its toys.
+    const auto card = kit::Card(column, "hintCard").Size(960, 150);
+    kit::Paragraph(card, "hint", "Drag anywhere to move. Hide until the clock\nruns out, or seek out everyone in time!",
+                   900, 42)
+        .At(kit::Center);
 }
 
 void BuildClock(Object& hudRoot, GameHud& hud)
@@ -64,6 +67,8 @@ void BuildCountdown(Object& hudRoot, GameHud& hud)
 void BuildStick(Object& screen, GameHud& hud)
 {
     const auto joystick = kit::FloatingJoystick(screen);
+    // Only under the finger: at rest it would hide the maze.
+    joystick.object().parent()->Require<JoystickArea>().disableJoystickWhenPointerUp = true;
     auto& input = joystick.object().parent()->Add<StickInput>();
     input.stick = joystick;
     hud.Joystick = input;

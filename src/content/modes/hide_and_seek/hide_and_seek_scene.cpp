@@ -85,6 +85,9 @@ void AddSight(Object& unit, UnitView& view)
     circle._radius = 1.6f;
     circle._segments = 8;
     view._circleRadar = circle;
+    // Shown once the unit is given its role, and then only to seekers.
+    cone->object().SetActive(false);
+    ring->object().SetActive(false);
 }
 
 UnitView& BuildUnit(Object& unit, int outfit)
