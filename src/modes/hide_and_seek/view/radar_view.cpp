@@ -12,6 +12,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "modes/hide_and_seek/view/layers.h"
+#include "modes/hide_and_seek/view/unit_view.h"
 
 namespace bonko::HideAndSeek {
 
@@ -25,11 +26,11 @@ constexpr float kEyeHeight = 0.5f;
 /// Half the height of the region a fan looks into, clear of the floor.
 constexpr float kRegionHalfHeight = 0.4f;
 
-/// Any of the colliders but the seeker's own.
-bool AnyBut(const std::vector<Ref<Collider>>& found, const Object& self)
+/// The colliders but the seeker's own.
+std::vector<Ref<Collider>> Others(std::vector<Ref<Collider>> found, const Object& self)
 {
-    return std::ranges::any_of(found,
-                               [&](const Ref<Collider>& collider) { return !collider->object().IsWithin(self); });
+    std::erase_if(found, [&](const Ref<Collider>& collider) { return collider->object().IsWithin(self); });
+    return found;
 }
 
 std::shared_ptr<Mesh> MakeMesh(const std::vector<Vec3>& vertices, const std::vector<Vec2>& uvs,
@@ -81,8 +82,16 @@ void RadarFan::OnLateUpdate()
 void RadarFan::Clip()
 {
     const float clipped = std::accumulate(_linecastDistances.begin(), _linecastDistances.end(), 0.0f);
-    if (!AnyInRegion(GetRadarAllLayerMask()) && clipped <= 0)
+    const std::vector<Ref<Collider>> near = InRegion(GetRadarAllLayerMask());
+    if (near.empty() && clipped <= 0)
         return;
+    // Walls stand still: while the fan has not moved and no other unit is near, the last clipping holds.
+    const bool unitNear = std::ranges::any_of(near, [](const Ref<Collider>& collider) {
+        return static_cast<bool>(collider->object().GetInParent<UnitView>());
+    });
+    if (!unitNear && clippedPose == object().poseVersion())
+        return;
+    clippedPose = object().poseVersion();
     const Vec3 eye = Convert({0, kEyeHeight, 0});
     bool changed = false;
     for (size_t k = 1; k < _vertices.size(); ++k) {
@@ -117,7 +126,7 @@ void RadarFan::Upload()
 
 Ref<Collider> RadarFan::GetSeenVictim()
 {
-    if (!_mesh || !AnyInRegion(GetVictimLayerMask()))
+    if (!_mesh || InRegion(GetVictimLayerMask()).empty())
         return {};
     const Vec3 eye = Convert({0, kEyeHeight, 0});
     const auto [first, last] = CatchRays();
@@ -144,11 +153,11 @@ RadarFan::Fan RadarView::BuildFan() const
     return fan;
 }
 
-bool RadarView::AnyInRegion(LayerMask layers) const
+std::vector<Ref<Collider>> RadarView::InRegion(LayerMask layers) const
 {
     const Vec3 scale = object().worldScale();
     const Pose pose{Convert({0, kEyeHeight, _size.y / 2}), object().rotation()};
-    return AnyBut(Physics::OverlapBox(pose, Vec3(_size.x * scale.x, kRegionHalfHeight, _size.y / 2 * scale.z), layers,
+    return Others(Physics::OverlapBox(pose, Vec3(_size.x * scale.x, kRegionHalfHeight, _size.y / 2 * scale.z), layers,
                                       Triggers::Ignore),
                   *object().parent());
 }
@@ -174,9 +183,9 @@ RadarFan::Fan CircleRadarView::BuildFan() const
     return fan;
 }
 
-bool CircleRadarView::AnyInRegion(LayerMask layers) const
+std::vector<Ref<Collider>> CircleRadarView::InRegion(LayerMask layers) const
 {
-    return AnyBut(Physics::OverlapSphere(Convert({0, kEyeHeight, 0}), _radius * object().worldScale().x, layers,
+    return Others(Physics::OverlapSphere(Convert({0, kEyeHeight, 0}), _radius * object().worldScale().x, layers,
                                          Triggers::Ignore),
                   *object().parent());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/math.h"
@@ -34,8 +36,8 @@ protected:
     };
 
     virtual Fan BuildFan() const = 0;
-    /// A collider of `layers` lies in the fan's region.
-    virtual bool AnyInRegion(LayerMask layers) const = 0;
+    /// The colliders of `layers` in the fan's region, but its seeker's own.
+    virtual std::vector<Ref<Collider>> InRegion(LayerMask layers) const = 0;
     /// The texture coordinate of a clipped point.
     virtual Vec2 UvOf(Vec3 point) const = 0;
     /// The fan vertices that catch rays are cast to.
@@ -52,6 +54,8 @@ private:
     std::vector<float> _distances, _tempDistances, _linecastDistances;
     std::vector<int> triangles;
     bool _isEven = false;
+    /// The fan's world pose when it was last clipped.
+    std::optional<std::uint32_t> clippedPose;
     std::shared_ptr<Mesh> _mesh;
 };
 
@@ -63,7 +67,7 @@ public:
 
 private:
     Fan BuildFan() const override;
-    bool AnyInRegion(LayerMask layers) const override;
+    std::vector<Ref<Collider>> InRegion(LayerMask layers) const override;
     Vec2 UvOf(Vec3 point) const override;
     std::pair<int, int> CatchRays() const override { return {3, 7}; }
 };
@@ -76,7 +80,7 @@ public:
 
 private:
     Fan BuildFan() const override;
-    bool AnyInRegion(LayerMask layers) const override;
+    std::vector<Ref<Collider>> InRegion(LayerMask layers) const override;
     Vec2 UvOf(Vec3 point) const override;
     std::pair<int, int> CatchRays() const override { return {1, _segments}; }
 };
