@@ -27,9 +27,11 @@ void BuildMenu(Object& safeArea, GameView& view)
     const auto menu = Section(safeArea, "menuHud");
     auto& hud = menu.object().Add<MenuHud>();
     view.MenuHud = hud;
+    // The name over the maze, the choice under it.
+    const auto heading = kit::Column(menu, "heading", 20).At(kit::Top, {0, 130});
+    kit::Animate(kit::Title(heading, "title", "Hide and Seek", 130), {.sway = 2, .seconds = 3});
+    hud.TxtLevelName = kit::Title(heading, "TxtLevelName", "Level 1", 80).Tint(ColorOf(kit::Tone::Sun));
     const auto column = kit::Column(menu, "column", 30).At(kit::Bottom, {0, 40});
-    kit::Animate(kit::Title(column, "title", "Hide and Seek", 120), {.sway = 2, .seconds = 3});
-    hud.TxtLevelName = kit::Title(column, "TxtLevelName", "Level 1", 76).Tint(ColorOf(kit::Tone::Sun));
     const auto row = kit::Row(column, "buttons", 40);
     const auto hide = kit::Button(row, "BtnHide", "Hide", kit::Tone::Mint, "heart").Size(430, 170);
     kit::Animate(hide, {.pulse = 0.04f, .seconds = 1.1f});
