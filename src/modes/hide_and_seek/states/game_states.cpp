@@ -82,6 +82,7 @@ void GameLoadState::Inject(Injection::Injector& injector)
     injector.Fill(_config);
     injector.Fill(_context);
     injector.Fill(_gameStateManager);
+    injector.Fill(_loadedLevel);
 }
 
 void GameLoadState::Initialize()
@@ -110,6 +111,7 @@ void GameLoadState::OnSceneLoaded(Scene& scene)
     LevelRoot& level = scene.roots().front()->Require<LevelRoot>();
     PlaceUnits(level);
     _context->Install(level, level.view);
+    _loadedLevel->root = level;
     _gameStateManager->SwitchToState<GameMenuState>();
 }
 

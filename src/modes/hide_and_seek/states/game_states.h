@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "modes/hide_and_seek/game_config.h"
 #include "modes/hide_and_seek/mediator.h"
@@ -25,6 +26,11 @@ class LevelRoot;
 struct LevelView;
 
 namespace States {
+
+/// The level scene's root while it is loaded: a weak handle, since the level can be unloaded under the mode.
+struct LoadedLevel {
+    Ref<LevelRoot> root;
+};
 
 /// A state of the mode, from loading to the end of a match.
 class GameState : public Core::State {};
@@ -63,6 +69,7 @@ private:
     const Config::GameConfig* _config = nullptr;
     Injection::Context* _context = nullptr;
     GameStateManager* _gameStateManager = nullptr;
+    LoadedLevel* _loadedLevel = nullptr;
     std::optional<GameModel> model;
     std::optional<ListenerId> loaded;
 };

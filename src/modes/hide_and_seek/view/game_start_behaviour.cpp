@@ -23,6 +23,7 @@ struct GameStartBehaviour::Parts {
     States::GameStateManager gameStateManager;
     Injection::Injector injector;
     WorldPhysics physics;
+    States::LoadedLevel level;
 };
 
 GameStartBehaviour::GameStartBehaviour() = default;
@@ -42,6 +43,7 @@ void GameStartBehaviour::OnFirstFrame()
     GameView& view = object().Require<GameView>();
     _context->Install(view, *this);
     _context->InstallAs<LevelPhysics>(parts->physics);
+    _context->Install(parts->level);
     _context->Install(view.GameHud->Joystick->state);
     _context->Install(*_timer);
     _context->ApplyInstall();
@@ -60,8 +62,8 @@ void GameStartBehaviour::OnLateUpdate()
     if (!_timer)
         return;
     // The behaviour graphs move on before the late tick works their nodes, as an animation step would.
-    if (_context->Has<LevelRoot>())
-        for (const Ref<UnitView>& unit : _context->Get<LevelRoot>().Units)
+    if (const Ref<LevelRoot>& level = parts->level.root)
+        for (const Ref<UnitView>& unit : level->Units)
             if (unit)
                 unit->Behaviour().Step();
     _timer->LateFrameStep();
