@@ -1,15 +1,27 @@
 #include "modes/hide_and_seek/view/door_view.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "modes/hide_and_seek/view/layers.h"
+#include "modes/hide_and_seek/view/level_root.h"
+#include "modes/hide_and_seek/view/unit_view.h"
 
 namespace bonko::HideAndSeek {
 
+namespace {
+
+/// Beyond half the door's width, how near a unit's centre must come to touch it.
+constexpr float kReach = 1.5f;
+
+}
+
 void DoorView::OnCreate()
 {
+    level = object().root().Get<LevelRoot>();
     _startAngle = object().eulerAngles().y;
     swing.emplace(_startAngle, _angleOffset, _lerpFactor, _speedFading);
 }
@@ -24,9 +36,12 @@ void DoorView::OnPhysicsStep()
     const Vec3 p1 = centre - half;
     const Vec3 p2 = centre + half;
     const LayerMask layers = Utils::LayerUtils::GetDoorsLayerMask();
-    auto hit = Physics::Linecast(p1, p2, layers, Triggers::Ignore);
-    if (!hit)
-        hit = Physics::Linecast(p2, p1, layers, Triggers::Ignore);
+    std::optional<RaycastHit> hit;
+    if (AnyUnitNear(centre)) {
+        hit = Physics::Linecast(p1, p2, layers, Triggers::Ignore);
+        if (!hit)
+            hit = Physics::Linecast(p2, p1, layers, Triggers::Ignore);
+    }
     if (hit && dynamic_cast<CapsuleCollider*>(hit->collider.get())) {
         Object& pusher = hit->collider->object();
         _lastDetectedCollisionTarget = pusher;
@@ -40,6 +55,17 @@ void DoorView::OnPhysicsStep()
             return;
     }
     object().SetEulerAngles({0, swing->SwingBack(Time::kPhysicsStep), 0});
+}
+
+bool DoorView::AnyUnitNear(Vec3 centre) const
+{
+    if (!level)
+        return true;
+    const float reach = _box->size().x / 2 + kReach;
+    return std::ranges::any_of(level->Units, [&](const Ref<UnitView>& unit) {
+        const Vec3 at = unit->object().position();
+        return glm::distance(Vec2(at.x, at.z), Vec2(centre.x, centre.z)) <= reach;
+    });
 }
 
 }

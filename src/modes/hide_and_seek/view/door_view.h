@@ -13,6 +13,8 @@ class Collider;
 
 namespace bonko::HideAndSeek {
 
+class LevelRoot;
+
 /// A swinging door, hinged at its object: a unit that walks into it pushes it open, and it swings back to rest,
 /// damped, once the unit has left the hinge.
 class DoorView : public Component {
@@ -31,10 +33,14 @@ public:
 private:
     void OnCreate() override;
     void OnPhysicsStep() override;
+    /// A unit stands within reach of the door: only then can a cast across it meet one.
+    bool AnyUnitNear(Vec3 centre) const;
 
     float _startAngle = 0;
     std::optional<DoorSwing> swing;
     Ref<Object> _lastDetectedCollisionTarget;
+    /// The level whose units may push it.
+    Ref<LevelRoot> level;
 };
 
 }
