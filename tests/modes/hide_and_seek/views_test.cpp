@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "modes/hide_and_seek/view/door_view.h"
 #include "modes/hide_and_seek/view/hud_views.h"
 #include "modes/hide_and_seek/view/layers.h"
 #include "modes/hide_and_seek/view/radar_view.h"
@@ -125,6 +126,39 @@ TEST_F(HideAndSeekViews, TheCountdownShowsEachWholeSecondDownToZeroAndFadesOut)
     EXPECT_FLOAT_EQ(hud._txtTimeToHide->color.a, 0);
     EXPECT_FLOAT_EQ(hud._txtTimeToHideLabel->color.a, 0);
     EXPECT_FLOAT_EQ(hud._txtTimeToHide->object().localScale().x, 1) << "the last pulse is over";
+}
+
+TEST_F(HideAndSeekViews, AUnitWalkingIntoADoorSwingsItAndItSettlesBackOnceTheUnitHasGone)
+{
+    Object& door = Object::Create("door");
+    auto& view = door.AddWith<DoorView>([&](DoorView& swing) {
+        auto& box = door.AddChild("panel").Add<BoxCollider>(Vec3(2, 1.4f, 0.3f), Vec3(1, 0.8f, 0));
+        box.isTrigger = true;
+        swing._box = box;
+    });
+    struct Pushes {
+        void On(Collider* collider) { pushers.push_back(collider); }
+        std::vector<Collider*> pushers;
+    } pushes;
+    view.COLLISION.Add({&pushes, &Pushes::On});
+    const std::vector<Collider*>& pushers = pushes.pushers;
+
+    Collider& hider = Hider({1, 0, 0});
+    RunSeconds(0.1f);
+
+    ASSERT_FALSE(pushers.empty());
+    EXPECT_EQ(pushers.front(), &hider);
+    EXPECT_GT(std::abs(DeltaAngle(door.eulerAngles().y, 0)), 1) << "pushed open";
+
+    // Still beside the hinge, it holds the door open; once it has walked on, the door swings back.
+    hider.object().SetPosition({1.5f, 0, 1.2f});
+    RunSeconds(2);
+    const float held = door.eulerAngles().y;
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(door.eulerAngles().y, held);
+    hider.object().SetPosition({8, 0, 8});
+    RunSeconds(8);
+    EXPECT_NEAR(DeltaAngle(door.eulerAngles().y, 0), 0, 0.5f) << "back at rest";
 }
 
 }
