@@ -7,6 +7,7 @@
 #include "content/home/home_scene.h"
 #include "content/modes/flappy/flappy_scene.h"
 #include "content/modes/green_red_light/green_red_light_scene.h"
+#include "content/modes/hide_and_seek/hide_and_seek_scene.h"
 #include "content/modes/lazy_jump/lazy_jump_scene.h"
 #include "content/modes/prototype/char_select_scene.h"
 #include "content/modes/prototype/game_scene.h"
@@ -71,6 +72,7 @@ void RegisterScenes()
     Scenes::Register("Widget Samples", BuildWidgetSamples);
     Scenes::Register("Ads Demo", BuildAdsDemoScene);
     Scenes::Register("Squid Game - Green Red Light", BuildGreenRedLightScene);
+    RegisterHideAndSeekScenes();
     // The older prototype scenes, which nothing in the game opens.
     Scenes::Register("charSelect", BuildCharSelectScene);
     Scenes::Register("game", BuildPrototypeGameScene);

@@ -41,6 +41,7 @@ void GameManager::Kill(UnitBody& unit)
     if (_player && &_player->View() == &unit) {
         _player->Kill();
         unit.SetAgentEnabled(false);
+        unit.PlayCatchSfx();
         return;
     }
     auto found = std::ranges::find_if(_enemies, [&](const auto& enemy) { return &enemy->View() == &unit; });
@@ -50,6 +51,7 @@ void GameManager::Kill(UnitBody& unit)
     _enemies.erase(found);
     _caught.back()->Kill();
     unit.SetAgentEnabled(false);
+    unit.PlayCatchSfx();
 }
 
 void GameManager::Rescue(UnitBody& unit)
@@ -61,6 +63,7 @@ void GameManager::Rescue(UnitBody& unit)
     CreateEnemy(unit, true);
     unit.SetVisible(visible);
     unit.SetAgentEnabled(true);
+    unit.PlayRescueSfx();
 }
 
 void GameManager::CollectCoin(UnitBody* unit, int value)

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/core/time.h"
+
 namespace bonko::HideAndSeek::Core {
 
 Timer::Timer(Clock clock) : clock(std::move(clock)), _lastTime(this->clock()) {}
@@ -34,9 +36,8 @@ void Timer::SetTimeScale(float scale)
 
 double Timer::SystemClock()
 {
-    using namespace std::chrono;
-    const auto ticks = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    return static_cast<double>(ticks) / 1000.0;
+    // The engine's real time, which runs on through pauses and which a driven clock can step.
+    return bonko::Time::realTime();
 }
 
 }

@@ -29,7 +29,7 @@ public:
     float UnscaladeTime() const { return _unscaledTime; }
     double GetTime() const { return clock(); }
 
-    /// The system's millisecond tick counter, in seconds.
+    /// Seconds of real time since launch.
     static double SystemClock();
 
     OneListener<> TICK;

@@ -53,6 +53,9 @@ public:
     /// The hider that this seeker sees now, or none; none for a victim.
     virtual UnitBody* SeenVictim() = 0;
     virtual Enemy::BehaviourGraph& Behaviour() = 0;
+    /// The sounds of being caught and of being freed.
+    virtual void PlayCatchSfx() {}
+    virtual void PlayRescueSfx() {}
 };
 
 }

@@ -1,18 +1,24 @@
 #include "modes/hide_and_seek/utils.h"
 
-#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <random>
+
+#include "base/global.h"
+#include "base/random.h"
 
 namespace bonko::HideAndSeek {
 
 namespace {
 
+/// Seeded from the game's shared generator when first used, so that a seeded run plays the same every time.
+struct SharedRandom {
+    std::mt19937 generator{static_cast<unsigned>(Random().NextBits())};
+};
+
 std::mt19937& SharedGenerator()
 {
-    static std::mt19937 generator(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return generator;
+    return Global<SharedRandom>().generator;
 }
 
 constexpr float Degrees(float radians)

@@ -17,7 +17,8 @@ float GetAngle(Vec3 start, Vec3 end);
 float GetAngle(Vec2 start, Vec2 end);
 /// −1 for a negative value, 1 otherwise (zero included).
 float Sign(float value);
-/// Uniform from `min` to just above `max`, from one generator shared by the mode and seeded from the clock.
+/// Uniform from `min` to just above `max`, from one generator shared by the mode, seeded from the
+/// game's shared generator so that a seeded run repeats.
 float RandomSystem(float min, float max);
 /// Replaces the shared generator with one of that seed, so that a test can repeat a run.
 void InitSeed(unsigned seed);
