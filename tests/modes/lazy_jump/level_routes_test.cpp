@@ -15,7 +15,8 @@ namespace {
 
 using LazyJump::GameState;
 
-/// A fling towards a point of the level. With no delay it waits for Bonko to come to rest (or stick) first.
+/// A fling towards a point of the level, so long after the one before; with no delay, once Bonko has come to rest
+/// (or stuck).
 struct Fling {
     Vec2 towards;
     float afterSeconds = 0;
@@ -33,24 +34,31 @@ void PrintTo(const Route& route, std::ostream* out)
 
 /// Kept by hand with the level files: the way that the level was designed to be solved.
 const std::vector<Route> kRoutes = {
-    {1, {{{3, 2}}}},            // to the bed
-    {2, {{{-2, 6}}}},           // up onto the shelf
-    {3, {{{0, 8}}}},            // over the spikes
-    {4, {{{-2, 4}}}},           // over the saw
-    {5, {{{2, 3}}}},            // onto the tilted trampoline
-    {6, {{{-4, 1.5f}}}},        // into the fan's stream
-    {7, {{{0, 4}}}},            // down through the bricks
-    {8, {{{0, 0}}}},            // through the cardboard wall
-    {9, {{{-2, 6}}, {{0, 8}}}}, // onto the jam, then up to the bath
-    {10, {{{0, 0}}}},           // past the turning bar
-    {11, {{{3, 4.5f}}}},        // onto the stove, spraying
-    {12, {{{0, 4}}}},           // through the ball and on into the net
-    {13, {{{-1, 0}}}},          // onto the skateboard
-    {14, {{{-2, 10}}}},         // onto the jam by the fire
-    {15, {{{-1, 8.5f}}}},       // off the ceiling onto the island's trampoline
+    {1, {{{3, 2}}}},                         // to the bed
+    {2, {{{-2, 6}}}},                        // up onto the shelf
+    {3, {{{0, 8}}}},                         // over the spikes
+    {4, {{{-2, 4}}}},                        // over the saw
+    {5, {{{2, 3}}}},                         // onto the tilted trampoline
+    {6, {{{-4.5f, 1.5f}}, {{0, 10}, 1.5f}}}, // into the fan's stream, then off its top onto the sofa
+    {7, {{{0, 4}}}},                         // down through the bricks
+    {8, {{{0, 0}}}},                         // through the cardboard wall
+    {9, {{{-2, 6}}, {{-2, 10}}}},            // onto the jam, then up to the bed
+    {10, {{{0, 0}}}},                        // past the turning bar
+    {11, {{{3, 4.5f}}}},                     // onto the stove, spraying
+    {12, {{{0, 4}}, {{6, 1}}}},              // through the ball, then on into the net
+    {13, {{{0.3f, 2}}}},                     // onto the skateboard
+    {14, {{{-2.5f, 10}}}},                   // onto the jam by the fire
+    {15, {{{-2.7f, 5}}}},                    // off the ceiling onto the island's trampoline
+    {16, {{{0, 5.5f}}, {{6, 4.5f}}}},        // up onto the counter, then shove the teddy off into the net
+    {17, {{{-6, 1.5f}}, {{5, 7}, 1.5f}}},    // up the wall in the fan's stream, then across above the saw
+    {18, {{{-5, 5}}, {{2, 10}, 3}}},         // onto the left jam; once that fire is out, over to the right one
+    {19, {{{2.5f, 2.5f}}}},                  // through the stacked bricks
+    {20, {{{0, 0}}}},                        // onto the trampoline, up through the box's side
 };
 
 constexpr double kRestTimeout = 4;
+/// A fling moves him only from the next physics step, so he looks at rest just after it.
+constexpr double kSettleSeconds = 0.3;
 constexpr float kRestSpeed = 0.25f;
 constexpr double kOutcomeSeconds = 8;
 
@@ -113,6 +121,7 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
         ASSERT_EQ(StateOfLevel(), GameState::None)
             << "before the fling towards " << fling.towards.x << ", " << fling.towards.y;
         FlingTowards(fling.towards);
+        game.Wait(kSettleSeconds);
     }
     (void)game.WaitFor([] { return StateOfLevel() != GameState::None; }, kOutcomeSeconds);
     EXPECT_EQ(StateOfLevel(), GameState::Win);

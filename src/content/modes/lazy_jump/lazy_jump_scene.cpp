@@ -6,6 +6,7 @@
 #include "content/modes/lazy_jump/lazy_jump_hud.h"
 #include "content/modes/lazy_jump/lazy_jump_props.h"
 #include "content/modes/lazy_jump/level_files.h"
+#include "content/modes/lazy_jump/level_framing.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/data_file.h"
 #include "engine/core/scene.h"
@@ -84,13 +85,14 @@ Player& BuildCharacter(Object& root, const Json& level)
 
 void BuildCamera(Scene& scene, const Json& level)
 {
-    const Json view = level["camera"];
+    const Vec2 start = level["character"].As<Vec2>();
     Object& eye = scene.Create("camera");
     auto& follow = eye.Add<CameraFollow>();
-    follow.distance = view["distance"].Or(21.0f);
-    follow.height = view["height"].Or(4.5f);
+    const Framing framing = FrameFrom(start, PuzzleBounds(level), kFieldOfView, follow.rotateX);
+    const Json view = level["camera"];
+    follow.distance = view["distance"].Or(framing.distance);
+    follow.height = view["height"].Or(framing.height);
     follow.smoothness = view["smoothness"].Or(0.35f);
-    const Vec2 start = level["character"].As<Vec2>();
     eye.SetPosition({start.x, start.y + follow.height, -follow.distance});
     eye.SetEulerAngles({follow.rotateX, 0, 0});
     auto& camera = eye.Add<Camera>();
