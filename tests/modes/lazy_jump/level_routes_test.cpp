@@ -54,6 +54,11 @@ const std::vector<Route> kRoutes = {
     {18, {{{-5, 5}}, {{2, 10}, 3}}},         // onto the left jam; once that fire is out, over to the right one
     {19, {{{2.5f, 2.5f}}}},                  // through the stacked bricks
     {20, {{{0, 0}}}},                        // onto the trampoline, up through the box's side
+    {21, {{{-4, 8}}, {{1, 12}}}},            // onto the jam on the wall, then up to the tub
+    {22, {{{-4, 8}}}},                       // up into the fan's stream, which blows him over the saw
+    {23, {{{1, 3}}}},                        // between the two saws
+    {24, {{{3, 1}}}},                        // onto the first trampoline, which throws him onto the second
+    {25, {{{-3, 9}}}},                       // onto the skateboard
 };
 
 constexpr double kRestTimeout = 4;
