@@ -59,6 +59,11 @@ const std::vector<Route> kRoutes = {
     {23, {{{1, 3}}}},                        // between the two saws
     {24, {{{3, 1}}}},                        // onto the first trampoline, which throws him onto the second
     {25, {{{-3, 9}}}},                       // onto the skateboard
+    {26, {{{-1, 7}}}},                       // onto the jam between the saw and the fire
+    {27, {{{0, 1}}}},                        // onto the trampoline, through the cardboard wall
+    {28, {{{4, 6}}}},                        // onto the bricks over the tub, not those over the saw
+    {29, {{{0, 3}}, {{6, 2}}}},              // through the ball, then through the wall into the net
+    {30, {{{-3, 8}}, {{1, 9}}}},             // onto the jam, then over the turning bar
 };
 
 constexpr double kRestTimeout = 4;
