@@ -64,6 +64,11 @@ const std::vector<Route> kRoutes = {
     {28, {{{4, 6}}}},                        // onto the bricks over the tub, not those over the saw
     {29, {{{0, 3}}, {{6, 2}}}},              // through the ball, then through the wall into the net
     {30, {{{-3, 8}}, {{1, 9}}}},             // onto the jam, then over the turning bar
+    {31, {{{-5, 1}}}},                       // onto the trampoline, which throws him into the teddy
+    {32, {{{0, 1}}, {{1, 7}}}},              // through the first wall onto the jam, then through the second
+    {33, {{{1, 13}}, {{4, 4}}}},             // over the teddy onto the shelf, then shove it towards the net
+    {34, {{{-2, 2}}, {{2, 9}}}},             // through the ball, then a lob over the saw
+    {35, {{{-3, 9}}}},                       // onto the skateboard
 };
 
 constexpr double kRestTimeout = 4;
