@@ -74,6 +74,11 @@ const std::vector<Route> kRoutes = {
     {38, {{{-6, 1.5f}, 1.3f}, {{2, 10}, 2}}},  // into the fan's stream while the bar stands clear, then off its top
     {39, {{{0, 7}}, {{-3, 10}}, {{1, 14}}}},   // up the jam pads, then over the saw
     {40, {{{1, 2}}, {{-7, 1}}, {{4, 12}, 2}}}, // through the ball, up the fan's stream, through the wall
+    {41, {{{-4, 10}}}},                        // onto the skateboard
+    {42, {{{-2.5f, 8}}, {{2, 10}}, {{5, 5}}}}, // from post to post
+    {43, {{{2, 3}}}},                          // through the fence onto the jam by the bonfire
+    {44, {{{3, 6}}}},                          // onto the far trampoline, which throws him back up to the sofa
+    {45, {{{4, 3}}}},                          // up under the branch, knocking the teddy down
 };
 
 constexpr double kRestTimeout = 4;
