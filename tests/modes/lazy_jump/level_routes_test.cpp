@@ -44,11 +44,11 @@ const std::vector<Route> kRoutes = {
     {8, {{{0, 0}}}},                            // through the cardboard wall
     {9, {{{-2, 6}}, {{-2, 10}}}},               // onto the jam, then up to the bed
     {10, {{{0, 0}}}},                           // past the turning bar
-    {11, {{{3, 4.5f}}}},                        // onto the stove, spraying
-    {12, {{{0, 4}}, {{6, 1}}}},                 // through the ball, then on into the net
-    {13, {{{0.3f, 2}}}},                        // onto the skateboard
+    {11, {{{3, 5}}}},                           // onto the stove, spraying
+    {12, {{{0, 3}}, {{6, 1}}}},                 // through the ball, then on into the net
+    {13, {{{0.3f, 1.5f}}}},                     // onto the skateboard
     {14, {{{-2.5f, 10}}}},                      // onto the jam by the fire
-    {15, {{{-2.7f, 5}}}},                       // off the ceiling onto the island's trampoline
+    {15, {{{-1.7f, 6.5f}}}},                    // off the ceiling onto the island's trampoline
     {16, {{{0, 5.5f}}, {{6, 4.5f}}}},           // up onto the counter, then shove the teddy off into the net
     {17, {{{-6, 1.5f}}, {{5, 7}, 1.5f}}},       // up the wall in the fan's stream, then across above the saw
     {18, {{{-5, 5}}, {{2, 10}, 3}}},            // onto the left jam; once that fire is out, over to the right one
@@ -58,9 +58,9 @@ const std::vector<Route> kRoutes = {
     {22, {{{-4, 8}}}},                          // up into the fan's stream, which blows him over the saw
     {23, {{{1, 3}}}},                           // between the two saws
     {24, {{{3, 1}}}},                           // onto the first trampoline, which throws him onto the second
-    {25, {{{-3, 9}}}},                          // onto the skateboard
-    {26, {{{-1, 7}}}},                          // onto the jam between the saw and the fire
-    {27, {{{0, 1}}}},                           // onto the trampoline, through the cardboard wall
+    {25, {{{-4, 9}}}},                          // onto the skateboard
+    {26, {{{-1, 6.5f}}}},                       // onto the jam between the saw and the fire
+    {27, {{{0, 0.5f}}}},                        // onto the trampoline, through the cardboard wall
     {28, {{{4, 6}}}},                           // onto the bricks over the tub, not those over the saw
     {29, {{{0, 3}}, {{6, 2}}}},                 // through the ball, then through the wall into the net
     {30, {{{-3, 8}}, {{1, 9}}}},                // onto the jam, then over the turning bar
@@ -77,13 +77,13 @@ const std::vector<Route> kRoutes = {
     {41, {{{-4, 10}}}},                         // onto the skateboard
     {42, {{{-2.5f, 8}}, {{2, 10}}, {{5, 5}}}},  // from post to post
     {43, {{{2, 3}}}},                           // through the fence onto the jam by the bonfire
-    {44, {{{3, 6}}}},                           // onto the far trampoline, which throws him back up to the sofa
+    {44, {{{3, 5.5f}}}},                        // onto the far trampoline, which throws him back up to the sofa
     {45, {{{4, 3}}}},                           // up under the branch, knocking the teddy down
-    {46, {{{-1, 1}}}},                          // into the fan's leaning stream, which carries him through the door
+    {46, {{{-1, 0.5f}}}},                       // into the fan's leaning stream, which carries him through the door
     {47, {{{0, 4}}, {{7, 1}}, {{2, 7}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
-    {48, {{{0, 14}}}},                          // a lob onto the brick roof, down onto the jam by the fire
+    {48, {{{0, 15}}}},                          // a lob onto the brick roof, down onto the jam by the fire
     {49, {{{-3, 10}}}},                         // onto the skateboard
-    {50, {{{-2, 7}}}},                          // over the turning bar and through the wall onto the jam by the fire
+    {50, {{{-2, 8}}}},                          // over the turning bar and through the wall onto the jam by the fire
 };
 
 constexpr double kRestTimeout = 4;

@@ -20,7 +20,7 @@ constexpr float kGround = 1.2f;
 /// Nearer than this he is cut off as soon as he moves.
 constexpr float kNearest = 20;
 /// Farther than this he is too small to read; a puzzle that spreads so far from him may run off the edge.
-constexpr float kFarthest = 32;
+constexpr float kFarthest = 38;
 
 /// How far each prop reaches from where it stands.
 Vec2 HalfExtent(const Json& prop)
@@ -56,7 +56,7 @@ Rect PuzzleBounds(const Json& level)
     return bounds;
 }
 
-Framing FrameFrom(Vec2 start, Rect bounds, float fieldOfView, float pitch)
+Framing FrameFrom(Vec2 start, Rect bounds, float fieldOfView, float pitch, float distance)
 {
     const float halfHeight = std::tan(fieldOfView / 2 * kDegToRad);
     const float halfWidth = halfHeight * kAspect;
@@ -65,7 +65,9 @@ Framing FrameFrom(Vec2 start, Rect bounds, float fieldOfView, float pitch)
     const float upright = bounds.height() / 2 + kMargin;
     const float openHeight = 1 - kTopBar - kBanner;
     Framing framing;
-    framing.distance = Clamp(std::max(across / halfWidth, upright / (halfHeight * openHeight)), kNearest, kFarthest);
+    framing.distance =
+        distance > 0 ? distance
+                     : Clamp(std::max(across / halfWidth, upright / (halfHeight * openHeight)), kNearest, kFarthest);
     // The floor sits just above the banner, unless the puzzle's top would then go under the top buttons.
     const float reach = framing.distance * halfHeight;
     const float floorLow = (1 - 2 * kBanner) * reach - kGround;

@@ -18,7 +18,8 @@ struct Framing {
 /// The part of the x-y plane that the level's character, goal and props take up, inside the house.
 Rect PuzzleBounds(const Json& level);
 
-/// A view of `bounds` from straight behind `start`, for a camera of that vertical field of view and pitch.
-Framing FrameFrom(Vec2 start, Rect bounds, float fieldOfView, float pitch);
+/// A view of `bounds` from straight behind `start`, for a camera of that vertical field of view and pitch; from
+/// `distance` behind him when that is above 0.
+Framing FrameFrom(Vec2 start, Rect bounds, float fieldOfView, float pitch, float distance = 0);
 
 }
