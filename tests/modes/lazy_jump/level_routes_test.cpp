@@ -6,6 +6,7 @@
 #include "engine/core/scenes.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "modes/lazy_jump/fire.h"
 #include "modes/lazy_jump/game_manager.h"
 #include "modes/lazy_jump/player.h"
 #include "playtest/driver.h"
@@ -91,6 +92,9 @@ constexpr double kRestTimeout = 4;
 constexpr double kSettleSeconds = 0.3;
 constexpr float kRestSpeed = 0.25f;
 constexpr double kOutcomeSeconds = 8;
+/// The share of the screen's height between the banner and the top buttons.
+constexpr float kOpenBottom = 0.06f;
+constexpr float kOpenTop = 0.84f;
 
 GameState StateOfLevel()
 {
@@ -136,6 +140,20 @@ TEST_P(LazyJumpLevels, NothingHappensUntilTouched)
     Open(GetParam().level);
     game.Wait(kOutcomeSeconds);
     EXPECT_EQ(StateOfLevel(), GameState::None);
+}
+
+TEST_P(LazyJumpLevels, TheFirstViewShowsTheGoalAndEveryFire)
+{
+    Open(GetParam().level);
+    std::vector<Ref<Object>> ends{Scenes::Find("goal")};
+    for (const Ref<LazyJump::Fire>& fire : Scenes::FindComponents<LazyJump::Fire>())
+        ends.push_back(fire->object());
+    for (const Ref<Object>& end : ends) {
+        ASSERT_TRUE(end);
+        const Vec3 seen = Camera::Main()->WorldToViewportPoint(end->position() + kUp * 0.5f);
+        EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > kOpenBottom && seen.y < kOpenTop)
+            << end->name << " is seen at " << seen.x << ", " << seen.y;
+    }
 }
 
 TEST_P(LazyJumpLevels, TheKeptRouteWins)
