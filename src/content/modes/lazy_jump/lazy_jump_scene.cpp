@@ -6,6 +6,7 @@
 #include "content/modes/lazy_jump/lazy_jump_hud.h"
 #include "content/modes/lazy_jump/lazy_jump_props.h"
 #include "content/modes/lazy_jump/level_files.h"
+#include "content/modes/lazy_jump/level_framing.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/data_file.h"
 #include "engine/core/scene.h"
@@ -30,6 +31,8 @@ namespace {
 
 constexpr float kFieldOfView = 55;
 constexpr float kBoundDepth = 4;
+constexpr float kFogBehind = 4;
+constexpr float kFogDepth = 35;
 /// The sounds that the props and the launcher ask for by name.
 constexpr std::array kClipNames{"Click", "Jump", "SawCut", "Wall", "Stick", "WinParticle"};
 
@@ -48,7 +51,8 @@ Theme ThemeOf(const Json& level)
          {"garden", {Color::Hex(0x4DB8FF), Color::Hex(0xDFF7C8), "models/lazy_jump/garden"}}});
 }
 
-void BuildAir(Object& root, const Theme& theme)
+/// The fog starts behind the house, however far back the camera stands.
+void BuildAir(Object& root, const Theme& theme, float viewDistance)
 {
     auto& air = root.Add<Environment>();
     air.sky.top = theme.skyTop;
@@ -56,8 +60,8 @@ void BuildAir(Object& root, const Theme& theme)
     air.sky.bottom = theme.skyHorizon;
     air.sky.fixedToScreen = true;
     air.fog = true;
-    air.fogStart = 25;
-    air.fogEnd = 60;
+    air.fogStart = viewDistance + kFogBehind;
+    air.fogEnd = viewDistance + kFogBehind + kFogDepth;
 }
 
 Player& BuildCharacter(Object& root, const Json& level)
@@ -82,19 +86,23 @@ Player& BuildCharacter(Object& root, const Json& level)
     return player;
 }
 
-void BuildCamera(Scene& scene, const Json& level)
+/// Gives its distance behind him.
+float BuildCamera(Scene& scene, const Json& level)
 {
-    const Json view = level["camera"];
+    const Vec2 start = level["character"].As<Vec2>();
     Object& eye = scene.Create("camera");
     auto& follow = eye.Add<CameraFollow>();
-    follow.distance = view["distance"].Or(21.0f);
-    follow.height = view["height"].Or(4.5f);
+    const Json view = level["camera"];
+    const Framing framing =
+        FrameFrom(start, PuzzleBounds(level), kFieldOfView, follow.rotateX, view["distance"].Or(0.0f));
+    follow.distance = framing.distance;
+    follow.height = view["height"].Or(framing.height);
     follow.smoothness = view["smoothness"].Or(0.35f);
-    const Vec2 start = level["character"].As<Vec2>();
     eye.SetPosition({start.x, start.y + follow.height, -follow.distance});
     eye.SetEulerAngles({follow.rotateX, 0, 0});
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = kFieldOfView;
+    return follow.distance;
 }
 
 void BuildSounds(Object& root)
@@ -121,10 +129,10 @@ void BuildBounds(Object& level)
         level.AddChild("bound", {side.at, 0}).Add<BoxCollider>(Vec3(side.size, kBoundDepth));
 }
 
-void BuildLevel(Scene& scene, const Json& level)
+void BuildLevel(Scene& scene, const Json& level, float viewDistance)
 {
     const Theme theme = ThemeOf(level);
-    BuildAir(scene.Create("air"), theme);
+    BuildAir(scene.Create("air"), theme, viewDistance);
     Object& house = scene.Create("house");
     PlaceModel(house, theme.backdrop);
     Object& props = scene.Create("level");
@@ -138,9 +146,9 @@ void BuildLevelScene(Scene& scene, int number)
 {
     const Json level = DataFile::Read(LevelFilePath(number));
     level.AllowOnly({"note", "theme", "character", "force", "camera", "extinguisher", "goal", "props"});
-    BuildLevel(scene, level);
+    const float viewDistance = BuildCamera(scene, level);
+    BuildLevel(scene, level, viewDistance);
     BuildCharacter(scene.Create("character"), level);
-    BuildCamera(scene, level);
     BuildSounds(scene.Create("AudioManager"));
 
     auto& manager = scene.Create("GameManager").Add<GameManager>();

@@ -1,0 +1,81 @@
+#include "content/modes/lazy_jump/level_framing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bonko::LazyJump {
+namespace {
+
+/// The house's inside: nothing that matters lies beyond it.
+constexpr Rect kHouse{{-6.5f, 0}, {6.5f, 15}};
+/// Room around the puzzle, so that nothing touches the screen's edge.
+constexpr float kMargin = 0.9f;
+/// The portrait screen that the levels are laid out for.
+constexpr float kAspect = 9.0f / 16.0f;
+/// The shares of the screen's height that the top buttons and the banner cover.
+constexpr float kTopBar = 0.16f;
+constexpr float kBanner = 0.06f;
+/// How much ground shows below the house's floor.
+constexpr float kGround = 1.2f;
+/// Nearer than this he is cut off as soon as he moves.
+constexpr float kNearest = 20;
+/// Farther than this he is too small to read; a puzzle that spreads so far from him may run off the edge.
+constexpr float kFarthest = 38;
+
+/// How far each prop reaches from where it stands.
+Vec2 HalfExtent(const Json& prop)
+{
+    if (const Json size = prop["size"])
+        return size.As<Vec2>() / 2.0f;
+    if (const Json width = prop["width"])
+        return {width.As<float>() / 2, 0.3f};
+    if (const Json reach = prop["reach"])
+        return {0.8f, reach.As<float>()};
+    return {0.8f, 0.8f};
+}
+
+void Include(Rect& bounds, Vec2 at, Vec2 half)
+{
+    bounds.min = glm::min(bounds.min, at - half);
+    bounds.max = glm::max(bounds.max, at + half);
+}
+
+}
+
+Rect PuzzleBounds(const Json& level)
+{
+    const Vec2 start = level["character"].As<Vec2>();
+    Rect bounds{start, start};
+    Include(bounds, start, {0.8f, 0.8f});
+    Include(bounds, level["goal"]["at"].As<Vec2>() + Vec2(0, 0.6f), {1.2f, 0.8f});
+    for (const Json& prop : level["props"].Items())
+        if (prop["type"].As<std::string>() != "decor")
+            Include(bounds, prop["at"].As<Vec2>(), HalfExtent(prop));
+    bounds.min = glm::max(bounds.min, kHouse.min);
+    bounds.max = glm::min(bounds.max, kHouse.max);
+    return bounds;
+}
+
+Framing FrameFrom(Vec2 start, Rect bounds, float fieldOfView, float pitch, float distance)
+{
+    const float halfHeight = std::tan(fieldOfView / 2 * kDegToRad);
+    const float halfWidth = halfHeight * kAspect;
+    // The camera follows his x, so the view reaches as far to either side as the farther side of the puzzle.
+    const float across = std::max(start.x - bounds.min.x, bounds.max.x - start.x) + kMargin;
+    const float upright = bounds.height() / 2 + kMargin;
+    const float openHeight = 1 - kTopBar - kBanner;
+    Framing framing;
+    framing.distance =
+        distance > 0 ? distance
+                     : Clamp(std::max(across / halfWidth, upright / (halfHeight * openHeight)), kNearest, kFarthest);
+    // The floor sits just above the banner, unless the puzzle's top would then go under the top buttons.
+    const float reach = framing.distance * halfHeight;
+    const float floorLow = (1 - 2 * kBanner) * reach - kGround;
+    const float topShown = bounds.max.y + kMargin - (1 - 2 * kTopBar) * reach;
+    const float lookAt = std::max(floorLow, topShown);
+    // Pitched down, the camera looks at a point below its own height.
+    framing.height = lookAt - start.y + framing.distance * std::tan(pitch * kDegToRad);
+    return framing;
+}
+
+}
