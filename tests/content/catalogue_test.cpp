@@ -40,6 +40,13 @@ TEST_F(CatalogueTest, EveryAssetLoads)
     }
 }
 
+TEST_F(CatalogueTest, EveryPictureDraws)
+{
+    // Pictures are drawn when first shown, so loading one does not yet read all of it.
+    for (const std::string& path : Resources::Paths<Texture>())
+        EXPECT_GT(Resources::Require<Texture>(path)->bitmap().width, 1) << path;
+}
+
 TEST_F(CatalogueTest, EveryPrefabBuilds)
 {
     RegisterContent();

@@ -6,6 +6,7 @@
 
 #include "base/global.h"
 #include "engine/core/lifecycle.h"
+#include "engine/platform/memory.h"
 
 namespace bonko::Scenes {
 namespace {
@@ -107,6 +108,8 @@ void Activate(const Request& request)
     stage().building = nullptr;
     scene.buildMilliseconds =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // The scene that went and the parsing and meshing that made this one leave much freed memory behind.
+    ReturnFreedMemory();
 
     if (request.operation)
         request.operation->progress = 1;

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "base/global.h"
+#include "base/log.h"
 #include "engine/core/resources.h"
 
 namespace bonko {
@@ -9,9 +10,39 @@ Texture::Texture(Bitmap bitmap, TextureOptions options)
     : size(bitmap.width, bitmap.height), pixels(std::move(bitmap)), sampling(options)
 {}
 
+Texture::Texture(std::string svg, std::string name, TextureOptions options)
+    : svg(std::move(svg)), name(std::move(name)), sampling(options)
+{}
+
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file)
 {
-    return std::make_shared<Texture>(RasterizeSvg(file.ReadBytes()), TextureOptions{.repeat = true, .mipmaps = true});
+    return std::make_shared<Texture>(file.ReadBytes(), file.name, TextureOptions{.repeat = true, .mipmaps = true});
+}
+
+int Texture::width() const
+{
+    Drawn();
+    return size.x;
+}
+
+int Texture::height() const
+{
+    Drawn();
+    return size.y;
+}
+
+const Bitmap& Texture::Drawn() const
+{
+    if (!svg)
+        return pixels;
+    try {
+        pixels = RasterizeSvg(*std::exchange(svg, std::nullopt));
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}: {}", name, error.what());
+        pixels = Bitmap(1, 1);
+    }
+    size = {pixels.width, pixels.height};
+    return pixels;
 }
 
 const std::shared_ptr<Texture>& Texture::White()
@@ -25,6 +56,7 @@ const std::shared_ptr<Texture>& Texture::White()
 void Texture::Update(const Bitmap& patch, int x, int y)
 {
     if (!uploaded) {
+        Drawn();
         pixels.Paste(patch, x, y);
         return;
     }

@@ -5,6 +5,8 @@
 #include "engine/render/gpu_slot.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace bonko {
@@ -24,6 +26,9 @@ struct TextureOptions {
 class Texture {
 public:
     explicit Texture(Bitmap bitmap, TextureOptions options = {});
+    /// SVG text, drawn at the size that it declares when its pixels are first needed: most pictures of a scene wait
+    /// in rooms and variants that are not shown yet. One that cannot be drawn is logged, naming `name`, and is clear.
+    Texture(std::string svg, std::string name, TextureOptions options = {});
 
     /// As a resource it is an SVG at the size that it declares, repeating and with mipmaps.
     static constexpr std::string_view kExtension = ".svg";
@@ -32,10 +37,10 @@ public:
     /// The plain white texture that stands in for none.
     static const std::shared_ptr<Texture>& White();
 
-    int width() const { return size.x; }
-    int height() const { return size.y; }
+    int width() const;
+    int height() const;
     /// The pixels with every update in them, until the graphics card has them; empty after.
-    const Bitmap& bitmap() const { return pixels; }
+    const Bitmap& bitmap() const { return Drawn(); }
     const TextureOptions& options() const { return sampling; }
 
     /// Overwrites the rectangle whose top left pixel is (x, y); what falls outside is dropped.
@@ -54,7 +59,12 @@ public:
     GpuSlot gpu;
 
 private:
-    IVec2 size;
+    /// The pixels, drawn from the SVG first if they are still waiting; the size stays once they have gone.
+    const Bitmap& Drawn() const;
+
+    mutable std::optional<std::string> svg;
+    std::string name;
+    mutable IVec2 size;
     mutable Bitmap pixels;
     TextureOptions sampling;
     mutable bool uploaded = false;

@@ -1,0 +1,12 @@
+#include "engine/platform/memory.h"
+
+#include <malloc.h>
+
+namespace bonko {
+
+void ReturnFreedMemory()
+{
+    malloc_trim(0);
+}
+
+}
