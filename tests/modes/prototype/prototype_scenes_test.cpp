@@ -81,10 +81,23 @@ TEST_F(PrototypeScenesTest, AWeaponNumberOutOfRangeIsAnErrorAndChangesNothing)
 TEST_F(PrototypeScenesTest, AWeaponThatCostsTooMuchStaysLockedInTheNextVisit)
 {
     Open("game");
-    Scenes::FindComponent<NewGameManager>()->UnlockWeapon(3, 50);
+    Scenes::FindComponent<NewGameManager>()->UnlockWeapon3(50);
     EXPECT_FALSE(KeyValueStore::Has("UnlockWeapon3"));
     Open("game");
-    EXPECT_TRUE(Scenes::FindComponent<NewGameManager>()->lockweapon[1]->activeSelf());
+    EXPECT_TRUE(Scenes::FindComponent<NewGameManager>()->lockweapon3->activeSelf());
+}
+
+TEST_F(PrototypeScenesTest, UnlockingAllGivesAutomaticButtonsOnlyToWeaponsThatCanStandOnAPlace)
+{
+    Open("game");
+    game.Play("tap buttonPause\nuntil tappable buttonUnlockAllWeapon\ntap buttonUnlockAllWeapon\ntap buttonResume");
+    // Again in a later visit, where only the manager's keys say what is unlocked.
+    for (int visit = 0; visit < 2; ++visit) {
+        for (int weapon = 1; weapon <= 4; ++weapon)
+            game.Play(fmt::format("expect visible weapon_{0}/btnAutoFire\nexpect visible weapon_{0}/timeText", weapon));
+        game.Play("expect not visible weapon_5/btnAutoFire\nexpect not visible weapon_5/timeText");
+        Open("game");
+    }
 }
 
 TEST_F(PrototypeScenesTest, GoingHomeFromThePauseMenuRunsTheHomeAtFullSpeed)

@@ -35,13 +35,29 @@ btncontrol& Controls(const kit::ButtonView& button, int weapon, std::string_view
     return control;
 }
 
+/// The manager's locks and automatic buttons go by weapon counted from 1.
+Ref<Object>* LockOf(NewGameManager& manager, int weapon)
+{
+    const std::array locks{&manager.lockweapon2, &manager.lockweapon3, &manager.lockweapon4, &manager.lockweapon5,
+                           &manager.lockweapon6};
+    return weapon >= 1 && weapon <= 5 ? locks[static_cast<size_t>(weapon - 1)] : nullptr;
+}
+
+/// The fire gun, the sixth, has no automatic place, so its automatic button stays out of the manager's reach.
+Ref<Object>* AutoOf(NewGameManager& manager, int weapon)
+{
+    const std::array automatic{&manager.Autoweapon4, &manager.Autoweapon5};
+    return weapon == 3 || weapon == 4 ? automatic[static_cast<size_t>(weapon - 3)] : nullptr;
+}
+
 void BuildUnlock(Object& cell, int weapon, NewGameManager& manager)
 {
     const auto unlock = kit::Button(cell, "btnUnlock", "", kit::Tone::Grape).Size(kCellWidth).At(kit::Top);
     Controls(unlock, weapon, "").unlockPiece = kUnlockPrices[static_cast<size_t>(weapon)];
     kit::Icon(unlock.content(), "lock", "lock", 60).At(kit::Top, {0, 12});
     kit::Title(unlock.content(), "piece", "0", 44).At(kit::Bottom, {0, 14});
-    manager.lockweapon[static_cast<size_t>(weapon - 1)] = unlock;
+    if (Ref<Object>* lock = LockOf(manager, weapon))
+        *lock = unlock;
 }
 
 void BuildCell(Object& bar, int weapon, gameManage& game, NewGameManager& manager)
@@ -55,8 +71,8 @@ void BuildCell(Object& bar, int weapon, gameManage& game, NewGameManager& manage
     const auto automatic =
         kit::Button(cell, "btnAutoFire", "Auto", kit::Tone::Sun).Size(kCellWidth, 100).At(kit::Top, {0, 150});
     Controls(automatic, weapon, kAutoFireButtonTag);
-    if (weapon >= 3)
-        manager.Autoweapon[static_cast<size_t>(weapon - 3)] = automatic;
+    if (Ref<Object>* slot = AutoOf(manager, weapon))
+        *slot = automatic;
     kit::Title(cell, "timeText", "0:0", 40).At(kit::Top, {0, 256});
     if (weapon > 0)
         BuildUnlock(cell, weapon, manager);
