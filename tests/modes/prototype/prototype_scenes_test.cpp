@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
@@ -54,6 +55,16 @@ TEST_F(PrototypeScenesTest, AHitSendsACoinForEveryFiveItPaysAndOneMore)
         game.Wait(2);
     }
     EXPECT_EQ(KeyValueStore::GetInt("coin"), 14);
+}
+
+TEST_F(PrototypeScenesTest, AHitPlaysTheCoinCounter)
+{
+    Open("game");
+    ASSERT_TRUE(Game().coinAni);
+    EXPECT_TRUE(Game().coinAni->currentState().IsName("idle"));
+    Game().coinAdd(1);
+    game.Step();
+    EXPECT_TRUE(Game().coinAni->currentState().IsName("play"));
 }
 
 TEST_F(PrototypeScenesTest, AutoFireWithEveryPlaceBusyPutsNothingDown)

@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/modes/prototype/panels.h"
+#include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 #include "engine/gui/image.h"
 #include "modes/prototype/count_down.h"
@@ -25,6 +26,7 @@ constexpr int kPowerReward = 200;
 constexpr int kGiftSeconds = 45;
 constexpr std::string_view kClaimSound = "sounds/torture/coin";
 constexpr float kAutoSeconds = 10;
+constexpr std::string_view kCoinCounterController = "animations/prototype/coin_counter";
 
 btncontrol& Controls(const kit::ButtonView& button, int weapon, std::string_view tag)
 {
@@ -60,12 +62,19 @@ void BuildUnlock(Object& cell, int weapon, NewGameManager& manager)
         *lock = unlock;
 }
 
+/// By weapon number; the tank caller is chosen by its number alone.
+constexpr std::array kSelectWeapon{&gameManage::selectweaponbeachball, &gameManage::SelectWeaponknife,
+                                   &gameManage::SelectWeaponUmbrealla, &gameManage::SelectWeaponlaserGun,
+                                   &gameManage::SelectWeaponBazoka,    &gameManage::SelectWeaponfiregun};
+
 void BuildCell(Object& bar, int weapon, gameManage& game, NewGameManager& manager)
 {
     const auto cell = kit::Box(bar, fmt::format("weapon_{}", weapon)).Size(kCellWidth, kCellHeight);
     const auto choose = kit::IconButton(cell, "btnAtkObj", "", kit::Tone::Cream).Size(kCellWidth).At(kit::Top);
     choose.icon()->sprite = game.wqImage[static_cast<size_t>(weapon)];
     Controls(choose, weapon, kWeaponButtonTag);
+    if (weapon < static_cast<int>(kSelectWeapon.size()))
+        OnTap(choose, game, [&game, select = kSelectWeapon[static_cast<size_t>(weapon)]] { (game.*select)(); });
     if (weapon == kTankCaller)
         return;
     const auto automatic =
@@ -171,6 +180,7 @@ void BuildGameHud(Scene& scene, gameManage& game, NewGameManager& manager, freeC
 {
     const auto hud = kit::Hud(scene.Create("hud"));
     game.coinText = manager.CoinScore = BalanceCounter(hud);
+    game.coinText->object().parent()->Add<Animator>(kCoinCounterController);
     const auto free =
         kit::Button(hud, "buttonFreeCoin", "+100", kit::Tone::Sun, "coins").Size(250, 120).At(kit::TopLeft, {370, 32});
     coins.freeCoinBtn = {free};
