@@ -128,8 +128,11 @@ void btncontrol::OnFirstFrame()
 void btncontrol::OnPhysicsStep()
 {
     // Only an automatic button has a clock to show.
-    if (object().name == kAuto && timeText)
-        timeText->SetText(ClockText(lastTime + autoFireCD - Time::time()));
+    if (object().name != kAuto)
+        return;
+    textTime = ClockText(lastTime + autoFireCD - Time::time());
+    if (timeText)
+        timeText->SetText(textTime);
 }
 
 void btncontrol::Press()

@@ -30,6 +30,8 @@ public:
     int unlockPiece = 100;
     bool autoDO = false;
     float lastTime = -1000;
+    /// What the clock reads, as "minutes:seconds".
+    std::string textTime = "0:0";
     Ref<Label> timeText;
     Ref<gameManage> gm;
 
