@@ -11,6 +11,7 @@
 #include "modes/prototype/game_manage.h"
 #include "modes/prototype/new_game_manager.h"
 #include "modes/prototype/rating.h"
+#include "modes/prototype/tags.h"
 #include "modes/prototype/tank.h"
 #include "modes/prototype/weapons.h"
 #include "playtest/driver.h"
@@ -177,6 +178,24 @@ TEST_F(PrototypeScenesTest, AThrowIntoTheGroundPaysNothingAndIsPutAway)
         EXPECT_FALSE(toy) << weapon;
     }
     EXPECT_EQ(KeyValueStore::GetInt("coin"), 0);
+}
+
+TEST_F(PrototypeScenesTest, ABallThatHitsStaysFiveSecondsFromItsHit)
+{
+    Open("game");
+    const Ref<Object> aim = Scenes::FindWithTag(kPlayerPointTag);
+    const Ref<Object> ball = Instantiate(Game().atkObj[0], {.position = aim->position() + Vec3(0, 0, -3)});
+    game.Step();
+    ball->LookAt(aim->position());
+    SendMouseUp(*ball);
+    const float thrown = Time::time();
+    ASSERT_TRUE(game.WaitFor([&] { return ball->Require<thrownWeapon>().hitDO; }, 2));
+    const float hit = Time::time();
+    ASSERT_GT(hit - thrown, 0.3f) << "too near to tell the two clocks apart";
+    game.Wait(thrown + 5.2f - Time::time());
+    EXPECT_TRUE(ball) << "past five seconds from the throw";
+    game.Wait(hit + 5.2f - Time::time());
+    EXPECT_FALSE(ball);
 }
 
 TEST_F(PrototypeScenesTest, OneTankAtATimeShellsHimFiveTimesAndLeaves)
