@@ -106,6 +106,8 @@ void gameManage::CompleteMethod(bool completed, std::string_view advertiser)
 
 void gameManage::btnAtkObj(int num)
 {
+    if (!CheckIndex("weapon", num, atkObj.size()))
+        return;
     touch->objNum = num;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/key_value_store.h"
 #include "modes/prototype/auto_fire.h"
+#include "modes/prototype/control.h"
 #include "modes/prototype/effects.h"
 #include "modes/prototype/game_manage.h"
 #include "modes/prototype/new_game_manager.h"
@@ -84,10 +85,14 @@ TEST_F(PrototypeScenesTest, AWeaponNumberOutOfRangeIsAnErrorAndChangesNothing)
     game.log().Allow("No weapon");
     Game().btnAutoFire(99);
     Game().getAtkObj(-1);
+    Game().btnAtkObj(3);
+    Game().btnAtkObj(-2);
     game.Step();
     EXPECT_EQ(Count<autoFireCD>(), 0u);
     EXPECT_FALSE(Game().getAtkObjUI->activeSelf());
+    EXPECT_EQ(Game().touch->objNum, 3);
     EXPECT_TRUE(game.log().Contains("No weapon 99"));
+    EXPECT_TRUE(game.log().Contains("No weapon -2"));
 }
 
 TEST_F(PrototypeScenesTest, AWeaponThatCostsTooMuchStaysLockedInTheNextVisit)
