@@ -7,8 +7,7 @@
 #include "engine/core/scenes.h"
 #include "engine/platform/device.h"
 #include "game/cheat/cheat_di.h"
-#include "sdk/messaging_sdk.h"
-#include "sdk/sdk.h"
+#include "services/app/cloud_messaging_manager.h"
 #include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::inline CheatSystem {
@@ -61,15 +60,24 @@ void ButtonCheat_UnlockAllWeapon::Button_OnClick()
 
 void ButtonCheat_GetFirebaseMessagingToken::Button_OnClick()
 {
-    const std::optional<std::string>& token = Sdk<MessagingSdk>().token();
-    if (!token) {
+    StartRoutine(GetToken());
+}
+
+Routine ButtonCheat_GetFirebaseMessagingToken::GetToken()
+{
+    const WaitToken<std::string> task = CloudMessagingManager::GetTokenAsync();
+    while (task.IsUnfinished())
+        co_await NextFrame{};
+    if (task.IsCanceled()) {
+        Log::Error("Get Firebase Messaging Token Task Canceled");
+    } else if (task.IsFaulted()) {
         Log::Error("Get Firebase Messaging Token Task Error");
-        Log::Error("The device has not registered for push messages yet");
-        return;
+        Log::Exception(task.Exception());
+    } else {
+        // Whoever holds the token can message this device, so it goes where only the developer can paste it.
+        Device::SetClipboard(task.Result());
+        Log::Info("Firebase Messaging Token: ********");
     }
-    // Whoever holds the token can message this device, so it goes where only the developer can paste it.
-    Device::SetClipboard(*token);
-    Log::Info("Firebase Messaging Token: ******** (copied to the clipboard)");
 }
 
 void ButtonCheat_EnableDisableCheatUiInGame::Button_OnClick()

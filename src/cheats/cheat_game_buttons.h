@@ -28,6 +28,9 @@ protected:
 class ButtonCheat_GetFirebaseMessagingToken : public ButtonCheatBase {
 protected:
     void Button_OnClick() override;
+
+private:
+    Routine GetToken();
 };
 
 /// Switches the in-game overlay on and off, in this scene and the next ones.

@@ -11,6 +11,47 @@
 #include "modes/race/race_hide_ui.h"
 
 namespace bonko::inline CheatSystem {
+
+void ButtonCheat_HideAllGameUI::Update_HideAllUI_TalkingMode()
+{
+    bonko::Update_HideAllUI_TalkingMode();
+}
+
+void ButtonCheat_HideAllGameUI::Update_HideAllUI_TortureMode()
+{
+    bonko::Update_HideAllUI_TortureMode();
+}
+
+void ButtonCheat_HideAllGameUI::Update_HideAllUI_FlappyBirdMode()
+{
+    bonko::Update_HideAllUI_FlappyBirdMode();
+}
+
+void ButtonCheat_HideAllGameUI::Update_HideAllUI_RaceMode()
+{
+    bonko::Update_HideAllUI_RaceMode();
+}
+
+void ButtonCheat_HidePartGameUI::Update_HidePartUI_TalkingMode()
+{
+    bonko::Update_HidePartUI_TalkingMode();
+}
+
+void ButtonCheat_HidePartGameUI::Update_HidePartUI_TortureMode()
+{
+    bonko::Update_HidePartUI_TortureMode();
+}
+
+void ButtonCheat_HidePartGameUI::Update_HidePartUI_FlappyBirdMode()
+{
+    bonko::Update_HidePartUI_FlappyBirdMode();
+}
+
+void ButtonCheat_HidePartGameUI::Update_HidePartUI_RaceMode()
+{
+    bonko::Update_HidePartUI_RaceMode();
+}
+
 namespace {
 
 struct SceneHooks {
@@ -19,11 +60,14 @@ struct SceneHooks {
     void (*hidePart)();
 };
 
+using HideAll = ButtonCheat_HideAllGameUI;
+using HidePart = ButtonCheat_HidePartGameUI;
+
 constexpr std::array kHooks{
-    SceneHooks{"Talking Mode", Update_HideAllUI_TalkingMode, Update_HidePartUI_TalkingMode},
-    SceneHooks{"Torture Mode", Update_HideAllUI_TortureMode, Update_HidePartUI_TortureMode},
-    SceneHooks{"Flappy Bird", Update_HideAllUI_FlappyBirdMode, Update_HidePartUI_FlappyBirdMode},
-    SceneHooks{"Race", Update_HideAllUI_RaceMode, Update_HidePartUI_RaceMode},
+    SceneHooks{"Talking Mode", HideAll::Update_HideAllUI_TalkingMode, HidePart::Update_HidePartUI_TalkingMode},
+    SceneHooks{"Torture Mode", HideAll::Update_HideAllUI_TortureMode, HidePart::Update_HidePartUI_TortureMode},
+    SceneHooks{"Flappy Bird", HideAll::Update_HideAllUI_FlappyBirdMode, HidePart::Update_HidePartUI_FlappyBirdMode},
+    SceneHooks{"Race", HideAll::Update_HideAllUI_RaceMode, HidePart::Update_HidePartUI_RaceMode},
 };
 
 /// Flips a switch, which then counts as set, and applies it to the active scene.

@@ -1,12 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/event.h"
 
 namespace bonko {
+
+/// How a request for the token ended: with the token, canceled, or with an error.
+struct TokenReply {
+    enum class Outcome { Token, Canceled, Error };
+    Outcome outcome = Outcome::Token;
+    /// The token, or what went wrong.
+    std::string text;
+};
 
 struct PushMessage {
     std::string from;
@@ -25,16 +36,27 @@ public:
 
     /// Once the device has registered.
     const std::optional<std::string>& token() const { return received; }
+    /// Answers with the token: at once if the device has registered, else when it does.
+    virtual void RequestToken(std::function<void(const TokenReply&)> reply)
+    {
+        if (received)
+            reply({.text = *received});
+        else
+            asked.push_back(std::move(reply));
+    }
 
 protected:
     void ReceiveToken(std::string token)
     {
         received = std::move(token);
+        for (const auto& reply : std::exchange(asked, {}))
+            reply({.text = *received});
         onTokenReceived.Invoke(*received);
     }
 
 private:
     std::optional<std::string> received;
+    std::vector<std::function<void(const TokenReply&)>> asked;
 };
 
 }

@@ -14,6 +14,23 @@ const Vec2 kFingertip{0.4f, 0.92f};
 constexpr float kTapSeconds = 1;
 constexpr float kDragSeconds = 1.8f;
 
+class Passing : public Component {
+public:
+    explicit Passing(float seconds) : seconds(seconds) {}
+
+private:
+    void OnEnable() override { age = 0; }
+    void OnUpdate() override
+    {
+        age += Time::unscaledDeltaTime();
+        if (age >= seconds)
+            object().SetActive(false);
+    }
+
+    float seconds;
+    float age = 0;
+};
+
 class Idler : public Component {
 public:
     explicit Idler(const IdleMotion& motion) : motion(motion) {}
@@ -83,6 +100,11 @@ private:
     float turn = 0;
 };
 
+}
+
+void HideAfter(Object& object, float seconds)
+{
+    object.Add<Passing>(seconds);
 }
 
 void Animate(Object& object, const IdleMotion& motion)

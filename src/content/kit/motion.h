@@ -23,6 +23,9 @@ struct IdleMotion {
 
 void Animate(Object& object, const IdleMotion& motion);
 
+/// Hides the object this long after each time it is shown, as a notice that passes.
+void HideAfter(Object& object, float seconds);
+
 /// A hand whose fingertip keeps tapping the point where it is placed; given a way to travel, it drags along that.
 View<> HintHand(Object& parent, std::string name, Vec2 travel = Vec2(0));
 

@@ -52,6 +52,8 @@ public:
 
     /// Pushes the centre of mass in the next physics step.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+    /// Pushes the centre of mass along a direction in the body's own frame.
+    void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force) { AddForce(rotation() * force, mode); }
     /// Pushes a point, which also spins the body.
     void AddForceAtPosition(Vec3 force, Vec3 point, ForceMode mode = ForceMode::Force);
 

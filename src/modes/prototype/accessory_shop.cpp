@@ -18,14 +18,18 @@ constexpr std::array<std::string_view, 3> kBoughtKeys{"boughtchar1hat1", "bought
 constexpr int kBelt = 3;
 constexpr int kWornValue = 2;
 
-/// Whether each accessory is on, for as long as the game runs: the key says so only for the next visit.
 struct WornToggles {
-    std::array<bool, kAccessoryCount> on{};
+    bool hat = false;
+    bool glasses = false;
+    bool headset = false;
+    bool belt = false;
 };
 
 bool& Toggle(int index)
 {
-    return Global<WornToggles>().on[static_cast<size_t>(index)];
+    const std::array toggles{&CharacterSelect1::boolchar1hat, &CharacterSelect1::boolchar1glasses,
+                             &CharacterSelect1::boolchar1headset, &CharacterSelect1::boolchar1ceinture};
+    return toggles[static_cast<size_t>(index)]();
 }
 
 std::string_view Key(int index)
@@ -57,6 +61,26 @@ void ShowMap(int map, const Ref<Object>& beach, const Ref<Object>& asia, const R
     Show(farm, map == 3);
 }
 
+}
+
+bool& CharacterSelect1::boolchar1hat()
+{
+    return Global<WornToggles>().hat;
+}
+
+bool& CharacterSelect1::boolchar1glasses()
+{
+    return Global<WornToggles>().glasses;
+}
+
+bool& CharacterSelect1::boolchar1headset()
+{
+    return Global<WornToggles>().headset;
+}
+
+bool& CharacterSelect1::boolchar1ceinture()
+{
+    return Global<WornToggles>().belt;
 }
 
 void CharacterSelect1::OnFirstFrame()

@@ -34,6 +34,13 @@ public:
     float StartingTimeBtwAds = 120;
     Ref<Label> texttimebtwAds;
 
+    /// Whether each accessory is on, for as long as the game runs (the stored key says so for the next visit). Off
+    /// at launch.
+    static bool& boolchar1hat();
+    static bool& boolchar1glasses();
+    static bool& boolchar1headset();
+    static bool& boolchar1ceinture();
+
     void hat(int price) { BuyOrWear(0, price); }
     void glasses(int price) { BuyOrWear(1, price); }
     void headset(int price) { BuyOrWear(2, price); }

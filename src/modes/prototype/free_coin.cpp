@@ -1,5 +1,8 @@
 #include "modes/prototype/free_coin.h"
 
+#include <algorithm>
+
+#include "base/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/gui/controls/button.h"
@@ -15,14 +18,15 @@ namespace bonko::prototype {
 void freeCoin::OnCreate()
 {
     if (freeCoinText.size() < freeCoinBtn.size())
-        throw std::invalid_argument("freeCoin needs a label for each of its buttons");
+        Log::Error("freeCoin has {} buttons but {} labels: the buttons without one are left as they are",
+                   freeCoinBtn.size(), freeCoinText.size());
     for (const Ref<Button>& button : freeCoinBtn)
         button->onClick.Add(this, &freeCoin::ShowRewardAD);
 }
 
 void freeCoin::OnFirstFrame()
 {
-    for (size_t button = 0; button < freeCoinBtn.size(); ++button)
+    for (size_t button = 0; button < std::min(freeCoinBtn.size(), freeCoinText.size()); ++button)
         freeCoinText[button]->SetText(fmt::format("+{}", freeCoinCount));
 }
 

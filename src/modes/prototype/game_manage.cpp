@@ -1,6 +1,7 @@
 #include "modes/prototype/game_manage.h"
 
 #include "base/log.h"
+#include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
@@ -41,6 +42,9 @@ void gameManage::OnFirstFrame()
     const int chosen = KeyValueStore::GetInt("charNum");
     if (CheckIndex("character", chosen, charObj.size()))
         charObj[static_cast<size_t>(chosen)]->SetActive(true);
+    if (coinText)
+        if (Object* counter = coinText->object().parent())
+            coinAni = counter->Get<Animator>();
     ShowBalance(Coins());
     touch->atkObj = atkObj;
     for (size_t part = 0; part < partsObj.size(); ++part)
@@ -56,6 +60,8 @@ void gameManage::ShowBalance(int coins)
 void gameManage::coinAdd(int n)
 {
     ShowBalance(AddCoins(n));
+    if (coinAni)
+        coinAni->SetTrigger("play");
     const Ref<Object> aim = Scenes::FindWithTag(kPlayerPointTag);
     for (int coin = 0; coin < n / kCoinsPerEffect + 1; ++coin) {
         if (coinVfx && aim)
@@ -100,6 +106,8 @@ void gameManage::CompleteMethod(bool completed, std::string_view advertiser)
 
 void gameManage::btnAtkObj(int num)
 {
+    if (!CheckIndex("weapon", num, atkObj.size()))
+        return;
     touch->objNum = num;
 }
 

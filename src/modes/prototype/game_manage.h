@@ -7,6 +7,7 @@
 #include "engine/core/prefab.h"
 
 namespace bonko {
+class Animator;
 class Image;
 class Label;
 class Sprite;
@@ -33,6 +34,8 @@ public:
     /// Shown when a weapon is unlocked; an "Image" inside it shows the weapon.
     Ref<Object> getAtkObjUI;
     std::vector<Ref<Object>> partsObj;
+    /// The coin counter's, on the coin label's parent; told to "play" on every payment.
+    Ref<Animator> coinAni;
     Ref<Image> FillPower;
     Ref<Object> fillPowerreward;
     /// Fill a second, added once for each coin that flies.
@@ -46,6 +49,12 @@ public:
     void addrewardx2();
     void CompleteMethod(bool completed, std::string_view advertiser);
 
+    void selectweaponbeachball() { btnAtkObj(0); }
+    void SelectWeaponknife() { btnAtkObj(1); }
+    void SelectWeaponUmbrealla() { btnAtkObj(2); }
+    void SelectWeaponlaserGun() { btnAtkObj(3); }
+    void SelectWeaponBazoka() { btnAtkObj(4); }
+    void SelectWeaponfiregun() { btnAtkObj(5); }
     void btnAtkObj(int num);
     void getAtkObj(int num);
     /// Puts a copy of the weapon on the first free automatic place, for `autoFireCD` seconds.

@@ -1,5 +1,7 @@
 #include "modes/prototype/new_game_manager.h"
 
+#include <array>
+
 #include "base/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
@@ -10,6 +12,7 @@
 #include "modes/prototype/ad_cooldown.h"
 #include "modes/prototype/economy.h"
 #include "modes/prototype/game_manage.h"
+#include "modes/prototype/weapon_buttons.h"
 #include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::prototype {
@@ -50,13 +53,27 @@ void NewGameManager::OnUpdate()
     CountDownAds(timeBtwAds, texttimebtwAds);
 }
 
+Ref<Object> NewGameManager::LockOf(int number) const
+{
+    const std::array locks{lockweapon2, lockweapon3, lockweapon4, lockweapon5, lockweapon6};
+    return locks[static_cast<size_t>(number - kFirstLocked)];
+}
+
+Ref<Object> NewGameManager::AutoOf(int number) const
+{
+    const std::array automatic{Autoweapon4, Autoweapon5, Autoweapon6};
+    return number < kFirstAuto ? Ref<Object>() : automatic[static_cast<size_t>(number - kFirstAuto)];
+}
+
 void NewGameManager::ShowUnlocked(int number)
 {
-    if (const Ref<Object>& locked = lockweapon[static_cast<size_t>(number - kFirstLocked)])
+    if (const Ref<Object> locked = LockOf(number)) {
         locked->SetActive(false);
-    if (number >= kFirstAuto)
-        if (const Ref<Object>& automatic = Autoweapon[static_cast<size_t>(number - kFirstAuto)])
-            automatic->SetActive(true);
+        // A weapon bought here has its automatic button back, as one bought on its own lock has.
+        ShowAutoControls(*locked);
+    }
+    if (const Ref<Object> automatic = AutoOf(number))
+        automatic->SetActive(true);
 }
 
 void NewGameManager::UnlockWeapon(int number, int price)
@@ -79,8 +96,10 @@ void NewGameManager::UnlockWeapon(int number, int price)
 
 void NewGameManager::UnlockAllWeapon()
 {
-    for (int number = kFirstLocked; number <= kLastWeapon; ++number)
-        UnlockWeapon(number, 0);
+    for (void (NewGameManager::*unlock)(int) :
+         {&NewGameManager::UnlockWeapon2, &NewGameManager::UnlockWeapon3, &NewGameManager::UnlockWeapon4,
+          &NewGameManager::UnlockWeapon5, &NewGameManager::UnlockWeapon6})
+        (this->*unlock)(0);
 }
 
 void NewGameManager::Pause()

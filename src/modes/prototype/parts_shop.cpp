@@ -46,7 +46,8 @@ void gameManage_charSelect::Refresh()
         return;
     const auto shown = static_cast<size_t>(partsNum);
     partsObj[shown]->SetActive(true);
-    if (Object* pill = pieceText->object().parent(); pill && pill->parent() && shown < partsIcon.size())
+    if (Object* pill = pieceText->object().parent();
+        pill && pill->parent() && CheckIndex("part icon", partsNum, partsIcon.size()))
         if (const Ref<Object> picture = pill->parent()->FindChild("Image"))
             picture->Require<Image>().sprite = partsIcon[shown];
     pieceText->SetText(std::to_string(pieceCount[shown]));

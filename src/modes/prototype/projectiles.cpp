@@ -55,15 +55,22 @@ void bullet::OnCollisionEnter(const Collision& contact)
 
 void bullet_fire::OnTriggerEnter(Collider& other)
 {
-    // Another trigger is not something met: only what is solid stops it.
-    if (hitDO || other.isTrigger)
+    if (hitDO)
         return;
     if (IsBody(other)) {
         hitDO = true;
         collider->SetEnabled(false);
-        Pay(other, kPush);
+        PayAndPushBack(other);
     }
     Destroy(object(), kFlameSeconds);
+}
+
+void bullet_fire::PayAndPushBack(const Collider& part)
+{
+    Pay(part, 0);
+    // Backwards in the part's own frame, whichever way the flame came from.
+    if (const Ref<Rigidbody> limb = part.object().GetInParent<Rigidbody>())
+        limb->AddRelativeForce(Vec3(0, 0, -1) * kPush);
 }
 
 void bullet_light::OnFirstFrame()
@@ -82,7 +89,7 @@ void bullet_light::OnPhysicsStep()
 
 void bullet_light::OnTriggerEnter(Collider& other)
 {
-    if (hitDO || other.isTrigger)
+    if (hitDO)
         return;
     hitDO = true;
     if (IsBody(other)) {

@@ -40,10 +40,11 @@ private:
     void OnCollisionEnter(const Collision& contact) override;
 };
 
-/// A jet of flame that stands where it was fired.
+/// A jet of flame that stands where it was fired, until 2 s after it first meets something.
 class bullet_fire : public projectile {
 private:
     void OnTriggerEnter(Collider& other) override;
+    void PayAndPushBack(const Collider& part);
 };
 
 /// A beam that grows from the muzzle until it meets something.

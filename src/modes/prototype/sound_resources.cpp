@@ -11,7 +11,8 @@ void soundResources::play(std::string_view name)
 {
     clip = Resources::Load<AudioAsset>(name);
     if (!clip) {
-        Log::Error("No sound {}", name);
+        // The prototype's terse error, without the name.
+        Log::Error("1");
         return;
     }
     PlayOnAudioSource(clip, object().GetOrAdd<AudioSource>());

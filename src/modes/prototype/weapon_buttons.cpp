@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view kChoose = "btnAtkObj";
 constexpr std::string_view kAuto = "btnAutoFire";
 constexpr std::string_view kUnlock = "btnUnlock";
+constexpr std::string_view kTimeText = "timeText";
 const Color kChosenTint{0.32f, 1, 0, 1};
 
 /// The weapons that cannot stand on an automatic place.
@@ -70,6 +71,17 @@ void MoveOutOfSight(Object& button)
     Place(button, kOutOfSight);
 }
 
+void ShowAutoControls(Object& weaponButton)
+{
+    const Ref<btncontrol> kind = weaponButton.Get<btncontrol>();
+    Object* cell = weaponButton.parent();
+    if (!kind || !cell || HasNoAuto(kind->atkObjNum))
+        return;
+    for (const std::string_view shown : {kAuto, kTimeText})
+        if (const Ref<Object> sibling = cell->FindChild(shown))
+            sibling->SetActive(true);
+}
+
 void btncontrol::OnCreate()
 {
     homePosition = PlaceOf(object());
@@ -85,7 +97,7 @@ Ref<Object> btncontrol::Sibling(std::string_view name) const
 void btncontrol::OnFirstFrame()
 {
     gm = FindGameManage();
-    if (const Ref<Object> label = Sibling("timeText"))
+    if (const Ref<Object> label = Sibling(kTimeText))
         timeText = label->Get<Label>();
     const std::string_view kind = object().name;
     if (kind == kAuto && HasNoAuto(atkObjNum)) {
@@ -105,7 +117,7 @@ void btncontrol::OnFirstFrame()
         object().SetActive(false);
         return;
     }
-    for (const std::string_view hidden : {kAuto, std::string_view("timeText")})
+    for (const std::string_view hidden : {kAuto, kTimeText})
         if (const Ref<Object> sibling = Sibling(hidden))
             sibling->SetActive(false);
     if (const Ref<Object> price = object().FindDescendant("piece"))
@@ -116,8 +128,11 @@ void btncontrol::OnFirstFrame()
 void btncontrol::OnPhysicsStep()
 {
     // Only an automatic button has a clock to show.
-    if (object().name == kAuto && timeText)
-        timeText->SetText(ClockText(lastTime + autoFireCD - Time::time()));
+    if (object().name != kAuto)
+        return;
+    textTime = ClockText(lastTime + autoFireCD - Time::time());
+    if (timeText)
+        timeText->SetText(textTime);
 }
 
 void btncontrol::Press()
@@ -173,10 +188,7 @@ void btncontrol::Unlock()
         return;
     KeyValueStore::SetInt(NumberedKey("atkObj", atkObjNum), 1);
     object().SetActive(false);
-    if (atkObjNum != 5)
-        for (const std::string_view shown : {kAuto, std::string_view("timeText")})
-            if (const Ref<Object> sibling = Sibling(shown))
-                sibling->SetActive(true);
+    ShowAutoControls(object());
     if (gm) {
         gm->ShowBalance(Coins());
         gm->getAtkObj(atkObjNum);

@@ -17,6 +17,8 @@ void Place(Object& button, Vec3 place);
 /// Far to the left of its parent.
 void MoveOutOfSight(Object& button);
 inline constexpr Vec3 kOutOfSight{-2000, 0, 0};
+/// Shows the automatic button and its clock beside one of a weapon's buttons, unless the weapon has none.
+void ShowAutoControls(Object& weaponButton);
 
 /// One of a weapon's three buttons, told apart by its object's name: "btnAtkObj" chooses the weapon, "btnAutoFire"
 /// puts it on an automatic place, "btnUnlock" buys it. Its siblings are the other two and a "timeText" label.
@@ -28,6 +30,8 @@ public:
     int unlockPiece = 100;
     bool autoDO = false;
     float lastTime = -1000;
+    /// What the clock reads, as "minutes:seconds".
+    std::string textTime = "0:0";
     Ref<Label> timeText;
     Ref<gameManage> gm;
 

@@ -53,7 +53,11 @@ void thrownWeapon::mouseUp()
     collider->SetEnabled(true);
     body->SetKinematic(false);
     body->AddForce(object().forward() * forceCount, ForceMode::VelocityChange);
-    Destroy(object(), missSeconds);
+    // A hit puts it away on its own clock, which starts at the hit.
+    CallAfter(missSeconds, [this] {
+        if (!hitDO)
+            Destroy(object());
+    });
 }
 
 void thrownWeapon::ShowHit(Vec3 point)

@@ -11,6 +11,19 @@ Ref<CloudMessagingManager> CloudMessagingManager::Instance()
     return PersistentSingleton<CloudMessagingManager>::instance();
 }
 
+WaitToken<std::string> CloudMessagingManager::GetTokenAsync()
+{
+    const auto task = WaitToken<std::string>::Create();
+    Sdk<MessagingSdk>().RequestToken([task](const TokenReply& reply) {
+        switch (reply.outcome) {
+        case TokenReply::Outcome::Token: task.SetResult(reply.text); break;
+        case TokenReply::Outcome::Canceled: task.Cancel(); break;
+        case TokenReply::Outcome::Error: task.SetFault(reply.text); break;
+        }
+    });
+    return task;
+}
+
 void CloudMessagingManager::OnCreate()
 {
     PersistentSingleton<CloudMessagingManager>::Claim(*this);

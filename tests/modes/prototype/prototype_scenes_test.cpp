@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/key_value_store.h"
 #include "modes/prototype/auto_fire.h"
+#include "modes/prototype/control.h"
 #include "modes/prototype/effects.h"
 #include "modes/prototype/game_manage.h"
 #include "modes/prototype/new_game_manager.h"
 #include "modes/prototype/rating.h"
+#include "modes/prototype/tags.h"
 #include "modes/prototype/tank.h"
 #include "modes/prototype/weapons.h"
 #include "playtest/driver.h"
@@ -56,6 +59,16 @@ TEST_F(PrototypeScenesTest, AHitSendsACoinForEveryFiveItPaysAndOneMore)
     EXPECT_EQ(KeyValueStore::GetInt("coin"), 14);
 }
 
+TEST_F(PrototypeScenesTest, AHitPlaysTheCoinCounter)
+{
+    Open("game");
+    ASSERT_TRUE(Game().coinAni);
+    EXPECT_TRUE(Game().coinAni->currentState().IsName("idle"));
+    Game().coinAdd(1);
+    game.Step();
+    EXPECT_TRUE(Game().coinAni->currentState().IsName("play"));
+}
+
 TEST_F(PrototypeScenesTest, AutoFireWithEveryPlaceBusyPutsNothingDown)
 {
     Open("game");
@@ -72,19 +85,36 @@ TEST_F(PrototypeScenesTest, AWeaponNumberOutOfRangeIsAnErrorAndChangesNothing)
     game.log().Allow("No weapon");
     Game().btnAutoFire(99);
     Game().getAtkObj(-1);
+    Game().btnAtkObj(3);
+    Game().btnAtkObj(-2);
     game.Step();
     EXPECT_EQ(Count<autoFireCD>(), 0u);
     EXPECT_FALSE(Game().getAtkObjUI->activeSelf());
+    EXPECT_EQ(Game().touch->objNum, 3);
     EXPECT_TRUE(game.log().Contains("No weapon 99"));
+    EXPECT_TRUE(game.log().Contains("No weapon -2"));
 }
 
 TEST_F(PrototypeScenesTest, AWeaponThatCostsTooMuchStaysLockedInTheNextVisit)
 {
     Open("game");
-    Scenes::FindComponent<NewGameManager>()->UnlockWeapon(3, 50);
+    Scenes::FindComponent<NewGameManager>()->UnlockWeapon3(50);
     EXPECT_FALSE(KeyValueStore::Has("UnlockWeapon3"));
     Open("game");
-    EXPECT_TRUE(Scenes::FindComponent<NewGameManager>()->lockweapon[1]->activeSelf());
+    EXPECT_TRUE(Scenes::FindComponent<NewGameManager>()->lockweapon3->activeSelf());
+}
+
+TEST_F(PrototypeScenesTest, UnlockingAllGivesAutomaticButtonsOnlyToWeaponsThatCanStandOnAPlace)
+{
+    Open("game");
+    game.Play("tap buttonPause\nuntil tappable buttonUnlockAllWeapon\ntap buttonUnlockAllWeapon\ntap buttonResume");
+    // Again in a later visit, where only the manager's keys say what is unlocked.
+    for (int visit = 0; visit < 2; ++visit) {
+        for (int weapon = 1; weapon <= 4; ++weapon)
+            game.Play(fmt::format("expect visible weapon_{0}/btnAutoFire\nexpect visible weapon_{0}/timeText", weapon));
+        game.Play("expect not visible weapon_5/btnAutoFire\nexpect not visible weapon_5/timeText");
+        Open("game");
+    }
 }
 
 TEST_F(PrototypeScenesTest, GoingHomeFromThePauseMenuRunsTheHomeAtFullSpeed)
@@ -153,6 +183,24 @@ TEST_F(PrototypeScenesTest, AThrowIntoTheGroundPaysNothingAndIsPutAway)
         EXPECT_FALSE(toy) << weapon;
     }
     EXPECT_EQ(KeyValueStore::GetInt("coin"), 0);
+}
+
+TEST_F(PrototypeScenesTest, ABallThatHitsStaysFiveSecondsFromItsHit)
+{
+    Open("game");
+    const Ref<Object> aim = Scenes::FindWithTag(kPlayerPointTag);
+    const Ref<Object> ball = Instantiate(Game().atkObj[0], {.position = aim->position() + Vec3(0, 0, -3)});
+    game.Step();
+    ball->LookAt(aim->position());
+    SendMouseUp(*ball);
+    const float thrown = Time::time();
+    ASSERT_TRUE(game.WaitFor([&] { return ball->Require<thrownWeapon>().hitDO; }, 2));
+    const float hit = Time::time();
+    ASSERT_GT(hit - thrown, 0.3f) << "too near to tell the two clocks apart";
+    game.Wait(thrown + 5.2f - Time::time());
+    EXPECT_TRUE(ball) << "past five seconds from the throw";
+    game.Wait(hit + 5.2f - Time::time());
+    EXPECT_FALSE(ball);
 }
 
 TEST_F(PrototypeScenesTest, OneTankAtATimeShellsHimFiveTimesAndLeaves)

@@ -18,6 +18,8 @@ namespace {
 /// He stands in the top half, above the shop.
 constexpr Shot kShot{7.4f, 1.9f, 21};
 constexpr float kPanelHeight = 920;
+/// How long "Purchase Success" stays up.
+constexpr float kSuccessSeconds = 1.5f;
 /// Of the screen above the banner.
 constexpr float kShopShare = 0.53f;
 constexpr std::array kPartPrices{150, 200, 250};
@@ -124,6 +126,7 @@ void BuildHud(Scene& scene, Object& manager, CharacterSelect1& wardrobe, freeCoi
 
     const auto notices = kit::Hud(scene.Create("notices"), kit::Layer::Popup);
     shop.succesText = kit::Title(notices, "succesText", "", 70).At(kit::Top, {0, 300}).Hidden();
+    kit::HideAfter(shop.succesText->object(), kSuccessSeconds);
     BuildNotices(notices, shop, wardrobe);
 }
 

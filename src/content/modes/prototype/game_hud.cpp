@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/modes/prototype/panels.h"
+#include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 #include "engine/gui/image.h"
 #include "modes/prototype/count_down.h"
@@ -25,6 +26,7 @@ constexpr int kPowerReward = 200;
 constexpr int kGiftSeconds = 45;
 constexpr std::string_view kClaimSound = "sounds/torture/coin";
 constexpr float kAutoSeconds = 10;
+constexpr std::string_view kCoinCounterController = "animations/prototype/coin_counter";
 
 btncontrol& Controls(const kit::ButtonView& button, int weapon, std::string_view tag)
 {
@@ -35,14 +37,35 @@ btncontrol& Controls(const kit::ButtonView& button, int weapon, std::string_view
     return control;
 }
 
+/// The manager's locks and automatic buttons go by weapon counted from 1.
+Ref<Object>* LockOf(NewGameManager& manager, int weapon)
+{
+    const std::array locks{&manager.lockweapon2, &manager.lockweapon3, &manager.lockweapon4, &manager.lockweapon5,
+                           &manager.lockweapon6};
+    return weapon >= 1 && weapon <= 5 ? locks[static_cast<size_t>(weapon - 1)] : nullptr;
+}
+
+/// The fire gun, the sixth, has no automatic place, so its automatic button stays out of the manager's reach.
+Ref<Object>* AutoOf(NewGameManager& manager, int weapon)
+{
+    const std::array automatic{&manager.Autoweapon4, &manager.Autoweapon5};
+    return weapon == 3 || weapon == 4 ? automatic[static_cast<size_t>(weapon - 3)] : nullptr;
+}
+
 void BuildUnlock(Object& cell, int weapon, NewGameManager& manager)
 {
     const auto unlock = kit::Button(cell, "btnUnlock", "", kit::Tone::Grape).Size(kCellWidth).At(kit::Top);
     Controls(unlock, weapon, "").unlockPiece = kUnlockPrices[static_cast<size_t>(weapon)];
     kit::Icon(unlock.content(), "lock", "lock", 60).At(kit::Top, {0, 12});
     kit::Title(unlock.content(), "piece", "0", 44).At(kit::Bottom, {0, 14});
-    manager.lockweapon[static_cast<size_t>(weapon - 1)] = unlock;
+    if (Ref<Object>* lock = LockOf(manager, weapon))
+        *lock = unlock;
 }
+
+/// By weapon number; the tank caller is chosen by its number alone.
+constexpr std::array kSelectWeapon{&gameManage::selectweaponbeachball, &gameManage::SelectWeaponknife,
+                                   &gameManage::SelectWeaponUmbrealla, &gameManage::SelectWeaponlaserGun,
+                                   &gameManage::SelectWeaponBazoka,    &gameManage::SelectWeaponfiregun};
 
 void BuildCell(Object& bar, int weapon, gameManage& game, NewGameManager& manager)
 {
@@ -50,13 +73,15 @@ void BuildCell(Object& bar, int weapon, gameManage& game, NewGameManager& manage
     const auto choose = kit::IconButton(cell, "btnAtkObj", "", kit::Tone::Cream).Size(kCellWidth).At(kit::Top);
     choose.icon()->sprite = game.wqImage[static_cast<size_t>(weapon)];
     Controls(choose, weapon, kWeaponButtonTag);
+    if (weapon < static_cast<int>(kSelectWeapon.size()))
+        OnTap(choose, game, [&game, select = kSelectWeapon[static_cast<size_t>(weapon)]] { (game.*select)(); });
     if (weapon == kTankCaller)
         return;
     const auto automatic =
         kit::Button(cell, "btnAutoFire", "Auto", kit::Tone::Sun).Size(kCellWidth, 100).At(kit::Top, {0, 150});
     Controls(automatic, weapon, kAutoFireButtonTag);
-    if (weapon >= 3)
-        manager.Autoweapon[static_cast<size_t>(weapon - 3)] = automatic;
+    if (Ref<Object>* slot = AutoOf(manager, weapon))
+        *slot = automatic;
     kit::Title(cell, "timeText", "0:0", 40).At(kit::Top, {0, 256});
     if (weapon > 0)
         BuildUnlock(cell, weapon, manager);
@@ -155,6 +180,7 @@ void BuildGameHud(Scene& scene, gameManage& game, NewGameManager& manager, freeC
 {
     const auto hud = kit::Hud(scene.Create("hud"));
     game.coinText = manager.CoinScore = BalanceCounter(hud);
+    game.coinText->object().parent()->Add<Animator>(kCoinCounterController);
     const auto free =
         kit::Button(hud, "buttonFreeCoin", "+100", kit::Tone::Sun, "coins").Size(250, 120).At(kit::TopLeft, {370, 32});
     coins.freeCoinBtn = {free};

@@ -48,6 +48,7 @@ constexpr std::array<AimPoint, 4> kAimPoints{
 void AddHitSounds(Object& doll)
 {
     Object& zone = doll.AddChild("hitSounds", {0, 1, 0});
+    zone.layer = kHitSoundLayer;
     zone.Add<SphereCollider>(1.1f).isTrigger = true;
     auto& sounds = zone.Add<AudioManager_MXV>();
     sounds.randomSound = zone.Add<AudioSource>();
@@ -118,6 +119,8 @@ void BuildPrototypeGameScene(Scene& scene)
 {
     using namespace prototype;
     Physics::SetLayersCollide(kShotLayer, kShotLayer, false);
+    for (const int other : {kProjectileLayer, kShotLayer, kHitSoundLayer})
+        Physics::SetLayersCollide(kProjectileLayer, other, false);
     Physics::SetLayersCollide(kBodyLayer, kGroundLayer, false);
 
     Object& root = scene.Create("gameManage");

@@ -99,7 +99,7 @@ void BuildThrown(Object& root, const Toy& toy, float speed)
 
 void BuildBullet(Object& root, const Toy& toy)
 {
-    root.layer = kShotLayer;
+    root.layer = kProjectileLayer;
     PlaceModel(root, fmt::format("models/torture/{}_bullet", toy.model));
     auto& shot = root.Add<bullet>();
     shot.collider = root.Add<SphereCollider>(0.08f);
@@ -111,7 +111,7 @@ void BuildBullet(Object& root, const Toy& toy)
 
 void BuildBeam(Object& root, const Toy& toy)
 {
-    root.layer = kShotLayer;
+    root.layer = kProjectileLayer;
     // One unit long at a scale of 1, so that the scale is its length.
     PlaceModel(root, fmt::format("models/torture/{}_bullet", toy.model),
                {.position = {0, 0, 0.5f}, .scale = {1.4f, 1.4f, 5}});
@@ -127,7 +127,7 @@ void BuildBeam(Object& root, const Toy& toy)
 
 void BuildFlame(Object& root)
 {
-    root.layer = kShotLayer;
+    root.layer = kProjectileLayer;
     constexpr float kReach = 4;
     Object& jet = root.AddChild("flames");
     // The rainbow gun's flames fade through its colours.
@@ -146,8 +146,6 @@ void BuildFlame(Object& root)
     collider.isTrigger = true;
     flame.collider = collider;
     root.Add<Rigidbody>().SetKinematic(true);
-    // A jet that meets nothing is not kept.
-    root.Add<existTime>().eTime = 1;
 }
 
 template <class Shot>
