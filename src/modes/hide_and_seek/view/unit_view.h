@@ -64,6 +64,9 @@ public:
     void PlayCatchSfx() override;
     void PlayRescueSfx() override;
 
+    /// Hands the animation over to another machine, which goes on in every layer where this one was; the old one's
+    /// object is switched off.
+    void SwitchAnimator(const Ref<Animator>& newAnimator);
     /// The body's own material followed by these.
     void SetOutline(const std::vector<std::shared_ptr<Material>>& materials);
     void MeshAgent_SetAvoidancePriority(int value);
