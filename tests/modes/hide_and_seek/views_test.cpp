@@ -165,7 +165,6 @@ TEST_F(HideAndSeekViews, AUnitWalkingIntoADoorSwingsItAndItSettlesBackOnceTheUni
     EXPECT_NEAR(DeltaAngle(door.eulerAngles().y, 0), 0, 0.5f) << "back at rest";
 }
 
-
 TEST_F(HideAndSeekViews, ASwitchedAnimatorGoesOnInEveryLayerWhereTheOldOneWas)
 {
     // Two layers, each with a clip of two seconds in its "Walk", so the time a layer has reached shows.
