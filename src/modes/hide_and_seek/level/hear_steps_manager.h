@@ -6,10 +6,15 @@
 #include "modes/hide_and_seek/level/level_tick_mediator.h"
 #include "modes/hide_and_seek/unit_body.h"
 
+namespace bonko {
+class Collider;
+}
+
 namespace bonko::HideAndSeek {
 
-/// Turns footsteps into noise that the seekers hear: a hider makes a noise each time it starts to walk. In a seek
-/// match each AI unit that starts to walk also leaves a mark, for the player to track.
+/// Turns footsteps into noise that the seekers hear: a hider makes a noise each time it starts to walk, and each
+/// time it pushes a door. In a seek match each AI unit that starts to walk also leaves a mark, for the player to
+/// track.
 class HearStepsManager : public LevelTickMediator {
 public:
     using PlaceMark = std::function<void(const UnitBody&)>;
@@ -20,7 +25,9 @@ public:
 
 private:
     void OnShow() override;
+    void Hide() override;
     void OnPostTick() override;
+    void OnDoorCollision(Collider* pusher);
 
     bool _isShowEffects;
     PlaceMark placeMark;
