@@ -63,8 +63,10 @@ public:
         victim = false;
     }
     BehaviourGraph& Behaviour() override { return graph; }
+    void SetOutlined(bool value) override { outlined = value; }
 
     Vec2 position{0, 0};
+    bool outlined = false;
     float yaw = 0;
     AnimationType animation = AnimationType::Idle;
     bool victim = false;
@@ -288,6 +290,17 @@ TEST_F(HideAndSeekEnemy, HidersThatStartToWalkMakeNoiseAndEveryAIUnitLeavesAMark
     hider.animation = AnimationType::Walk;
     Frame({});
     EXPECT_EQ(noises.size(), 1u);
+}
+
+TEST_F(HideAndSeekEnemy, OnlyThePlayersUnitIsOutlined)
+{
+    FakeUnit& player = Unit();
+    FakeUnit& other = Unit();
+    other.outlined = true;
+    manager.CreatePlayer(player, true);
+    manager.CreateEnemy(other, false);
+    EXPECT_TRUE(player.outlined);
+    EXPECT_FALSE(other.outlined);
 }
 
 TEST_F(HideAndSeekEnemy, AHiderPushingADoorMakesNoiseWhereItStandsAndASeekerDoesNot)
