@@ -22,6 +22,8 @@ public:
     /// A model of the saved level, not timed out.
     static GameModel Load();
     void Save() const;
+    /// Raises `Changed`.
+    void SetChanged() { Changed.Invoke(); }
 
     int Level = 1;
     bool IsTimeOut = false;
