@@ -333,6 +333,15 @@ TEST_F(HideAndSeekEnemy, AHiderPushingADoorMakesNoiseWhereItStandsAndASeekerDoes
     steps.Unmediate();
     door.COLLISION.Invoke(&body(Utils::LayerUtils::kVictimLayer, {5, 0, 6}));
     EXPECT_EQ(noises.size(), 1u) << "no longer listening";
+
+    // The level, and so its doors, may outlast the mode's scene and the watchers that it made.
+    {
+        HearStepsManager gone(false);
+        injector.Inject(&gone);
+        gone.Mediate(level);
+    }
+    door.COLLISION.Invoke(&body(Utils::LayerUtils::kVictimLayer, {5, 0, 6}));
+    EXPECT_EQ(noises.size(), 1u);
 }
 
 /// Hiders touch what lies within their reach.

@@ -12,7 +12,8 @@ namespace bonko::HideAndSeek {
 void HearStepsManager::OnShow()
 {
     _animations.assign(_view->Units.size(), AnimationType::Idle);
-    for (const Ref<DoorView>& door : _view->Doors) {
+    _heardDoors = _view->Doors;
+    for (const Ref<DoorView>& door : _heardDoors) {
         if (door)
             door->COLLISION.Add({this, &HearStepsManager::OnDoorCollision});
     }
@@ -20,11 +21,17 @@ void HearStepsManager::OnShow()
 
 void HearStepsManager::Hide()
 {
-    for (const Ref<DoorView>& door : _view->Doors) {
+    StopHearingDoors();
+    LevelTickMediator::Hide();
+}
+
+void HearStepsManager::StopHearingDoors()
+{
+    for (const Ref<DoorView>& door : _heardDoors) {
         if (door)
             door->COLLISION.Remove({this, &HearStepsManager::OnDoorCollision});
     }
-    LevelTickMediator::Hide();
+    _heardDoors.clear();
 }
 
 void HearStepsManager::OnDoorCollision(Collider* pusher)
