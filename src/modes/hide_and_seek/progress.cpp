@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/platform/key_value_store.h"
 #include "save/save_game.h"
 
 namespace bonko::HideAndSeek {
@@ -44,6 +45,12 @@ GameModel GameModel::Load()
 void GameModel::Save() const
 {
     HideAndSeekDI::SetCurrentLevel(Level);
+}
+
+void GameModel::Remove()
+{
+    KeyValueStore::Delete("model");
+    KeyValueStore::Flush();
 }
 
 int GetLevelFromSceneName::Get(std::string_view sceneName)

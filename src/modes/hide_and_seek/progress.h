@@ -22,6 +22,10 @@ public:
     /// A model of the saved level, not timed out.
     static GameModel Load();
     void Save() const;
+    /// Deletes the stored setting "model" and writes the settings out.
+    static void Remove();
+    /// Raises `Changed`.
+    void SetChanged() { Changed.Invoke(); }
 
     int Level = 1;
     bool IsTimeOut = false;

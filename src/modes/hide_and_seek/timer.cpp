@@ -34,6 +34,11 @@ void Timer::SetTimeScale(float scale)
     _scaleTime = std::max(scale, 0.0f);
 }
 
+float Timer::time()
+{
+    return bonko::Time::time();
+}
+
 double Timer::SystemClock()
 {
     // The engine's real time, which runs on through pauses and which a driven clock can step.

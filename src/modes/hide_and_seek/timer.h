@@ -28,6 +28,8 @@ public:
     void SetTimeScale(float scale);
     float UnscaladeTime() const { return _unscaledTime; }
     double GetTime() const { return clock(); }
+    /// The engine's scaled seconds since start.
+    static float time();
 
     /// Seconds of real time since launch.
     static double SystemClock();

@@ -53,6 +53,8 @@ public:
     /// The hider that this seeker sees now, or none; none for a victim.
     virtual UnitBody* SeenVictim() = 0;
     virtual Enemy::BehaviourGraph& Behaviour() = 0;
+    /// The player's unit is drawn outlined; an AI unit is not.
+    virtual void SetOutlined(bool /*outlined*/) {}
     /// The sounds of being caught and of being freed.
     virtual void PlayCatchSfx() {}
     virtual void PlayRescueSfx() {}

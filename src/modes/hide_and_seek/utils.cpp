@@ -54,6 +54,11 @@ float Utilities::MathUtil::RandomSystem(float min, float max)
     return static_cast<float>(min + u * (max + 0.0001 - min));
 }
 
+bool Utilities::MathUtil::RandomBool()
+{
+    return Random().Value() > 0.5f;
+}
+
 void Utilities::MathUtil::InitSeed(unsigned seed)
 {
     SharedGenerator().seed(seed);

@@ -20,6 +20,8 @@ float Sign(float value);
 /// Uniform from `min` to just above `max`, from one generator shared by the mode, seeded from the
 /// game's shared generator so that a seeded run repeats.
 float RandomSystem(float min, float max);
+/// True when the game's uniform random value exceeds 0.5.
+bool RandomBool();
 /// Replaces the shared generator with one of that seed, so that a test can repeat a run.
 void InitSeed(unsigned seed);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/json.h"
+#include "engine/platform/key_value_store.h"
 #include "modes/hide_and_seek/game_config.h"
 #include "modes/hide_and_seek/progress.h"
 #include "save/save_game.h"
@@ -61,6 +62,18 @@ TEST_F(HideAndSeekProgress, TheSavedLevelStartsAtOneAndRisesWithoutLimit)
     model.Level = 7;
     model.Save();
     EXPECT_EQ(HideAndSeekDI::CurrentLevel(), 7);
+}
+
+TEST_F(HideAndSeekProgress, RemovingTheModelDeletesOnlyItsSettingAndKeepsTheSavedLevel)
+{
+    HideAndSeekDI::SetCurrentLevel(4);
+    KeyValueStore::SetString("model", "old");
+    KeyValueStore::SetInt("other", 3);
+    GameModel::Remove();
+    Restart();
+    EXPECT_FALSE(KeyValueStore::Has("model"));
+    EXPECT_EQ(KeyValueStore::GetInt("other"), 3);
+    EXPECT_EQ(HideAndSeekDI::CurrentLevel(), 4);
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
 #include "modes/hide_and_seek/enemy/behaviour_graph.h"
 #include "modes/hide_and_seek/enemy/enemy_controller.h"
 #include "modes/hide_and_seek/enemy/nodes.h"
@@ -14,6 +16,8 @@
 #include "modes/hide_and_seek/player/player_controller.h"
 #include "modes/hide_and_seek/progress.h"
 #include "modes/hide_and_seek/unit_body.h"
+#include "modes/hide_and_seek/view/door_view.h"
+#include "modes/hide_and_seek/view/layers.h"
 #include "support/engine_test.h"
 
 namespace bonko::HideAndSeek {
@@ -59,8 +63,10 @@ public:
         victim = false;
     }
     BehaviourGraph& Behaviour() override { return graph; }
+    void SetOutlined(bool value) override { outlined = value; }
 
     Vec2 position{0, 0};
+    bool outlined = false;
     float yaw = 0;
     AnimationType animation = AnimationType::Idle;
     bool victim = false;
@@ -283,6 +289,58 @@ TEST_F(HideAndSeekEnemy, HidersThatStartToWalkMakeNoiseAndEveryAIUnitLeavesAMark
     Frame({});
     hider.animation = AnimationType::Walk;
     Frame({});
+    EXPECT_EQ(noises.size(), 1u);
+}
+
+TEST_F(HideAndSeekEnemy, OnlyThePlayersUnitIsOutlined)
+{
+    FakeUnit& player = Unit();
+    FakeUnit& other = Unit();
+    other.outlined = true;
+    manager.CreatePlayer(player, true);
+    manager.CreateEnemy(other, false);
+    EXPECT_TRUE(player.outlined);
+    EXPECT_FALSE(other.outlined);
+}
+
+TEST_F(HideAndSeekEnemy, AHiderPushingADoorMakesNoiseWhereItStandsAndASeekerDoesNot)
+{
+    FakeUnit& player = Unit();
+    level.Units = {&player};
+    auto& door = Object::Create("door").Add<DoorView>();
+    level.Doors = {door};
+    HearStepsManager steps(false);
+    injector.Inject(&steps);
+    steps.Mediate(level);
+    std::vector<Vec3> noises;
+    struct Ear {
+        std::vector<Vec3>* noises;
+        void Heard(Vec3 at) { noises->push_back(at); }
+    } ear{&noises};
+    manager.UNIT_SOUND.Add({&ear, &Ear::Heard});
+
+    const auto body = [](int layer, Vec3 at) -> Collider& {
+        Object& unit = Object::Create("unit");
+        unit.layer = layer;
+        unit.SetPosition(at);
+        return unit.Add<CapsuleCollider>(0.45f, 1.8f, Vec3(0, 0.9f, 0));
+    };
+    door.COLLISION.Invoke(&body(Utils::LayerUtils::kDefaultLayer, {1, 0, 2}));
+    EXPECT_TRUE(noises.empty()) << "a seeker";
+    door.COLLISION.Invoke(&body(Utils::LayerUtils::kVictimLayer, {3, 0, 4}));
+    EXPECT_EQ(noises, std::vector<Vec3>{Vec3(3, 0, 4)});
+
+    steps.Unmediate();
+    door.COLLISION.Invoke(&body(Utils::LayerUtils::kVictimLayer, {5, 0, 6}));
+    EXPECT_EQ(noises.size(), 1u) << "no longer listening";
+
+    // The level, and so its doors, may outlast the mode's scene and the watchers that it made.
+    {
+        HearStepsManager gone(false);
+        injector.Inject(&gone);
+        gone.Mediate(level);
+    }
+    door.COLLISION.Invoke(&body(Utils::LayerUtils::kVictimLayer, {5, 0, 6}));
     EXPECT_EQ(noises.size(), 1u);
 }
 

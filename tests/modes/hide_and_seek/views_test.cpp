@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/json.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/gui/label.h"
@@ -10,6 +13,7 @@
 #include "modes/hide_and_seek/view/hud_views.h"
 #include "modes/hide_and_seek/view/layers.h"
 #include "modes/hide_and_seek/view/radar_view.h"
+#include "modes/hide_and_seek/view/unit_view.h"
 #include "support/engine_test.h"
 #include "ui/widgets/progressor.h"
 
@@ -161,5 +165,38 @@ TEST_F(HideAndSeekViews, AUnitWalkingIntoADoorSwingsItAndItSettlesBackOnceTheUni
     EXPECT_NEAR(DeltaAngle(door.eulerAngles().y, 0), 0, 0.5f) << "back at rest";
 }
 
+TEST_F(HideAndSeekViews, ASwitchedAnimatorGoesOnInEveryLayerWhereTheOldOneWas)
+{
+    // Two layers, each with a clip of two seconds in its "Walk", so the time a layer has reached shows.
+    constexpr char kBody[] = R"({"layers": [
+      {"name": "body", "states": {"Idle": {}, "Walk": {"clip": {"seconds": 2, "loop": true}}, "Died": {}}},
+      {"name": "face", "states": {"Idle": {}, "Walk": {"clip": {"seconds": 2, "loop": true}}}}]})";
+    const auto animate = [&](Object& on) -> Animator& {
+        return on.Add<Animator>(AnimatorController::FromJson(Json::Parse(kBody, "test"), "test"));
+    };
+    Object& unit = Object::Create("unit");
+    Object& plain = unit.AddChild("plain");
+    Object& dressed = unit.AddChild("dressed");
+    Animator& old = animate(plain);
+    Animator& next = animate(dressed);
+    dressed.SetActive(false);
+    auto& view = unit.AddWith<UnitView>([&](UnitView& body) { body._animator = old; });
+
+    view.PlayAnimation(AnimationType::Walk);
+    RunSeconds(0.5f);
+    const float reached = old.currentState(1).normalizedTime;
+    ASSERT_GT(reached, 0.1f);
+
+    view.SwitchAnimator(next);
+    EXPECT_TRUE(dressed.activeSelf());
+    EXPECT_FALSE(plain.activeSelf());
+    for (const int layer : {0, 1}) {
+        SCOPED_TRACE(layer);
+        EXPECT_EQ(next.currentState(layer).name, "Walk");
+        EXPECT_NEAR(next.currentState(layer).normalizedTime, reached, 0.02f);
+    }
+    view.PlayAnimation(AnimationType::Died);
+    EXPECT_EQ(next.currentState().name, "Died") << "later requests reach the new one";
+}
 }
 }

@@ -141,7 +141,7 @@ void BuildDoor(Object& level, const LevelGrid& grid, IVec2 cell, const Theme& th
     door.SetPosition(passageAlongX ? centre + Vec3(0, 0, -half) : centre + Vec3(-half, 0, 0));
     door.SetEulerAngles({0, passageAlongX ? -90.0f : 0.0f, 0});
     auto& view = door.Add<DoorView>();
-    level.Require<LevelRoot>().Doors.emplace_back(view);
+    level.Require<LevelRoot>().view.Doors.emplace_back(view);
     Object& panel = door.AddChild("panel");
     auto& box = panel.Add<BoxCollider>(Vec3(grid.cell, 1.4f, 0.3f), Vec3(half, 0.8f, 0));
     box.isTrigger = true;

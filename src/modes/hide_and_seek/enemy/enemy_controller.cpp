@@ -16,6 +16,7 @@ constexpr float kAgentAcceleration = 10000;
 
 EnemyController::EnemyController(UnitBody& unit, Injection::Context& context) : _view(&unit), _context(&context)
 {
+    _view->SetOutlined(false);
     _context.Install(*this, _injector);
     _injector.Inject(&_enemyStateManager);
 }

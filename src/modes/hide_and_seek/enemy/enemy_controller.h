@@ -5,6 +5,7 @@
 #include "modes/hide_and_seek/injection.h"
 #include "modes/hide_and_seek/state_manager.h"
 #include "modes/hide_and_seek/timer.h"
+#include "modes/hide_and_seek/unit_body.h"
 
 namespace bonko::HideAndSeek {
 class UnitBody;
@@ -32,6 +33,8 @@ public:
 
     UnitBody& View() const { return *_view; }
     Vec2 Position() const;
+    /// The hider that the unit sees now, or none.
+    UnitBody* GetSeenVictim() const { return _view->SeenVictim(); }
     float Speed() const { return _config->GetValue(Config::GameParam::EnemySpeed); }
     float RotationSpeed() const { return _config->GetValue(Config::GameParam::UnitRotateSpeed); }
 

@@ -1,13 +1,43 @@
 #include "modes/hide_and_seek/level/hear_steps_manager.h"
 
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
 #include "modes/hide_and_seek/game_manager.h"
 #include "modes/hide_and_seek/player/player_controller.h"
+#include "modes/hide_and_seek/view/door_view.h"
+#include "modes/hide_and_seek/view/layers.h"
 
 namespace bonko::HideAndSeek {
 
 void HearStepsManager::OnShow()
 {
     _animations.assign(_view->Units.size(), AnimationType::Idle);
+    _heardDoors = _view->Doors;
+    for (const Ref<DoorView>& door : _heardDoors) {
+        if (door)
+            door->COLLISION.Add({this, &HearStepsManager::OnDoorCollision});
+    }
+}
+
+void HearStepsManager::Hide()
+{
+    StopHearingDoors();
+    LevelTickMediator::Hide();
+}
+
+void HearStepsManager::StopHearingDoors()
+{
+    for (const Ref<DoorView>& door : _heardDoors) {
+        if (door)
+            door->COLLISION.Remove({this, &HearStepsManager::OnDoorCollision});
+    }
+    _heardDoors.clear();
+}
+
+void HearStepsManager::OnDoorCollision(Collider* pusher)
+{
+    if (pusher && pusher->object().layer == Utils::LayerUtils::kVictimLayer)
+        _gameManager->FireSound(pusher->object().position());
 }
 
 void HearStepsManager::OnPostTick()

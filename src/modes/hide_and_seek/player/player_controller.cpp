@@ -15,6 +15,7 @@ PlayerController::PlayerController(Injection::Context& context, UnitBody& unit) 
     _context.Install(*this, _injector);
     _injector.Inject(&_playerStateManager);
     _view->SetName("Player");
+    _view->SetOutlined(true);
 }
 
 PlayerController::~PlayerController()

@@ -4,6 +4,7 @@
 #include "modes/hide_and_seek/injection.h"
 #include "modes/hide_and_seek/state_manager.h"
 #include "modes/hide_and_seek/timer.h"
+#include "modes/hide_and_seek/unit_body.h"
 
 namespace bonko::HideAndSeek {
 class UnitBody;
@@ -29,6 +30,8 @@ public:
 
     UnitBody& View() const { return *_view; }
     bool IsDied() const;
+    /// The hider that the player's unit sees now, or none.
+    UnitBody* RaycastVictim() const { return _view->SeenVictim(); }
 
 private:
     const Config::GameConfig* _config = nullptr;

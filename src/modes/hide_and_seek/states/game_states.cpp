@@ -125,7 +125,9 @@ void GameLoadState::PlaceUnits(LevelRoot& level)
         Object& unit = level.object().AddChild("unit");
         unit.SetActive(false);
         unit.SetPose(points[index]->pose());
-        level.AddUnit(templates[index % templates.size()](unit));
+        UnitView& placed = templates[index % templates.size()](unit);
+        placed.outlineMaterials = _gameView->OutlineMaterials;
+        level.AddUnit(placed);
         unit.SetActive(true);
     }
     level.SwapCharacterHasMinDistanceToFirstInList();
@@ -252,7 +254,7 @@ void GamePlaySeekState::Initialize()
         _gameManager->CreateEnemy(*_level->Units[index], true);
     UnitView& seeker = *_level->Units[0];
     _gameView->CameraFollower->SetTarget(seeker.object());
-    seeker.SetOutline(_gameView->OutlineMaterials);
+    seeker.SetOutlined(true);
     AddMediator(std::make_unique<GameHudMediator>(false), *_gameView->GameHud);
     AddMediator(std::make_unique<UnitsHolderHudMediator>(false), *_gameView->UnitsHolderHud);
     AddMediator(std::make_unique<HearStepsManager>(

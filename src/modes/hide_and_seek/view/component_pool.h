@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 namespace bonko::HideAndSeek::UI::Pool {
 
@@ -17,16 +18,52 @@ public:
     /// Where handed-out copies go, and where idle ones wait.
     Ref<Object> _content, _poolStorage;
 
-    /// An idle copy, made when none is left, active under the content parent.
-    Ref<Object> Get();
+    /// The oldest idle copy, made when none is left, active under the content parent at that place among its
+    /// siblings; by default after the ones already handed out.
+    Ref<Object> Get(int sublingIndex);
+    Ref<Object> Get() { return Get(CountInstances()); }
+    /// As `Get`, returning the copy's component of type T; none when it has no such component.
+    template <class T>
+    Ref<T> Get(int sublingIndex)
+    {
+        const Ref<Object> instance = Take();
+        if (!instance)
+            return {};
+        const Ref<T> component = instance->Get<T>();
+        if (component)
+            HandOut(instance, sublingIndex);
+        return component;
+    }
+    template <class T>
+    Ref<T> Get()
+    {
+        return Get<T>(CountInstances());
+    }
     /// Takes back a copy that was handed out; anything else is ignored.
     void Release(const Ref<Object>& instance);
+    template <class T>
+    void Release(const Ref<T>& component)
+    {
+        if (component)
+            Release(Ref<Object>(component->object()));
+    }
     void ReleaseAllInstances();
+    /// Releases everything, then destroys every idle copy.
+    void Dispose();
+    /// Counts every handed-out copy as idle again, oldest first, leaving each where and as it is.
+    void PutInstancesToPool();
+    /// Switches off every idle copy.
+    void HideUnusedInstances();
+
+    Object& Content() { return Parent(_content); }
     int CountInstances() const { return static_cast<int>(_instances.size()); }
 
 private:
     void OnCreate() override;
     Object& Parent(const Ref<Object>& wanted);
+    /// The oldest idle copy, out of the queue; a new copy when none waits.
+    Ref<Object> Take();
+    void HandOut(const Ref<Object>& instance, int sublingIndex);
 
     std::vector<Ref<Object>> _instances;
     std::deque<Ref<Object>> _pool;

@@ -8,7 +8,6 @@
 namespace bonko::HideAndSeek {
 
 class CoinView;
-class DoorView;
 class UnitView;
 
 /// The first root of a level scene: its spawn points, match time, coins and doors, and, once loading has placed
@@ -22,9 +21,8 @@ public:
     /// What the match's logic sees of the level.
     LevelView view;
     std::vector<Ref<UnitView>> Units;
-    /// The level's coins and doors, as its builder placed them.
+    /// The level's coins, as its builder placed them; its doors are in the view.
     std::vector<Ref<CoinView>> Coins;
-    std::vector<Ref<DoorView>> Doors;
 
     const std::vector<Ref<Object>>& ListCharacterPoint() const { return listCharacterPoint; }
     /// Adds a placed unit at the end of the list.

@@ -67,6 +67,19 @@ void UnitView::PlayAnimation(AnimationType type)
     _animator->Evaluate(0);
 }
 
+void UnitView::SwitchAnimator(const Ref<Animator>& newAnimator)
+{
+    newAnimator->object().SetActive(true);
+    if (_animator) {
+        for (int layer = 0; layer < _animator->layerCount(); ++layer) {
+            const AnimatorStateInfo playing = _animator->currentState(layer);
+            newAnimator->Play(playing.name, layer, playing.normalizedTime);
+        }
+        _animator->object().SetActive(false);
+    }
+    _animator = newAnimator;
+}
+
 void UnitView::WalkTo(Vec3 destination)
 {
     if (!MeshAgent)

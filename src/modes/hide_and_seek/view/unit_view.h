@@ -36,6 +36,8 @@ public:
     Ref<NavMeshAgent> MeshAgent;
     Ref<Object> playerMark;
     std::shared_ptr<AudioAsset> catchSfx, rescueSfx, footStepSfx;
+    /// What its outline is drawn with, as the mode gives it.
+    std::vector<std::shared_ptr<Material>> outlineMaterials;
     /// The unit's behaviour; made by the template.
     std::unique_ptr<Enemy::BehaviourGraph> _enemyBehaviour;
 
@@ -61,9 +63,13 @@ public:
     void Die() override;
     UnitBody* SeenVictim() override;
     Enemy::BehaviourGraph& Behaviour() override { return *_enemyBehaviour; }
+    void SetOutlined(bool outlined) override { SetOutline(outlined ? outlineMaterials : decltype(outlineMaterials){}); }
     void PlayCatchSfx() override;
     void PlayRescueSfx() override;
 
+    /// Hands the animation over to another machine, which goes on in every layer where this one was; the old one's
+    /// object is switched off.
+    void SwitchAnimator(const Ref<Animator>& newAnimator);
     /// The body's own material followed by these.
     void SetOutline(const std::vector<std::shared_ptr<Material>>& materials);
     void MeshAgent_SetAvoidancePriority(int value);
