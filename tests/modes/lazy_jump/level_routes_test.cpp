@@ -68,10 +68,11 @@ const std::vector<Route> kRoutes = {
     {31, {{{-5, 1}}}},                          // onto the trampoline, which throws him into the teddy
     {32, {{{0, 1}}, {{1, 7}}}},                 // through the first wall onto the jam, then through the second
     {33, {{{1.3f, 13}}, {{4.3f, 4}}}},          // over the teddy onto the shelf, then shove it towards the net
-    {34, {{{-2, 2}}, {{2, 9}}}},                // through the ball, then a lob over the saw
-    {35, {{{-3, 9}}}},                          // onto the skateboard
-    {36, {{{-3, 8}}}},                          // down through the bricks onto the trampoline
-    {37, {{{3, 2}}, {{-2, 8}, 3}}},             // over the low fire, then off the wall onto the trampoline
+    {34,
+     {{{-2.4f, 2.4f}}, {{2, 11.5f}}, {{6, 8}}}}, // through the ball, a lob over the saw onto the shelf, into the net
+    {35, {{{-3, 9}}}},                           // onto the skateboard
+    {36, {{{-3, 8}}}},                           // down through the bricks onto the trampoline
+    {37, {{{3, 2}}, {{-2, 8}, 3}}},              // over the low fire, then off the wall onto the trampoline
     {38,
      {{{-5.9f, 1.6f}, 1.3f}, {{2.1f, 10.1f}, 2}}}, // into the fan's stream while the bar stands clear, then off its top
     {39, {{{-0.2f, 7.1f}}, {{-3.2f, 10.1f}}, {{0.8f, 14.1f}}}}, // up the jam pads, then over the saw
