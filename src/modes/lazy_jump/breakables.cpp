@@ -36,8 +36,9 @@ void Brick::OnCollisionEnter(const Collision& collision)
 
 void Wall::OnTriggerEnter(Collider& other)
 {
-    if (!IsPlayer(other))
+    if (broken || !IsPlayer(other))
         return;
+    broken = true;
     PlaySound("Wall");
     PlayEffect(kBurstEffect, &object());
     bonko::Destroy(Ref<Object>(object()));

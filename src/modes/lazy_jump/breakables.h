@@ -18,6 +18,9 @@ private:
 class Wall : public Component, public ContactListener {
 private:
     void OnTriggerEnter(Collider& other) override;
+
+    /// Several of his colliders may enter in the step before the wall is gone: it bursts for the first.
+    bool broken = false;
 };
 
 }

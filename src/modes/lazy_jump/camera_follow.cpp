@@ -18,7 +18,7 @@ void CameraFollow::OnPhysicsStep()
         return;
     const Vec3 target = camTarget->position();
     const Vec3 wanted{target.x, target.y + height, target.z - distance};
-    object().SetPosition(SmoothDamp(object().position(), wanted, velocity, smoothness, Time::deltaTime()));
+    object().SetPosition(SmoothDamp(object().position(), wanted, velocity, smoothness, Time::kPhysicsStep));
     const Vec3 angles = object().eulerAngles();
     object().SetEulerAngles({rotateX, angles.y, angles.z});
 }

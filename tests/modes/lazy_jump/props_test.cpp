@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
+#include "modes/lazy_jump/breakables.h"
 #include "modes/lazy_jump/fire.h"
 #include "modes/lazy_jump/game_manager.h"
 #include "modes/lazy_jump/goal.h"
@@ -63,6 +64,24 @@ TEST_F(FireTest, SprayingAgainRestartsTheCountdownFromAFullInterval)
     EXPECT_TRUE(fire.fireParticle->activeSelf());
     RunSeconds(0.2f);
     EXPECT_FALSE(fire.fireParticle->activeSelf());
+}
+
+TEST_F(EngineTest, AWallEnteredByManyOfHisCollidersAtOnceBurstsOnceAtItself)
+{
+    auto buildWall = [](const char* name) -> Object& {
+        Object& wall = Object::Create(name);
+        wall.AddChild("wall_destroy_particles").SetActive(false);
+        wall.Add<Wall>();
+        return wall;
+    };
+    ContactListener& first = *buildWall("first").Get<Wall>();
+    const Ref<Object> untouched = buildWall("second").FindDescendant("wall_destroy_particles");
+    Object& limbs = Object::Create("limbs");
+    limbs.tag = "Player";
+    Collider& hand = limbs.Add<SphereCollider>(0.2f, Vec3(0));
+    first.OnTriggerEnter(hand);
+    first.OnTriggerEnter(hand);
+    EXPECT_FALSE(untouched->activeSelf());
 }
 
 }
