@@ -143,6 +143,7 @@ AIPathFollower& BuildOpponentRider(Object& root, SplinePath& path, RiderStart st
     Object& rider = car.AddChild("doll", {0, 0.25f, -0.05f});
     AttachDoll(rider, index);
     DressRider(effects, car, rider);
+    follower.fire = PlaceEffect(car, "fire", "effects/tube_race/eject_flame", {0, 0.3f, 0});
     return follower;
 }
 
