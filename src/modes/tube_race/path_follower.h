@@ -17,6 +17,9 @@ public:
 
     /// The steering, paused by a take-off and told where a landing resumes.
     Ref<Player> playerControl;
+    /// The body as it rides, and as it lies wrecked.
+    Ref<Object> solidcar;
+    Ref<Object> brokencar;
 
     void StartFly();
     bool rising() const { return rise.has_value(); }

@@ -117,6 +117,9 @@ PathFollower& BuildPlayerRider(Object& root, SplinePath& path, RiderStart start,
     follower.playerControl = steering;
     Object& car = BuildCar<PlayerBumper>(root, "Player", follower, 0, impactSfx);
     follower.Car = car;
+    follower.solidcar = car.Descendant("tube");
+    follower.brokencar = PlaceModel(car, "models/tube_race/burst_tube", {.recolor = {{"ring", kRingColors[0]}}});
+    follower.brokencar->SetActive(false);
     auto& effects = root.Add<RiderEffects>();
     effects.follower = follower;
     Object& rider = car.AddChild("bonko", {0, 0.25f, -0.05f});
