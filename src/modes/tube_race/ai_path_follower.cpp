@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/tween/tween.h"
 #include "modes/tube_race/flight.h"
 #include "modes/tube_race/track_surface.h"
@@ -11,6 +12,8 @@ namespace bonko::TubeRace {
 namespace {
 
 constexpr float kRiseSeconds = 1.25f;
+/// How long the flame of a throw off the wall burns, in real time.
+constexpr float kFireSeconds = 3;
 constexpr float kStraightenSeconds = 0.75f;
 constexpr Vec3 kCarAfterRise{0, 0, 0.74f};
 constexpr float kProbeLength = 2;
@@ -80,15 +83,34 @@ void AIPathFollower::FallStep(float dt)
     }
 }
 
+void AIPathFollower::OnFirstFrame()
+{
+    PathFollowerBase::OnFirstFrame();
+    ShowFire(false);
+}
+
+void AIPathFollower::ShowFire(bool shown)
+{
+    if (!fire)
+        return;
+    if (shown)
+        fire->Play();
+    else
+        fire->Stop();
+}
+
 void AIPathFollower::StartFly()
 {
     const float side = motion.deviation >= 0 ? 1.0f : -1.0f;
     Fly(2 * side * Euler(0, EulerAngles(object().rotation()).y, 0) * kRight + kUp / 1.35f +
         6.0f * (Car ? Car->forward() : object().forward()));
+    ShowFire(true);
+    tween::Delay(this, kFireSeconds, [this] { ShowFire(false); }).Unscaled();
 }
 
 void AIPathFollower::StartFlyRamp()
 {
+    ShowFire(false);
     Fly(kUp / 1.35f + 4.0f * (Car ? Car->forward() : object().forward()));
 }
 
@@ -111,6 +133,7 @@ void AIPathFollower::Fly(Vec3 push)
 
 void AIPathFollower::Land()
 {
+    ShowFire(false);
     tween::Kill(Car);
     motion.fallSpeed = 0;
     motion.landBoost = true;

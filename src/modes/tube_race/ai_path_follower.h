@@ -3,6 +3,10 @@
 #include "modes/tube_race/follower.h"
 #include "modes/tube_race/tuning.h"
 
+namespace bonko {
+class ParticleSystem;
+}
+
 namespace bonko::TubeRace {
 
 /// An opponent's vehicle on the race path. It moves as the player's does, but its flight is a tween and its landing
@@ -10,6 +14,9 @@ namespace bonko::TubeRace {
 class AIPathFollower : public PathFollowerBase {
 public:
     AIPathFollower() : PathFollowerBase(EndOfPath::Stop, Defaults(), false) {}
+
+    /// The flame shown for a while after the vehicle is thrown off the wall.
+    Ref<ParticleSystem> fire;
 
     /// Off the wall, or rammed during the player's boost: thrown sideways and ahead.
     void StartFly();
@@ -21,7 +28,9 @@ public:
 private:
     static Motion Defaults();
 
+    void OnFirstFrame() override;
     void OnLateUpdate() override;
+    void ShowFire(bool shown);
 
     void Fly(Vec3 push);
     void OnPathStep(float dt);

@@ -18,6 +18,10 @@ void Ground::OnCollisionEnter(const Collision& collision)
         vehicle->SetEnabled(false);
         vehicle->motion.flyingSpeed = 0;
         vehicle->motion.fallSpeed = 0;
+        if (vehicle->solidcar)
+            vehicle->solidcar->SetActive(false);
+        if (vehicle->brokencar)
+            vehicle->brokencar->SetActive(true);
     }
     if (const Ref<Player> steering = body.GetInParent<Player>())
         steering->SetEnabled(false);

@@ -3,11 +3,62 @@
 #include "base/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/render/trail_renderer.h"
 #include "modes/tube_race/player.h"
 #include "modes/tube_race/track_surface.h"
 #include "modes/tube_race/tuning.h"
 
 namespace bonko::TubeRace {
+namespace {
+
+/// How long after a landing the skid marks follow the body before they are left on the track, in real time.
+constexpr float kSkidSeconds = 1;
+
+}
+
+void PathFollower::OnFirstFrame()
+{
+    PathFollowerBase::OnFirstFrame();
+    if (skidMark1)
+        skidT1 = skidMark1->object().localPosition();
+    if (skidMark2)
+        skidT2 = skidMark2->object().localPosition();
+    EmitSkids(false);
+}
+
+void PathFollower::EmitSkids(bool on)
+{
+    for (const Ref<TrailRenderer>& skid : {skidMark1, skidMark2})
+        if (skid) {
+            if (on)
+                skid->Clear();
+            skid->emitting = on;
+        }
+}
+
+void PathFollower::AttachSkids()
+{
+    if (!Car)
+        return;
+    for (const auto& [skid, at] : {std::pair{skidMark1, skidT1}, {skidMark2, skidT2}})
+        if (skid) {
+            skid->object().SetParent(*Car, Keep::LocalPose);
+            skid->object().SetLocalPosition(at);
+        }
+    skidLeft = kSkidSeconds;
+}
+
+void PathFollower::StepSkids()
+{
+    if (skidLeft <= 0)
+        return;
+    skidLeft -= Time::unscaledDeltaTime();
+    if (skidLeft > 0)
+        return;
+    for (const Ref<TrailRenderer>& skid : {skidMark1, skidMark2})
+        if (skid)
+            skid->object().SetParent(nullptr);
+}
 
 void PathFollower::OnLateUpdate()
 {
@@ -25,6 +76,7 @@ void PathFollower::OnLateUpdate()
         if (boostLeft <= 0)
             EndLandingBoost(motion);
     }
+    StepSkids();
     StepEffects(dt);
     RecordDeviation(motion);
 }
@@ -57,6 +109,8 @@ void PathFollower::OnPathStep(float dt)
         else if (motion.landed)
             Car->SetPose({childSavedPosition, body});
     }
+    if (motion.landed)
+        EmitSkids(true);
     motion.landed = false;
     if (WantsEjection(motion))
         StartFly();
@@ -69,6 +123,7 @@ void PathFollower::StartFly()
     object().SetRotation(Euler(0, yaw, 0));
     motion.onPath = false;
     motion.istransation = true;
+    EmitSkids(false);
     if (playerControl)
         playerControl->DisallowControl();
     rise.emplace(motion, object().position(), Car ? Car->position() : object().position());
@@ -106,6 +161,7 @@ void PathFollower::Land()
     Log::Info("Landing boost");
     StartLandingBoost(motion);
     boostLeft = Tuning::kBoostSeconds;
+    AttachSkids();
     const Vec3 car = Car ? Car->position() : object().position();
     motion.deviation = LandDeviation(car, racePath->PointAt(motion.distanceTravelled, endOfPathMode),
                                      Car ? Car->forward() : object().forward());

@@ -5,6 +5,10 @@
 #include "modes/tube_race/flight.h"
 #include "modes/tube_race/follower.h"
 
+namespace bonko {
+class TrailRenderer;
+}
+
 namespace bonko::TubeRace {
 
 class Player;
@@ -17,11 +21,18 @@ public:
 
     /// The steering, paused by a take-off and told where a landing resumes.
     Ref<Player> playerControl;
+    /// The body as it rides, and as it lies wrecked.
+    Ref<Object> solidcar;
+    Ref<Object> brokencar;
+    /// Trails under the body that mark each landing on the track, and stay there.
+    Ref<TrailRenderer> skidMark1;
+    Ref<TrailRenderer> skidMark2;
 
     void StartFly();
     bool rising() const { return rise.has_value(); }
 
 private:
+    void OnFirstFrame() override;
     void OnLateUpdate() override;
 
     void PreRaceStep();
@@ -35,6 +46,16 @@ private:
     /// Real time left of the landing boost.
     float boostLeft = 0;
     Vec3 childSavedPosition{0.0f};
+
+    void EmitSkids(bool on);
+    void AttachSkids();
+    void StepSkids();
+
+    /// The skid marks' places under the body.
+    Vec3 skidT1{0.0f};
+    Vec3 skidT2{0.0f};
+    /// Real time left before the skid marks of a landing are left behind.
+    float skidLeft = 0;
 };
 
 }

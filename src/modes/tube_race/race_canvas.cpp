@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "game/levels/level_loaders.h"
+#include "modes/tube_race/hand_tutorial.h"
 #include "modes/tube_race/result_screens.h"
 #include "services/analytics/analytics_log_event_library.h"
 #include "ui/audio/audio_asset.h"
@@ -94,8 +95,11 @@ void GameplayPanelControl::OnEnable()
         tween::Alpha(tapToPlayText, kBlinkAlpha, kBlinkSeconds)
             .SetLoops(-1, LoopMode::Yoyo)
             .SetId(tapToPlayText->object().name);
-    if (handTutorial)
-        handTutorial->SetActive(useHandSliderTutorial);
+    if (handTutorialControl) {
+        handTutorialControl->object().SetActive(useHandSliderTutorial);
+        if (useHandSliderTutorial)
+            handTutorialControl->EnableHandAnimation();
+    }
 }
 
 void GameplayPanelControl::GameStarted()
@@ -111,7 +115,8 @@ void GameplayPanelControl::GameStarted()
                 text->object().SetActive(false);
         });
     }
-    Hide(handTutorial);
+    if (handTutorialControl)
+        handTutorialControl->DisablePanel();
 }
 
 void GameplayPanelControl::HideLevel()
@@ -127,7 +132,8 @@ void GameplayPanelControl::HidePanel()
     Hide(progressBar);
     if (tapToPlayText)
         tapToPlayText->object().SetActive(false);
-    Hide(handTutorial);
+    if (handTutorialControl)
+        handTutorialControl->object().SetActive(false);
 }
 
 }

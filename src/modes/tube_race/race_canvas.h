@@ -11,6 +11,8 @@ class Label;
 
 namespace bonko::TubeRace {
 
+class HandTutorialControl;
+
 class GameOverPanelControl;
 
 /// The race's state as the canvas sees it; the end of the race goes to the game-over panel instead.
@@ -50,7 +52,7 @@ public:
     Ref<Object> levelBadge;
     Ref<Object> progressBar;
     Ref<Label> tapToPlayText;
-    Ref<Object> handTutorial;
+    Ref<HandTutorialControl> handTutorialControl;
 
     void GameStarted();
     void HidePanel();

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 namespace bonko::TubeRace {
-namespace {
-
 void RemoveRepeats(std::vector<Vec3>& points)
 {
     std::vector<Vec3> kept;
@@ -15,6 +13,14 @@ void RemoveRepeats(std::vector<Vec3>& points)
     points = std::move(kept);
 }
 
+Vec3 SpawnPoint(std::span<const Vec3> path, float percent)
+{
+    return path[0] + (path[1] - path[0]) * percent;
+}
+
+float SpawnSpacing(int opponents)
+{
+    return 1.0f / static_cast<float>(opponents + 1);
 }
 
 Vec3 PlacedModule::ToWorld(Vec3 local) const
@@ -31,18 +37,18 @@ std::vector<Vec3> PlacedModule::Path() const
     return world;
 }
 
-PlacedModule PlacedModule::Attach(const TobogganModule& next) const
+PlacedModule PlacedModule::Attach(const ModuleLayout& next) const
 {
     return {.module = &next, .position = ToWorld(module->endLinkPosition), .yaw = yaw + module->endLinkYaw};
 }
 
-void TobogganGenerator::Build(const PlacedModule& endPoint, std::span<const TobogganModule> types,
-                              const TobogganModule& startModule, RandomGenerator& random)
+void TobogganPlan::Build(const PlacedModule& endPoint, std::span<const ModuleLayout> types,
+                         const ModuleLayout& startModule, RandomGenerator& random)
 {
     totalPath.clear();
     modules.clear();
     PlacedModule current = endPoint;
-    const auto place = [&](const TobogganModule& module) {
+    const auto place = [&](const ModuleLayout& module) {
         current = current.Attach(module);
         modules.push_back(current);
         const std::vector<Vec3> points = current.Path();
@@ -54,10 +60,10 @@ void TobogganGenerator::Build(const PlacedModule& endPoint, std::span<const Tobo
     RemoveRepeats(totalPath);
 }
 
-Vec3 TobogganGenerator::SpawnOneCharacter()
+Vec3 TobogganPlan::SpawnOneCharacter()
 {
-    const Vec3 at = totalPath[0] + (totalPath[1] - totalPath[0]) * spawnPosPercent;
-    spawnPosPercent += 1.0f / static_cast<float>(AINumber + 1);
+    const Vec3 at = SpawnPoint(totalPath, spawnPosPercent);
+    spawnPosPercent += SpawnSpacing(AINumber);
     return at;
 }
 

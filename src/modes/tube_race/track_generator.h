@@ -10,7 +10,7 @@
 namespace bonko::TubeRace {
 
 /// A module template, in its own frame.
-struct TobogganModule {
+struct ModuleLayout {
     /// The module's waypoints in driving order.
     std::vector<Vec3> path;
     /// Where the next module attaches, and the yaw it turns by there, degrees.
@@ -20,17 +20,27 @@ struct TobogganModule {
 
 /// A module placed in the world: the template, where its frame stands and its yaw, degrees.
 struct PlacedModule {
-    const TobogganModule* module = nullptr;
+    const ModuleLayout* module = nullptr;
     Vec3 position{0.0f};
     float yaw = 0;
 
     Vec3 ToWorld(Vec3 local) const;
     std::vector<Vec3> Path() const;
     /// The next module's frame.
-    PlacedModule Attach(const TobogganModule& next) const;
+    PlacedModule Attach(const ModuleLayout& next) const;
 };
 
-class TobogganGenerator {
+/// Keeps the first of exactly equal points, in order.
+void RemoveRepeats(std::vector<Vec3>& points);
+
+/// Where a rider spawns: `percent` of the way along the run's first segment.
+Vec3 SpawnPoint(std::span<const Vec3> path, float percent);
+
+/// The share of the first segment between two spawns, for `opponents` and the player.
+float SpawnSpacing(int opponents);
+
+/// The run planned from module layouts, apart from the scene.
+class TobogganPlan {
 public:
     /// The modules placed, `length` − 1 drawn from the types and then the start module.
     int length = 10;
@@ -39,7 +49,7 @@ public:
 
     /// Chains the run onto `endPoint`, whose own module gives no points. Each new module's points go in front, so
     /// the run starts at the start module. Exactly repeated points are kept once.
-    void Build(const PlacedModule& endPoint, std::span<const TobogganModule> types, const TobogganModule& startModule,
+    void Build(const PlacedModule& endPoint, std::span<const ModuleLayout> types, const ModuleLayout& startModule,
                RandomGenerator& random);
 
     /// Where the next rider stands: the first spawns on the run's first point, each later one further along its

@@ -41,5 +41,23 @@ TEST_F(TubeRaceGroundTest, ThePlayersVehicleStopsForGoodOnTheGroundAndAnOpponent
     EXPECT_FLOAT_EQ(follower.motion.fallSpeed, 0);
 }
 
+TEST_F(TubeRaceGroundTest, TheWreckedBodyTakesThePlaceOfTheWholeOne)
+{
+    Object& vehicle = Object::Create("Player");
+    PathFollower& follower = vehicle.Add<PathFollower>();
+    Object& car = vehicle.AddChild("Car");
+    car.tag = "Player";
+    BoxCollider& body = car.Add<BoxCollider>();
+    follower.solidcar = car.AddChild("tube");
+    follower.brokencar = car.AddChild("burst");
+    follower.brokencar->SetActive(false);
+    Ground& ground = Object::Create("Ground").Add<Ground>();
+    RunFrames();
+
+    static_cast<ContactListener&>(ground).OnCollisionEnter({.collider = body});
+    EXPECT_FALSE(follower.solidcar->activeSelf());
+    EXPECT_TRUE(follower.brokencar->activeSelf());
+}
+
 }
 }

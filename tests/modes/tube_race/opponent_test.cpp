@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "modes/tube_race/ai.h"
 #include "modes/tube_race/ai_path_follower.h"
 #include "modes/tube_race/flat_track.h"
@@ -73,6 +74,23 @@ TEST_F(TubeRaceOpponentTest, AnEjectedOpponentIsThrownHighAndLandsBackInTheCentr
     EXPECT_GT(highest, 6);
     EXPECT_FLOAT_EQ(opponent->motion.deviation, 0);
     EXPECT_LE(opponent->motion.speed, opponent->motion.MaxSpeed);
+}
+
+TEST_F(TubeRaceOpponentTest, AThrowOffTheWallBurnsAFlameUntilTheLandingAndARampThrowShowsNone)
+{
+    Ref<ParticleSystem> fire = PlaceEffect(*opponent->Car, "fire", "effects/tube_race/eject_flame");
+    opponent->fire = fire;
+    Start();
+    RunSeconds(1);
+    driver->SetEnabled(false);
+    opponent->StartFly();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(fire->isEmitting());
+    ASSERT_TRUE(RunUntil([&] { return opponent->motion.onPath; }, 8));
+    EXPECT_FALSE(fire->isEmitting());
+    ASSERT_TRUE(RunUntil([&] { return opponent->motion.onPath; }, 8));
+    opponent->StartFlyRamp();
+    EXPECT_FALSE(fire->isEmitting());
 }
 
 TEST_F(TubeRaceOpponentTest, ARearBumpsSpeedFactorLastsItsSecondAndAPushMovesTheVehicleInThePhysicsSteps)

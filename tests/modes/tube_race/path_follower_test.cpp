@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "engine/render/trail_renderer.h"
 #include "modes/tube_race/flat_track.h"
 #include "modes/tube_race/path_follower.h"
 #include "modes/tube_race/player.h"
@@ -105,6 +106,46 @@ TEST_F(TubeRacePathFollowerTest, PastTheThresholdItFliesAndLandsOnTheTrackWithAB
     EXPECT_FALSE(follower->motion.landBoost);
     EXPECT_FLOAT_EQ(follower->motion.MaxSpeed, Tuning::kCapAfterBoost);
     EXPECT_TRUE(follower->motion.onPath);
+}
+
+TEST_F(TubeRacePathFollowerTest, ALandingLeavesSkidMarksOnTheTrackThatTheNextTakeOffStops)
+{
+    // A second vehicle, tuned as the first, with its marks in place before its first frame.
+    Object& vehicle = Object::Create("Skidder");
+    vehicle.SetActive(false);
+    Object& car = vehicle.AddChild("Car");
+    std::array<Ref<TrailRenderer>, 2> skids{car.AddChild("skidMark1", {-0.6f, 0, -0.8f}).Add<TrailRenderer>(),
+                                            car.AddChild("skidMark2", {0.6f, 0, -0.8f}).Add<TrailRenderer>()};
+    auto& rider = vehicle.Add<PathFollower>();
+    rider.racePath = racePath;
+    rider.motion = follower->motion;
+    rider.skidMark1 = skids[0];
+    rider.skidMark2 = skids[1];
+    vehicle.SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(skids[0]->emitting);
+
+    rider.motion.isStart = true;
+    RunSeconds(1);
+    rider.motion.deviation = 0.95f;
+    RunFrames();
+    ASSERT_TRUE(RunUntil([&] { return rider.motion.onPath; }, 5));
+    RunFrames(2);
+    for (const Ref<TrailRenderer>& skid : skids) {
+        EXPECT_TRUE(skid->emitting);
+        EXPECT_EQ(skid->object().parent(), &car);
+    }
+    EXPECT_NEAR(skids[1]->object().localPosition().x, 0.6f, 1e-4f);
+
+    RunSeconds(1.1f);
+    const Vec3 left = skids[0]->object().position();
+    EXPECT_NE(skids[0]->object().parent(), &car);
+    RunSeconds(0.5f);
+    EXPECT_EQ(skids[0]->object().position(), left);
+
+    rider.StartFly();
+    EXPECT_FALSE(skids[0]->emitting);
+    EXPECT_FALSE(skids[1]->emitting);
 }
 
 }

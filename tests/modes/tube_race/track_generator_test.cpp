@@ -7,9 +7,9 @@ namespace bonko::TubeRace {
 namespace {
 
 /// A straight module 10 long whose end turns the next one a quarter to the right.
-const TobogganModule kBend{.path = {{0, 0, 0}, {0, 0, 5}, {0, 0, 10}}, .endLinkPosition = {0, 0, 10}, .endLinkYaw = 90};
-const TobogganModule kStart{.path = {{0, 1, 0}, {0, 1, 4}}, .endLinkPosition = {0, 0, 4}};
-const TobogganModule kAnchor{.path = {{7, 7, 7}}, .endLinkPosition = {0, 0, 2}};
+const ModuleLayout kBend{.path = {{0, 0, 0}, {0, 0, 5}, {0, 0, 10}}, .endLinkPosition = {0, 0, 10}, .endLinkYaw = 90};
+const ModuleLayout kStart{.path = {{0, 1, 0}, {0, 1, 4}}, .endLinkPosition = {0, 0, 4}};
+const ModuleLayout kAnchor{.path = {{7, 7, 7}}, .endLinkPosition = {0, 0, 2}};
 
 void ExpectNear(Vec3 actual, Vec3 expected)
 {
@@ -18,10 +18,10 @@ void ExpectNear(Vec3 actual, Vec3 expected)
 
 TEST(TubeRaceTrackGeneratorTest, ALengthOfOnePlacesOnlyTheStartModuleOnTheAnchorWhichGivesNoPoints)
 {
-    TobogganGenerator generator;
+    TobogganPlan generator;
     generator.length = 1;
     RandomGenerator random;
-    const TobogganModule types[] = {kBend};
+    const ModuleLayout types[] = {kBend};
     generator.Build({.module = &kAnchor}, types, kStart, random);
     ASSERT_EQ(generator.TotalPath().size(), 2u);
     ExpectNear(generator.TotalPath()[0], {0, 1, 2});
@@ -30,10 +30,10 @@ TEST(TubeRaceTrackGeneratorTest, ALengthOfOnePlacesOnlyTheStartModuleOnTheAnchor
 
 TEST(TubeRaceTrackGeneratorTest, TheRunStartsAtTheStartModuleTurnsAtEachLinkAndKeepsSharedPointsOnce)
 {
-    TobogganGenerator generator;
+    TobogganPlan generator;
     generator.length = 3;
     RandomGenerator random;
-    const TobogganModule types[] = {kBend};
+    const ModuleLayout types[] = {kBend};
     generator.Build({.module = &kAnchor}, types, kStart, random);
     // Placed: bend at (0,0,2), bend turned 90 at (0,0,12), start turned 180 at (10,0,12).
     const std::vector<Vec3> expected{{10, 1, 12}, {10, 1, 8}, {0, 0, 12}, {5, 0, 12},
@@ -46,7 +46,7 @@ TEST(TubeRaceTrackGeneratorTest, TheRunStartsAtTheStartModuleTurnsAtEachLinkAndK
 
 TEST(TubeRaceTrackGeneratorTest, RidersSpawnFromTheFirstPointASixthOfTheFirstSegmentApart)
 {
-    TobogganGenerator generator;
+    TobogganPlan generator;
     generator.length = 1;
     RandomGenerator random;
     generator.Build({.module = &kAnchor}, {}, kStart, random);

@@ -4,6 +4,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/results.h"
 #include "modes/tube_race/countdown.h"
+#include "modes/tube_race/hand_tutorial.h"
 #include "modes/tube_race/race_canvas.h"
 #include "modes/tube_race/race_standings.h"
 #include "modes/tube_race/result_screens.h"
@@ -12,8 +13,9 @@
 namespace bonko::TubeRace {
 namespace {
 
-/// The drag that the hint hand shows.
-constexpr Vec2 kHandTravel{240, 0};
+constexpr float kHandSize = 190;
+/// Where the hand's picture has its fingertip, which the swing pivots on.
+constexpr Vec2 kFingertip{0.4f, 0.92f};
 
 kit::View<> Section(Object& safeArea, std::string name)
 {
@@ -33,8 +35,14 @@ void BuildStartPanel(Object& safeArea, GameCanvasControl& canvas, UiManager& hud
     hud.fillBar = kit::ProgressBar(bar, "fillBar", kit::Tone::Mint).Fill();
     const auto tap = kit::Title(panel, "tapToPlayText", "Tap and drag to steer", 70).At(kit::Top, {0, 300});
     control.tapToPlayText = tap;
-    const auto hand = kit::HintHand(panel, "handTutorial", kHandTravel).At(kit::Bottom, {0, 170});
-    control.handTutorial = hand;
+    const auto tutorial = kit::Box(panel, "handTutorial").Size(0).At(kit::Bottom, {0, 170});
+    auto& hand = tutorial.object().Add<HandTutorialControl>();
+    hand.HandSlider =
+        kit::Picture(tutorial, "HandSlider", "kit/bar_track").Size(2 * HandTutorialControl::kReach + 120, 40);
+    const auto finger = kit::Icon(tutorial, "Hand", "hand", kHandSize);
+    finger.rect().SetPivot(kFingertip);
+    hand.Hand = finger;
+    control.handTutorialControl = hand;
 }
 
 void BuildPlace(Object& safeArea, UiManager& hud)

@@ -25,6 +25,7 @@ namespace {
 constexpr Vec3 kBodySize{2.2f, 1.4f, 2.2f};
 constexpr Vec3 kBodyCenter{0, 0.7f, 0};
 constexpr float kRiderScale = 0.75f;
+constexpr float kSkidMarkSeconds = 3;
 /// The rings' colours, the player's first.
 constexpr std::array kRingColors{"coral", "sky", "mint", "grape", "sun", "orange"};
 
@@ -117,6 +118,14 @@ PathFollower& BuildPlayerRider(Object& root, SplinePath& path, RiderStart start,
     follower.playerControl = steering;
     Object& car = BuildCar<PlayerBumper>(root, "Player", follower, 0, impactSfx);
     follower.Car = car;
+    follower.solidcar = car.Descendant("tube");
+    follower.brokencar = PlaceModel(car, "models/tube_race/burst_tube", {.recolor = {{"ring", kRingColors[0]}}});
+    follower.brokencar->SetActive(false);
+    // Foam left on the slide by a landing: it lasts, unlike the lights' trails.
+    for (auto [mark, x] : {std::pair{&follower.skidMark1, -0.55f}, {&follower.skidMark2, 0.55f}}) {
+        *mark = Trail(car, x < 0 ? "skidMark1" : "skidMark2", {x, 0.08f, -0.5f}, Color::Hex(0xFFFFFF, 0.6f), 0.3f);
+        (*mark)->seconds = kSkidMarkSeconds;
+    }
     auto& effects = root.Add<RiderEffects>();
     effects.follower = follower;
     Object& rider = car.AddChild("bonko", {0, 0.25f, -0.05f});
@@ -143,6 +152,7 @@ AIPathFollower& BuildOpponentRider(Object& root, SplinePath& path, RiderStart st
     Object& rider = car.AddChild("doll", {0, 0.25f, -0.05f});
     AttachDoll(rider, index);
     DressRider(effects, car, rider);
+    follower.fire = PlaceEffect(car, "fire", "effects/tube_race/eject_flame", {0, 0.3f, 0});
     return follower;
 }
 

@@ -20,6 +20,7 @@
 #include "game/levels/level_loaders.h"
 #include "modes/tube_race/ai_path_follower.h"
 #include "modes/tube_race/finish.h"
+#include "modes/tube_race/fogged_scenery.h"
 #include "modes/tube_race/game_manager.h"
 #include "modes/tube_race/ground.h"
 #include "modes/tube_race/no_fly_zone.h"
@@ -241,7 +242,7 @@ void BuildLevelScene(Scene& scene, int number)
     StaticScenery scenery(kSceneryChunk);
     BuildTrack(race, scenery, path, theme.track);
     BuildLandscape(race, scenery, path, theme, LowestPoint(path) - kGroundDepth);
-    scenery.Build(race, "scenery");
+    Object& still = scenery.Build(race, "scenery");
     BuildTriggers(race, path, level);
     Finish& finish = BuildFinish(race, path, manager);
 
@@ -256,6 +257,9 @@ void BuildLevelScene(Scene& scene, int number)
         parts.vehicles.push_back(Ref<PathFollowerBase>(&opponent));
     }
     RaceCamera& director = BuildCamera(scene, player);
+    auto& fogged = race.Add<FoggedScenery>();
+    fogged.eye = director.object();
+    fogged.scenery = still;
 
     auto& canvas = BuildRaceCanvas(scene.Create("GameCanvas"), parts);
     canvas.bgMusic = LoadSound("sounds/tube_race/tune");
