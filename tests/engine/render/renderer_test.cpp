@@ -279,6 +279,32 @@ TEST_F(RendererTest, MotionBlurSmearsTheEdgesAndSparesTheMiddle)
     EXPECT_THAT(At(2.4f, 4.6f), Shows(kBlue));
 }
 
+TEST_F(RendererTest, ASlantedEdgeIsSmoothedAndFlatAreasKeepTheirColour)
+{
+    Place(R"({"shape": "box", "size": [4, 4, 1], "flat": true, "outline": 0})").object().SetLocalEulerAngles({0, 0, 8});
+    const Rgba8 inside = At(0, 0);
+    EXPECT_THAT(At(0, 4), Shows(kBlue));
+    const Bitmap picture = renderer.Screenshot();
+    const auto pixelAt = [&](float x, float y) {
+        return IVec2(Vec2(camera.WorldToScreenPoint({x, y, 0})) * Screen::pixelsPerUnit());
+    };
+    const auto between = [](Rgba8 pixel, Rgba8 a, Rgba8 b) {
+        const auto far = [&](Rgba8 from) {
+            return std::max({std::abs(pixel.r - from.r), std::abs(pixel.b - from.b)}) > 8;
+        };
+        return far(a) && far(b);
+    };
+    // Across the shallow top edge each column of pixels passes from the box to the sky through a blend of the two.
+    int blendedColumns = 0, columns = 0;
+    for (int x = pixelAt(-1, 0).x; x <= pixelAt(1, 0).x; ++x, ++columns) {
+        bool blended = false;
+        for (int y = pixelAt(0, 1).y; y <= pixelAt(0, 3).y; ++y)
+            blended |= between(picture.at(x, picture.height - 1 - y), inside, ToRgba8(kBlue));
+        blendedColumns += blended;
+    }
+    EXPECT_GT(blendedColumns, columns * 3 / 4);
+}
+
 TEST_F(RendererTest, AScreenshotIsTheViewportAndSurvivesAPngFile)
 {
     Place(R"({"shape": "sphere", "radius": 2})");

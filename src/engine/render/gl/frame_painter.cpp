@@ -35,7 +35,7 @@ void ClearToInk()
 
 }
 
-FramePainter::FramePainter() : meshes(uploads, stats), batches(uploads, stats), blur(stats)
+FramePainter::FramePainter() : meshes(uploads, stats), batches(uploads, stats), edges(stats), blur(stats)
 {
     glDepthFunc(GL_LEQUAL);
     // Every shader writes premultiplied colour, so one blend function both covers and adds.
@@ -115,7 +115,7 @@ void FramePainter::EndWorld(float motionBlur)
         ClearToInk();
         return;
     }
-    world->CopyTo(*frame);
+    edges.Smooth(*world, *frame);
     if (motionBlur > 0)
         blur.Smear(*frame, motionBlur);
 }

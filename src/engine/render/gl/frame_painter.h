@@ -3,6 +3,7 @@
 #include "engine/render/draw_queue.h"
 #include "engine/render/gl/batch_painter.h"
 #include "engine/render/gl/blur_painter.h"
+#include "engine/render/gl/edge_painter.h"
 #include "engine/render/gl/mesh_painter.h"
 #include "engine/render/gl/target.h"
 #include "engine/render/gl/uploads.h"
@@ -35,6 +36,7 @@ private:
     Uploads uploads;
     MeshPainter meshes;
     BatchPainter batches;
+    EdgePainter edges;
     BlurPainter blur;
     std::optional<Target> frame;
     /// Made when first needed.

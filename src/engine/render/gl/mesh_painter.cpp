@@ -159,8 +159,9 @@ void MeshPainter::DrawOutline(const MeshItem& item, const View& view)
 
     const float screenHeights = view.atmosphere.outlineWidth / kUsualScreenHeight;
     program.Set("uEye", view.orthographic() ? Vec4(-view.list.forward(), 0) : Vec4(view.list.eye(), 1));
-    program.Set("uLine",
-                Vec2(material.outline * screenHeights * 2 / view.projection[1][1], view.atmosphere.outlineDistance));
+    const float heightAtUnitDistance = 2 / view.projection[1][1];
+    program.Set("uLine", Vec3(material.outline * screenHeights * heightAtUnitDistance, view.atmosphere.outlineDistance,
+                              heightAtUnitDistance / float(view.pixels.y)));
     const float opacity = material.blend == Blend::Opaque ? 1 : material.color.a * material.outlineColor.a;
     program.Set("uInk", ToVec4(material.outlineColor.WithAlpha(opacity)));
 

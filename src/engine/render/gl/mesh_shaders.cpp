@@ -166,7 +166,7 @@ void main()
 
 constexpr const char* kOutlineVertex = R"(
 uniform vec4 uEye;  // the camera's position, or with w = 0 the way back to it
-uniform vec2 uLine; // world width where clip w is 1; the distance at which it starts to thin
+uniform vec3 uLine; // world width where clip w is 1; the distance at which it starts to thin; one pixel's width
 out float vFog;
 
 const float kThinnest = 0.3;
@@ -182,7 +182,8 @@ void main()
     vFog = dot(vec4(world, 1.0), uFogPlane);
 
     float away = max((uViewProjection * vec4(world, 1.0)).w, 0.0);
-    float width = uLine.x * length(aOutline.xyz) * clamp(uLine.y, away * kThinnest, away);
+    // With one sample a pixel a thinner line would break into dots.
+    float width = length(aOutline.xyz) * max(uLine.x * clamp(uLine.y, away * kThinnest, away), uLine.z * away);
     vec3 grown = Direction(outwards - toEye * dot(outwards, toEye)) * width;
 
     // Sliding towards the camera changes nothing on screen, but lets the line show where its shape touches another.

@@ -3,33 +3,19 @@
 #include "engine/platform/display.h"
 
 namespace bonko::gl {
-namespace {
-
-/// Every OpenGL ES 3.0 device has this many.
-constexpr int kSamples = 4;
-
-void AttachSamples(GLuint renderbuffer, GLenum attachment, GLenum format, IVec2 size)
-{
-    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
-}
-
-}
-
 Target::Target(Kind kind, IVec2 size) : pixels(size)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    BindAsTexture();
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     if (kind == Kind::World) {
-        AttachSamples(colorSamples, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-        AttachSamples(depthSamples, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
-    } else {
-        BindAsTexture();
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-            glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw GraphicsUnavailable(fmt::format("No usable graphics: cannot draw {}x{} pixels", size.x, size.y));

@@ -5,12 +5,13 @@
 
 namespace bonko::gl {
 
-/// A picture to draw into.
+/// A picture to draw into, which can be read back and sampled. It has one sample a pixel: on a software rasteriser
+/// multisampling doubles the cost of drawing, so edges are smoothed afterwards by an EdgePainter.
 class Target {
 public:
     enum class Kind {
-        World, ///< Multisampled, with depth.
-        Flat,  ///< Can be read back and sampled.
+        World, ///< With depth.
+        Flat,  ///< Colours only.
     };
 
     /// Throws GraphicsUnavailable.
@@ -21,7 +22,7 @@ public:
     /// Draws go here from now on.
     void Bind() const;
     void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, texture); }
-    /// Copies the colours, averaging samples, to another. Only a flat one can be copied to another size.
+    /// Copies the colours to another, scaling them to its size.
     void CopyTo(const Target& other) const { CopyTo(other.framebuffer, {0, 0}, other.pixels); }
     /// Copies the colours to the window, with their bottom left corner at `corner`.
     void CopyToWindow(IVec2 corner) const { CopyTo(0, corner, pixels); }
@@ -33,8 +34,7 @@ private:
     IVec2 pixels;
     FramebufferHandle framebuffer;
     TextureHandle texture;
-    RenderbufferHandle colorSamples;
-    RenderbufferHandle depthSamples;
+    RenderbufferHandle depth;
 };
 
 }
