@@ -1,38 +1,21 @@
 #include "modes/hide_and_seek/game_config.h"
 
-#include <array>
-#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 
+#include "base/text.h"
 #include "engine/core/data_file.h"
-#include "modes/hide_and_seek/utils.h"
+#include "modes/hide_and_seek/string_util.h"
 
 namespace bonko::HideAndSeek::Config {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kNames = {"Speed",
-                                                     "AngleLerpFactor",
-                                                     "UnitRotateSpeed",
-                                                     "EnemySpeed",
-                                                     "GameStartDelayDuration",
-                                                     "CoinRadius",
-                                                     "CameraGameZoom",
-                                                     "CameraMenuZoom",
-                                                     "CameraSeekZoom",
-                                                     "CoinsByRescue",
-                                                     "AudibilityRadius",
-                                                     "MinDistanceToEnemy",
-                                                     "RescueReloadDuration"};
-
 GameParam ParamNamed(const std::string& key, const Json& where)
 {
-    for (size_t index = 0; index < kNames.size(); ++index) {
-        if (key == kNames[index] || key == std::to_string(index))
-            return static_cast<GameParam>(index);
-    }
+    if (const auto param = Utils::EnumUtils::TryParse<GameParam>(key))
+        return *param;
     where.Fail("names no tuning parameter");
 }
 
@@ -44,41 +27,20 @@ const GameConfig::Value& Stored(const std::map<GameParam, GameConfig::Value>& ma
     return found->second;
 }
 
-/// The whole text as a number; leading and trailing spaces allowed.
-std::optional<float> ReadFloat(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 std::string Without(std::string text, std::string_view characters)
 {
     std::erase_if(text, [&](char c) { return characters.find(c) != std::string_view::npos; });
     return text;
 }
 
-std::string Replaced(std::string_view text, char from, std::string_view to)
-{
-    std::string result;
-    for (const char c : text)
-        c == from ? void(result.append(to)) : result.push_back(c);
-    return result;
-}
-
 }
 
 std::string_view NameOf(GameParam param)
 {
-    return kNames.at(static_cast<size_t>(param));
+    const auto name = Utils::EnumUtils::NameOf(param);
+    if (!name)
+        throw std::out_of_range("no tuning parameter");
+    return *name;
 }
 
 GameConfig::GameConfig()
@@ -118,7 +80,7 @@ float GameConfig::GetValue(GameParam param) const
     if (const double* number = std::get_if<double>(&value))
         return static_cast<float>(*number);
     const std::string* text = std::get_if<std::string>(&value);
-    const auto read = text ? ReadFloat(*text) : std::nullopt;
+    const auto read = text ? ParseNumber<float>(Trim(*text)) : std::nullopt;
     if (!read)
         throw std::invalid_argument(std::string(NameOf(param)) + " is no number");
     return *read;
@@ -141,7 +103,7 @@ std::optional<Vec3> GameConfig::TryParseVector3(std::string_view text)
 {
     std::string prepared(text);
     if (prepared.find('(') != std::string::npos)
-        prepared = Without(Replaced(Replaced(prepared, '(', ":"), ',', ",:"), ") ");
+        prepared = Without(ReplaceAll(ReplaceAll(prepared, "(", ":"), ",", ",:"), ") ");
     prepared = Without(prepared, "\r\n}\"");
     const auto pieces = Utils::StringUtil::Split(prepared, ",");
     if (pieces.size() < 3)
@@ -149,7 +111,7 @@ std::optional<Vec3> GameConfig::TryParseVector3(std::string_view text)
     Vec3 vector{0};
     for (int axis = 0; axis < 3; ++axis) {
         const auto parts = Utils::StringUtil::Split(pieces[axis], ":");
-        const auto read = parts.size() > 1 ? ReadFloat(parts[1]) : std::nullopt;
+        const auto read = parts.size() > 1 ? ParseNumber<float>(Trim(parts[1])) : std::nullopt;
         if (!read)
             return std::nullopt;
         vector[axis] = *read;

@@ -8,6 +8,7 @@
 
 #include "base/json.h"
 #include "base/math.h"
+#include "modes/hide_and_seek/enum_utils.h"
 
 namespace bonko::HideAndSeek::Config {
 
@@ -29,6 +30,30 @@ enum class GameParam {
 };
 
 std::string_view NameOf(GameParam param);
+
+}
+
+template <>
+struct bonko::HideAndSeek::Utils::EnumUtils::Names<bonko::HideAndSeek::Config::GameParam> {
+    using enum Config::GameParam;
+    static constexpr std::pair<Config::GameParam, std::string_view> kValues[] = {
+        {Speed, "Speed"},
+        {AngleLerpFactor, "AngleLerpFactor"},
+        {UnitRotateSpeed, "UnitRotateSpeed"},
+        {EnemySpeed, "EnemySpeed"},
+        {GameStartDelayDuration, "GameStartDelayDuration"},
+        {CoinRadius, "CoinRadius"},
+        {CameraGameZoom, "CameraGameZoom"},
+        {CameraMenuZoom, "CameraMenuZoom"},
+        {CameraSeekZoom, "CameraSeekZoom"},
+        {CoinsByRescue, "CoinsByRescue"},
+        {AudibilityRadius, "AudibilityRadius"},
+        {MinDistanceToEnemy, "MinDistanceToEnemy"},
+        {RescueReloadDuration, "RescueReloadDuration"},
+    };
+};
+
+namespace bonko::HideAndSeek::Config {
 
 /// The tuning table: built-in defaults, over which the text resource "config" may lay its own values.
 class GameConfig {
