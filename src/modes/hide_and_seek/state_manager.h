@@ -1,14 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
-#include "base/log.h"
 #include "framework/util/one_listener.h"
 #include "modes/hide_and_seek/injection.h"
+#include "modes/hide_and_seek/safe_invoke.h"
 
 namespace bonko::HideAndSeek::Core {
 
@@ -75,7 +76,7 @@ protected:
         if (_state)
             _state->Dispose();
         _state = next;
-        Log::Info("Change state {}", next->Name());
+        Utils::Log::Info(std::string("Change state ").append(next->Name()));
         next->Initialize();
         CHANGE_STATE.Invoke(_state);
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/math.h"
 
@@ -24,13 +24,42 @@ float RandomSystem(float min, float max);
 bool RandomBool();
 /// Replaces the shared generator with one of that seed, so that a test can repeat a run.
 void InitSeed(unsigned seed);
+/// Uniform from `min` to `max`, both included, from the shared generator.
+int RandomSystem(int min, int max);
+/// From the game's generator: `min` to `max`, both included.
+int Random(int min, int max);
+/// From the game's generator: `min` to just above `max`.
+float Random(float min, float max);
+/// −1 when the game's uniform random value is at most 0.5, else 1.
+int RandomSign();
 
-}
+/// From `a` towards `b` by `t`, clamped to [0, 1]; the fraction is dropped.
+std::int64_t Lerp(std::int64_t a, std::int64_t b, float t);
 
-namespace Utils::StringUtil {
-
-/// Pieces between the separators, empty ones kept.
-std::vector<std::string> Split(std::string_view text, std::string_view separator);
+/// Years and seconds convert through the length of a year that the game sets; until then everything is 0.
+void SetSecPerYear(double seconds);
+double YearsToSec(double years);
+double SecToYears(double seconds);
+/// Months, a twelfth of a year each.
+double SecToMos(double seconds);
+double HoursToSeconds(double hours);
+/// "1d 2h 3m 4s" for a span of whole days or more, else "2h 3m 4s". Fractions of a second and negative spans
+/// count as nothing.
+std::string SecondsToHours(double seconds);
+/// "61 min 5 s": the whole minutes and the seconds left over.
+std::string SecondsToMinutes(double seconds);
+/// Fixed-point text with that many decimals (none for a negative count).
+std::string FloatToString(float value, int decimals);
+/// A count in three figures at most, shortened by powers of 1000 with "k", "m" and "b" ("1.23k", "45.6m",
+/// "789b"), figures dropped rather than rounded, between `prefix` and `suffix`.
+std::string LongToString(std::int64_t value, std::string_view prefix = {}, std::string_view suffix = {});
+std::int64_t IntToLong(int value);
+/// Upper-case hexadecimal; a negative value shows its 32 bits.
+std::string IntToHex(int value);
+/// Reads up to eight hexadecimal digits, the 32 bits of an `int`; throws `std::invalid_argument` for other text.
+int HexToInt(std::string_view text);
+/// `point` turned about `center` by `angle` degrees, counter-clockwise.
+Vec2 RotateAround(Vec2 center, Vec2 point, float angle);
 
 }
 

@@ -34,6 +34,42 @@ TEST(HideAndSeekConfig, AConfigTextOverridesOnlyWhatItLists)
     EXPECT_THROW(missing.GetValue(GameParam::Speed), std::out_of_range);
 }
 
+TEST(HideAndSeekConfig, VectorsReadFromBracketedOrObjectTextAndNothingElse)
+{
+    struct Case {
+        const char* text;
+        std::optional<Vec3> expected;
+    };
+    const Case cases[] = {
+        {"(1, 2.5, -3)", Vec3(1, 2.5f, -3)},
+        {"{\"x\":1,\"y\":2,\"z\":3}", Vec3(1, 2, 3)},
+        {"{\r\n  \"x\": 0.5,\r\n  \"y\": 0,\r\n  \"z\": 4\r\n}", Vec3(0.5f, 0, 4)},
+        {"(1, 2, 3, 4)", Vec3(1, 2, 3)},
+        {"(1, 2)", std::nullopt},
+        {"(1, two, 3)", std::nullopt},
+        {"1, 2, 3", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto vector = GameConfig::TryParseVector3(c.text);
+        ASSERT_EQ(vector.has_value(), c.expected.has_value());
+        if (vector) {
+            EXPECT_EQ(*vector, *c.expected);
+        }
+    }
+
+    GameConfig config = GameConfig::Parse(R"json({"ParamsMap": {"CoinRadius": "(1, 2, 3)", "Speed": "4.5"}})json");
+    EXPECT_EQ(config.GetV3Value(GameParam::CoinRadius), Vec3(1, 2, 3));
+    EXPECT_TRUE(std::holds_alternative<Vec3>(config.ParamsMap.at(GameParam::CoinRadius))) << "kept as read";
+    EXPECT_EQ(config.GetValue(GameParam::Speed), 4.5f);
+    EXPECT_THROW(config.GetV3Value(GameParam::Speed), std::bad_cast);
+    EXPECT_THROW(config.GetV3Value(GameParam::EnemySpeed), std::bad_cast) << "a number is no vector";
+    EXPECT_THROW(config.GetValue(GameParam::CoinRadius), std::invalid_argument);
+    config.ParamsMap.erase(GameParam::AngleLerpFactor);
+    EXPECT_THROW(config.GetV3Value(GameParam::AngleLerpFactor), std::out_of_range);
+}
+
 TEST(HideAndSeekLevelNames, ReadTheNumberOutOfALevelScene)
 {
     EXPECT_EQ(GetLevelFromSceneName::Get(LevelSceneName(12)), 12);

@@ -92,7 +92,7 @@ protected:
     HideAndSeekEnemy()
     {
         model.LevelBounds = {-20, -10, 20, 10};
-        config.ParamsMap[Config::GameParam::Speed] = 5;
+        config.ParamsMap[Config::GameParam::Speed] = 5.0;
         context.Install(injector, timer, manager, config, model, level, joystick);
         context.ApplyInstall();
     }

@@ -52,7 +52,7 @@ std::string PathToNode::ToString() const
 
 void GoToRandomPointInRadiusNode::Begin()
 {
-    const float angle = RandomSystem(0, 2 * std::numbers::pi_v<float>);
+    const float angle = RandomSystem(0.0f, 2 * std::numbers::pi_v<float>);
     const Vec2 at = _enemyController->Position();
     WalkTo({at.x + std::sin(angle) * _radius, 0, at.y + std::cos(angle) * _radius});
 }
