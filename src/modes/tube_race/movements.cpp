@@ -32,12 +32,18 @@ void Movements::OnFirstFrame()
 void Movements::OnUpdate()
 {
     const float dt = Time::deltaTime();
-    if (run.onPath)
+    if (motion.onPath)
         OnPathStep(dt);
     else
         FlightStep(dt);
-    absDeviationAcceleration = std::abs(_lastDeviation - deviation);
-    _lastDeviation = deviation;
+    motion.absDeviationAcceleration = std::abs(motion._lastDeviation - motion.deviation);
+    motion._lastDeviation = motion.deviation;
+    effects.Step(motion, dt);
+}
+
+void Movements::OnPhysicsStep()
+{
+    effects.PhysicsStep(motion, Time::kPhysicsStep);
 }
 
 void Movements::OnPathStep(float dt)
@@ -45,12 +51,13 @@ void Movements::OnPathStep(float dt)
     if (run.nextWaypoint() >= static_cast<int>(path.size()))
         return;
     const Vec3 segment = path[run.nextWaypoint()] - path[run.actualWaypoint];
-    if (Moving && run.Advance(path, dt)) {
+    if (Moving && run.Advance(path, motion.speed * motion.speedMultiplicator * dt)) {
         PlayEnd();
         return;
     }
     Object& root = object();
-    const Vec3 origin = run.posOnPath + kUp * kSurfaceRayHeight + root.right() * (deviation * tobogganWidth * 0.5f);
+    const Vec3 origin =
+        run.posOnPath + kUp * kSurfaceRayHeight + root.right() * (motion.deviation * motion.tobogganWidth * 0.5f);
     if (const auto hit = Physics::Raycast({origin, -kUp}, kSurfaceRayLength, MaskOf(kTrackLayer)))
         root.SetPosition(SlerpPoint(root.position(), hit->point + hit->normal * offsetFromGround,
                                     std::clamp(dt * moveHardness, 0.0f, 1.0f)));
@@ -59,26 +66,28 @@ void Movements::OnPathStep(float dt)
         if (glm::length(facing) > 0)
             root.SetRotation(LookRotation(facing));
     }
-    if (std::abs(deviation) > ejectionThresold)
+    if (std::abs(motion.deviation) > motion.ejectionThresold)
         StartFly();
 }
 
 void Movements::FlightStep(float dt)
 {
     Object& root = object();
-    root.SetPosition(root.position() + root.forward() * flyingSpeed * dt - root.up() * fallSpeed);
-    if (TrackWithin(root.position(), -kUp, kLandingRayLength))
+    root.SetPosition(root.position() + root.forward() * motion.flyingSpeed * dt - root.up() * motion.fallSpeed);
+    if (TrackWithin(root.position(), -kUp, kLandingRayLength)) {
         run.LandNear(path, root.position());
+        motion.onPath = true;
+    }
 }
 
 void Movements::StartFly()
 {
     Object& root = object();
-    run.onPath = false;
+    motion.onPath = false;
     const Vec3 angles = root.eulerAngles();
     root.SetRotation(Euler(0, angles.y, angles.z));
-    const float side = deviation >= 0 ? 1.0f : -1.0f;
-    root.SetPosition(root.position() + ejectionForce * (side * root.right() + kUp));
+    const float side = motion.deviation >= 0 ? 1.0f : -1.0f;
+    root.SetPosition(root.position() + motion.ejectionForce * (side * root.right() + kUp));
 }
 
 void Movements::PlayEnd()

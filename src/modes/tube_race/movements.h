@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "modes/tube_race/motion.h"
+#include "modes/tube_race/temporary_effects.h"
 #include "modes/tube_race/waypoint_follower.h"
 
 namespace bonko::TubeRace {
@@ -13,17 +15,11 @@ namespace bonko::TubeRace {
 class Movements : public Component {
 public:
     WaypointRun run;
-    float deviation = 0;
-    float absDeviationAcceleration = 0;
+    /// Its speed, deviation, width, ejection and flight; `fallSpeed` is per frame here, not per second.
+    Motion motion{.speed = 1, .ejectionForce = 0};
     float moveHardness = 1;
     float rotationHardness = 1;
-    float tobogganWidth = 2;
     float offsetFromGround = 0;
-    float ejectionThresold = 0.9f;
-    float ejectionForce = 0;
-    float flyingSpeed = 1;
-    /// Per frame, not per second.
-    float fallSpeed = 1;
 
     /// Whether the riders advance; every rider sets it on its first frame.
     static inline bool Moving = false;
@@ -31,15 +27,24 @@ public:
     const std::vector<Vec3>& totalPath() const { return path; }
     void StartFly();
     void PlayEnd();
+    void ApplyTempDeviation(float modification, float duration)
+    {
+        effects.TempDeviation(motion, modification, duration, true);
+    }
+    void ApplyTempMultiplicator(float multiplicator, float duration)
+    {
+        effects.TempMultiplicator(motion, multiplicator, duration);
+    }
 
 private:
     void OnFirstFrame() override;
     void OnUpdate() override;
+    void OnPhysicsStep() override;
     void OnPathStep(float dt);
     void FlightStep(float dt);
 
     std::vector<Vec3> path;
-    float _lastDeviation = 0;
+    TemporaryEffects effects;
 };
 
 }

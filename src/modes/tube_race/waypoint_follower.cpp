@@ -5,7 +5,7 @@
 
 namespace bonko::TubeRace {
 
-bool WaypointRun::Advance(std::span<const Vec3> totalPath, float dt)
+bool WaypointRun::Advance(std::span<const Vec3> totalPath, float step)
 {
     if (nextWaypoint() >= static_cast<int>(totalPath.size()))
         return false;
@@ -13,7 +13,7 @@ bool WaypointRun::Advance(std::span<const Vec3> totalPath, float dt)
     const Vec3 segment = totalPath[nextWaypoint()] - from;
     const float length = glm::length(segment);
     if (length > 0 && std::abs(glm::dot(posOnPath - from, segment / length)) < length) {
-        posOnPath += glm::normalize(segment) * speed * speedMultiplicator * dt;
+        posOnPath += segment / length * step;
         return false;
     }
     ++actualWaypoint;
@@ -27,7 +27,6 @@ void WaypointRun::LandNear(std::span<const Vec3> totalPath, Vec3 at)
         if (glm::distance(totalPath[i], at) < glm::distance(totalPath[nearest], at))
             nearest = i;
     actualWaypoint = nearest;
-    onPath = true;
     posOnPath = totalPath[nearest];
 }
 

@@ -32,7 +32,7 @@ Prefab<> Rider()
 {
     return {"player", [](Object& root) {
                 root.AddWith<Movements>([](Movements& rider) {
-                    rider.run.speed = 8;
+                    rider.motion.speed = 8;
                     rider.moveHardness = 1000;
                     rider.offsetFromGround = 0.5f;
                 });
@@ -145,20 +145,41 @@ TEST_F(TubeRaceTobogganGeneratorTest, ThrownOffTheWallTheRiderLandsOnTheNearestW
     TobogganGenerator::TotalPath = {{0, 0, 0}, {0, 0, 20}, {0, 0, 40}};
     Movements& rider = Object::Create("rider").AddWith<Movements>([](Movements& movements) {
         movements.run.posOnPath = {0, 0, 0};
-        movements.run.speed = 8;
-        movements.ejectionForce = 3;
-        movements.flyingSpeed = 20;
-        movements.fallSpeed = 0.05f;
+        movements.motion.speed = 8;
+        movements.motion.ejectionForce = 3;
+        movements.motion.flyingSpeed = 20;
+        movements.motion.fallSpeed = 0.05f;
     });
     RunFrames();
-    rider.deviation = 1;
+    rider.motion.deviation = 1;
     RunFrames();
-    EXPECT_FALSE(rider.run.onPath);
+    EXPECT_FALSE(rider.motion.onPath);
     EXPECT_GT(rider.object().position().y, 2);
-    ASSERT_TRUE(RunUntil([&] { return rider.run.onPath; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return rider.motion.onPath; }, 5));
     // Thrown 3 up, it falls 3 a second while it flies 20 a second: it comes down nearer the middle point.
     EXPECT_EQ(rider.run.actualWaypoint, 1);
     EXPECT_EQ(rider.run.posOnPath, Vec3(0, 0, 20));
+}
+
+TEST_F(TubeRaceTobogganGeneratorTest, ATimedFactorSpeedsTheRiderAndATimedPushMovesItAcrossTheTube)
+{
+    LayFloor();
+    TobogganGenerator::TotalPath = {{0, 0, 0}, {0, 0, 50}};
+    Movements& rider = Object::Create("rider").AddWith<Movements>([](Movements& movements) {
+        movements.motion.speed = 8;
+        movements.moveHardness = 1000;
+    });
+    RunFrames();
+    const float start = rider.run.posOnPath.z;
+    rider.ApplyTempMultiplicator(2, 1);
+    rider.ApplyTempDeviation(0.5f, 0.4f);
+    RunSeconds(1);
+    EXPECT_NEAR(rider.run.posOnPath.z - start, 16, 0.5f);
+    EXPECT_NEAR(rider.motion.deviation, 0.5f, 0.03f);
+    // Half way to the right wall of a tube 2 wide.
+    EXPECT_NEAR(rider.object().position().x, 0.5f, 0.03f);
+    RunSeconds(1);
+    EXPECT_NEAR(rider.run.posOnPath.z - start, 24, 0.5f);
 }
 
 TEST_F(TubeRaceTobogganGeneratorTest, ARunTooShortIsAnErrorAndARepeatedPointIsPassed)
@@ -172,7 +193,7 @@ TEST_F(TubeRaceTobogganGeneratorTest, ARunTooShortIsAnErrorAndARepeatedPointIsPa
         LayFloor();
         TobogganGenerator::TotalPath = c.path;
         Movements& rider =
-            Object::Create("rider").AddWith<Movements>([](Movements& movements) { movements.run.speed = 8; });
+            Object::Create("rider").AddWith<Movements>([](Movements& movements) { movements.motion.speed = 8; });
         RunSeconds(2);
         EXPECT_EQ(log.TakeErrors("fewer than two"), c.errors) << c.path.size();
         EXPECT_EQ(rider.run.actualWaypoint, c.lastWaypoint) << c.path.size();

@@ -58,7 +58,6 @@ TEST(TubeRaceTrackGeneratorTest, TheWaypointFollowerPassesEachPointAndStopsForGo
 {
     const std::vector<Vec3> run{{0, 0, 0}, {0, 0, 2}, {2, 0, 2}};
     WaypointRun follower;
-    follower.speed = 1;
     int ends = 0;
     for (int frame = 0; frame < 100; ++frame)
         ends += follower.Advance(run, 0.1f);
@@ -66,9 +65,7 @@ TEST(TubeRaceTrackGeneratorTest, TheWaypointFollowerPassesEachPointAndStopsForGo
     EXPECT_EQ(follower.actualWaypoint, 2);
     ExpectNear(follower.posOnPath, {2, 0, 2});
 
-    follower.onPath = false;
     follower.LandNear(run, {0.9f, 5, 1.1f});
-    EXPECT_TRUE(follower.onPath);
     EXPECT_EQ(follower.actualWaypoint, 1);
 }
 
