@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/random.h"
+#include "modes/tube_race/movements.h"
 #include "modes/tube_race/track_generator.h"
 
 namespace bonko::TubeRace {
@@ -49,7 +50,11 @@ Ref<Object> TobogganGenerator::SpawnOneCharacter(const Prefab<>& character)
         return nullptr;
     const Vec3 at = SpawnPoint(TotalPath, spawnPosPercent);
     spawnPosPercent += SpawnSpacing(AINumber);
-    return Instantiate(character, {.parent = object(), .position = at, .rotation = Quat(1, 0, 0, 0)});
+    const Ref<Object> spawned =
+        Instantiate(character, {.parent = object(), .position = at, .rotation = Quat(1, 0, 0, 0)});
+    if (const Ref<Movements> rider = spawned->Get<Movements>())
+        rider->run.posOnPath = at;
+    return spawned;
 }
 
 }

@@ -21,7 +21,8 @@ public:
 };
 
 /// Chains pieces drawn at random onto `endPoint` on its first frame, ending with `startModule`, gathers their
-/// waypoints into `TotalPath` from the start module on, and spawns the player's character at the run's start.
+/// waypoints into `TotalPath` from the start module on, and spawns the player's character at the run's start, telling
+/// its `Movements` where it stands.
 class TobogganGenerator : public Component {
 public:
     /// A piece already in place, whose own waypoints are not part of the run.

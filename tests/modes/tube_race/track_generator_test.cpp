@@ -57,8 +57,7 @@ TEST(TubeRaceTrackGeneratorTest, RidersSpawnFromTheFirstPointASixthOfTheFirstSeg
 TEST(TubeRaceTrackGeneratorTest, TheWaypointFollowerPassesEachPointAndStopsForGoodAtTheLast)
 {
     const std::vector<Vec3> run{{0, 0, 0}, {0, 0, 2}, {2, 0, 2}};
-    Movements follower;
-    follower.speed = 1;
+    WaypointRun follower;
     int ends = 0;
     for (int frame = 0; frame < 100; ++frame)
         ends += follower.Advance(run, 0.1f);
@@ -66,10 +65,21 @@ TEST(TubeRaceTrackGeneratorTest, TheWaypointFollowerPassesEachPointAndStopsForGo
     EXPECT_EQ(follower.actualWaypoint, 2);
     ExpectNear(follower.posOnPath, {2, 0, 2});
 
-    follower.onPath = false;
     follower.LandNear(run, {0.9f, 5, 1.1f});
-    EXPECT_TRUE(follower.onPath);
     EXPECT_EQ(follower.actualWaypoint, 1);
+}
+
+TEST(TubeRaceTrackGeneratorTest, TheRiderEasesOntoTheSurfaceAlongAnArcNotAChord)
+{
+    struct Case {
+        Vec3 from, to;
+        float t;
+        Vec3 expected;
+    };
+    for (const Case& c : {Case{{10, 0, 0}, {0, 10, 0}, 0, {10, 0, 0}}, Case{{10, 0, 0}, {0, 10, 0}, 1, {0, 10, 0}},
+                          Case{{10, 0, 0}, {0, 10, 0}, 0.5f, {7.0711f, 7.0711f, 0}},
+                          Case{{2, 0, 0}, {6, 0, 0}, 0.5f, {4, 0, 0}}, Case{{0, 0, 0}, {0, 4, 0}, 0.25f, {0, 1, 0}}})
+        ExpectNear(SlerpPoint(c.from, c.to, c.t), c.expected);
 }
 
 }
