@@ -17,19 +17,11 @@ constexpr Vec2 kCheatCell{420, 116};
 /// Short captions grow no larger than middling ones, so that the grid reads at nearly one size.
 constexpr float kCheatCaptionScale = 0.55f;
 
-/// Caps how far a button's caption grows to fill it.
-void EvenCaption(const kit::ButtonView& view)
-{
-    if (const Ref<Object> row = view.object().FindDescendant("row"))
-        if (const Ref<kit::ScaleToFit> fit = row->Get<kit::ScaleToFit>())
-            fit->maxScale = kCheatCaptionScale;
-}
-
 template <class Cheat>
 Cheat& AddCheat(Object& grid, std::string name, std::string_view caption, kit::Tone tone = kit::Tone::Sky)
 {
     const kit::ButtonView view = kit::Button(grid, std::move(name), caption, tone);
-    EvenCaption(view);
+    kit::CapCaption(view, kCheatCaptionScale);
     auto& cheat = view.object().Add<Cheat>();
     cheat.button = view;
     if constexpr (std::is_base_of_v<ButtonCheatLabeled, Cheat>)
@@ -67,7 +59,7 @@ void BuildCheatPopup(Object& root)
     AddCheat<ButtonCheat_HideAllMRec>(grid, "buttonHideMRec", "Hide MRecs");
     AddCheat<ButtonCheat_GetFirebaseMessagingToken>(grid, "buttonPushToken", "Copy Push Token");
     const kit::ButtonView mediation = kit::Button(grid, "buttonMediation", "Mediation Debugger");
-    EvenCaption(mediation);
+    kit::CapCaption(mediation, kCheatCaptionScale);
     root.Add<ButtonShowAppLovinMediation>().button = mediation;
 }
 
