@@ -1,6 +1,7 @@
 #include "playtest/conditions.h"
 
 #include "engine/core/scenes.h"
+#include "engine/core/time.h"
 #include "playtest/driver.h"
 #include "playtest/save_commands.h"
 #include "playtest/target.h"
@@ -77,13 +78,36 @@ Condition EventSent(Words& words)
     };
 }
 
+Condition TimeScaleCompares(Words& words)
+{
+    const Comparison comparison = TakeComparison(words);
+    const double wanted = words.TakeNumber("a time scale");
+    return [comparison, wanted](Driver&) -> Verdict {
+        const float scale = Time::timeScale();
+        return {comparison(scale <=> static_cast<float>(wanted)), fmt::format("the time scale is {}", scale)};
+    };
+}
+
+}
+
+Comparison TakeComparison(Words& words)
+{
+    static const std::map<std::string_view, Comparison> kComparisons{
+        {"==", std::is_eq},   {"!=", std::is_neq}, {"<", std::is_lt},
+        {"<=", std::is_lteq}, {">", std::is_gt},   {">=", std::is_gteq},
+    };
+    const auto comparison = kComparisons.find(words.Take("a comparison"));
+    if (comparison == kComparisons.end())
+        throw UsageError("expected ==, !=, <, <=, > or >=");
+    return comparison->second;
 }
 
 Condition ParseCondition(Words& words)
 {
     static const std::map<std::string_view, Condition (*)(Words&)> kParsers{
-        {"not", Not},    {"scene", InScene}, {"visible", Visible},   {"tappable", Tappable},
-        {"text", Reads}, {"log", Logged},    {"save", SaveCompares}, {"event", EventSent},
+        {"not", Not},           {"scene", InScene},   {"visible", Visible},
+        {"tappable", Tappable}, {"text", Reads},      {"log", Logged},
+        {"save", SaveCompares}, {"event", EventSent}, {"timescale", TimeScaleCompares},
     };
     const auto parser = kParsers.find(words.Take("a condition"));
     if (parser == kParsers.end())

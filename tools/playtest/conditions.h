@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,12 @@ struct Verdict {
 };
 
 using Condition = std::function<Verdict(Driver&)>;
+
+/// Whether an ordering is the one a script asked for.
+using Comparison = bool (*)(std::partial_ordering);
+
+/// Reads one of `==`, `!=`, `<`, `<=`, `>`, `>=`.
+Comparison TakeComparison(Words& words);
 
 /// Reads one condition, with any "not" before it.
 Condition ParseCondition(Words& words);

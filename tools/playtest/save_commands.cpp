@@ -9,7 +9,6 @@ namespace {
 
 using SavePath = std::vector<std::string>;
 using Setter = std::function<void(const SGNode&)>;
-using Comparison = bool (*)(std::partial_ordering);
 
 SavePath TakePath(Words& words)
 {
@@ -57,18 +56,6 @@ std::partial_ordering Compare(const SGNode& node, const std::string& wanted)
         return (node ? node.GetString() : "") <=> wanted;
     const auto number = AsNumber(node ? Show(node) : "0");
     return number && wantedNumber ? *number <=> *wantedNumber : std::partial_ordering::unordered;
-}
-
-Comparison TakeComparison(Words& words)
-{
-    static const std::map<std::string_view, Comparison> kComparisons{
-        {"==", std::is_eq},   {"!=", std::is_neq}, {"<", std::is_lt},
-        {"<=", std::is_lteq}, {">", std::is_gt},   {">=", std::is_gteq},
-    };
-    const auto comparison = kComparisons.find(words.Take("a comparison"));
-    if (comparison == kComparisons.end())
-        throw UsageError("expected ==, !=, <, <=, > or >=");
-    return comparison->second;
 }
 
 template <class Number>

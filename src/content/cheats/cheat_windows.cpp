@@ -14,11 +14,14 @@ namespace bonko {
 namespace {
 
 constexpr Vec2 kCheatCell{420, 116};
+/// Short captions grow no larger than middling ones, so that the grid reads at nearly one size.
+constexpr float kCheatCaptionScale = 0.55f;
 
 template <class Cheat>
 Cheat& AddCheat(Object& grid, std::string name, std::string_view caption, kit::Tone tone = kit::Tone::Sky)
 {
     const kit::ButtonView view = kit::Button(grid, std::move(name), caption, tone);
+    kit::CapCaption(view, kCheatCaptionScale);
     auto& cheat = view.object().Add<Cheat>();
     cheat.button = view;
     if constexpr (std::is_base_of_v<ButtonCheatLabeled, Cheat>)
@@ -55,7 +58,9 @@ void BuildCheatPopup(Object& root)
     AddCheat<ButtonCheat_HideAllBanner>(grid, "buttonHideBanner", "Hide Banners");
     AddCheat<ButtonCheat_HideAllMRec>(grid, "buttonHideMRec", "Hide MRecs");
     AddCheat<ButtonCheat_GetFirebaseMessagingToken>(grid, "buttonPushToken", "Copy Push Token");
-    root.Add<ButtonShowAppLovinMediation>().button = kit::Button(grid, "buttonMediation", "Mediation Debugger");
+    const kit::ButtonView mediation = kit::Button(grid, "buttonMediation", "Mediation Debugger");
+    kit::CapCaption(mediation, kCheatCaptionScale);
+    root.Add<ButtonShowAppLovinMediation>().button = mediation;
 }
 
 void RegisterWindow(std::string_view name, PrefabBuilder build)

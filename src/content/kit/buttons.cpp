@@ -122,6 +122,13 @@ ButtonView Button(Object& parent, std::string name, std::string_view text, Tone 
     return button;
 }
 
+void CapCaption(const ButtonView& button, float maxScale)
+{
+    if (const Ref<Object> row = button.object().Descendant("caption").FindChild("row"))
+        if (const Ref<ScaleToFit> fit = row->Get<ScaleToFit>())
+            fit->maxScale = maxScale;
+}
+
 ButtonView IconButton(Object& parent, std::string name, std::string_view icon, Tone tone)
 {
     return WithIcon(Blank(parent, std::move(name), Vec2(132), "button", tone), icon, 0.68f);

@@ -13,6 +13,9 @@ using ButtonView = View<bonko::Button>;
 /// A `label()`, after an `icon()` if one is named.
 ButtonView Button(Object& parent, std::string name, std::string_view text, Tone tone = Tone::Mint,
                   std::string_view icon = {});
+/// Caps how far the caption of a `Button` grows to fill it, so that a set of buttons whose captions differ in
+/// length read at one size.
+void CapCaption(const ButtonView& button, float maxScale);
 /// A square with an `icon()`.
 ButtonView IconButton(Object& parent, std::string name, std::string_view icon, Tone tone = Tone::Sky);
 /// A disc with an `icon()`.

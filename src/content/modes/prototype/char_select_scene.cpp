@@ -23,6 +23,8 @@ constexpr float kSuccessSeconds = 1.5f;
 /// Of the screen above the banner.
 constexpr float kShopShare = 0.53f;
 constexpr std::array kPartPrices{150, 200, 250};
+/// As large as the longest caption of an offer can be, so that all of them read at one size.
+constexpr float kOfferCaptionScale = 0.72f;
 
 struct Offer {
     std::string_view button;
@@ -40,6 +42,7 @@ constexpr Offer kFarm{"buttonFarm", "Farm", 400};
 kit::ButtonView OfferButton(Object& row, const Offer& offer, Ref<Object>& lock, kit::Tone tone = kit::Tone::Sky)
 {
     const auto button = kit::Button(row, std::string(offer.button), offer.caption, tone).Size(228, 150);
+    kit::CapCaption(button, kOfferCaptionScale);
     lock = LockBadge(button.content(), "lock", offer.price);
     return button;
 }
@@ -73,8 +76,9 @@ void BuildAccessoryRow(Object& column, CharacterSelect1& wardrobe)
 void BuildMapRow(Object& column, CharacterSelect1& wardrobe)
 {
     const auto row = kit::Row(column, "maps", 16);
-    OnTap(kit::Button(row, "buttonBeach", "Beach", kit::Tone::Sun).Size(300, 150), wardrobe,
-          [&wardrobe] { wardrobe.beach(); });
+    const auto beach = kit::Button(row, "buttonBeach", "Beach", kit::Tone::Sun).Size(228, 150);
+    kit::CapCaption(beach, kOfferCaptionScale);
+    OnTap(beach, wardrobe, [&wardrobe] { wardrobe.beach(); });
     OnTap(OfferButton(row, kAsia, wardrobe.LockAsia, kit::Tone::Sun), wardrobe,
           [&wardrobe] { wardrobe.asia(kAsia.price); });
     OnTap(OfferButton(row, kFarm, wardrobe.LockFarm, kit::Tone::Sun), wardrobe,

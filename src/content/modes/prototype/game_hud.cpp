@@ -130,8 +130,8 @@ void BuildGiftClock(Object& hud, gameManage& game)
 
 void BuildPanels(Object& notices, gameManage& game, NewGameManager& manager)
 {
-    // Play goes on around it.
-    const auto reward = kit::Panel(notices, "fillPowerreward").Size(720, 300).At(kit::Top, {0, 300});
+    // Play goes on around it. Off to the right, it leaves the gift clock in sight.
+    const auto reward = kit::Panel(notices, "fillPowerreward").Size(720, 300).At(kit::TopRight, {48, 300});
     kit::Ribbon(reward, "title", "Power full!").At(kit::Top, {0, -60});
     OnTap(kit::RoundButton(reward, "buttonClose", "close", kit::Tone::Coral).At(kit::TopRight, {-30, -30}), game,
           [&game, panel = Ref<Object>(reward)] { game.closethis(*panel); });

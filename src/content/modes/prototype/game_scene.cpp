@@ -29,7 +29,7 @@ constexpr Shot kShot{6.2f, 2.4f, 18};
 constexpr Vec3 kCharacterPlace{0.5f, 0, 0};
 /// Behind him on his right, so that it drives in from off the screen's left and stops short of him.
 constexpr Vec3 kTankEntry{-8, 0, 2.6f};
-constexpr std::array<Vec3, 3> kAutoPlaces{{{-1.5f, 1.1f, -1}, {1.9f, 1.1f, -1}, {-1.1f, 2.4f, -0.6f}}};
+constexpr std::array<Vec3, 3> kAutoPlaces{{{-1.05f, 0.7f, -1.2f}, {1.35f, 0.7f, -1.2f}, {-1.1f, 1.6f, -1}}};
 /// Beside the coin counter, from the camera.
 constexpr Vec3 kCoinPoint{-1.2f, 1.9f, 3.6f};
 
