@@ -78,6 +78,9 @@ Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const
 {
     const Vec3 inParent = parentObject ? parentObject->InverseTransformPoint(worldPoint) : worldPoint;
     Vec3 point = glm::conjugate(local.rotation) * (inParent - local.position);
+    // Most objects are not scaled, and a division by 1 would give the same point, only later.
+    if (scale == Vec3(1))
+        return point;
     for (int axis = 0; axis < 3; ++axis)
         point[axis] = scale[axis] == 0 ? 0 : point[axis] / scale[axis];
     return point;

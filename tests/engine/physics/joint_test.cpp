@@ -44,6 +44,19 @@ TEST_F(JointTest, StopsAtEachLimit)
     }
 }
 
+TEST_F(JointTest, HeedsLimitsChangedInPlay)
+{
+    Joint& joint = Arm({.minAngles = {0, 0, -30}, .maxAngles = {0, 0, 30}});
+    for (const float limit : {30.0f, 90.0f, 60.0f}) {
+        joint.settings.maxAngles.z = limit;
+        for (int step = 0; step < 100; ++step) {
+            BodyOf(joint.object()).SetAngularVelocity({0, 0, 3});
+            RunSteps();
+        }
+        EXPECT_NEAR(TurnAbout(2, joint), limit, 2);
+    }
+}
+
 TEST_F(JointTest, SpringsBackToThePoseItWasLastActivatedIn)
 {
     Object& arm = Arm({.spring = 20, .damping = 2}).object();

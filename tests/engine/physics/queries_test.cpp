@@ -72,6 +72,10 @@ TEST_F(QueriesTest, SeeEveryChangeWithoutAStep)
     EXPECT_EQ(seen(), "near");
     bone.SetEulerAngles({0, 30, 0});
     EXPECT_EQ(seen(), "far");
+    bone.SetLocalScale({6, 1, 1});
+    EXPECT_EQ(seen(), "near");
+    bone.SetLocalScale(1);
+    EXPECT_EQ(seen(), "far");
     near.Require<BoxCollider>().SetSize({6, 1, 1});
     EXPECT_EQ(seen(), "near");
     near.layer = 9;

@@ -184,14 +184,16 @@ void Body::WriteBack()
     }
 
     const btRigidBody& bullet = rigid.bullet();
+    // Both of these need Bullet's rotation matrix turned into a quaternion, which is costly enough to do once.
+    const Pose atCenter = rigid.centerPose();
     if (bullet.isActive())
-        rigid.StayAwakeIfMoving();
+        rigid.StayAwakeIfMoving(atCenter);
     const bool wasAsleep = std::exchange(motion.asleep, !bullet.isActive());
     motion.velocity = FromBullet(bullet.getLinearVelocity());
     motion.angularVelocity = FromBullet(bullet.getAngularVelocity());
     // A sleeper is written too when its parent has moved, or it would be carried off.
     if (!wasAsleep || !motion.asleep || object().poseVersion() != seenPoseVersion)
-        object().SetPose(rigid.pose());
+        object().SetPose(rigid.PoseAt(atCenter));
     seenPoseVersion = object().poseVersion();
 }
 

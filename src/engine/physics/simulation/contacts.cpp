@@ -89,8 +89,10 @@ void Contacts::Add(const Fixture& a, const Fixture& b, const Touch& touch)
 void Contacts::AddUnsimulated(const std::vector<std::unique_ptr<Fixture>>& fixtures)
 {
     // Scenery meets only bodies, and most of a level is scenery.
-    std::vector<const Fixture*> all;
-    std::vector<const Fixture*> onBodies;
+    std::vector<const Fixture*>& all = allFixtures;
+    std::vector<const Fixture*>& onBodies = fixturesOnBodies;
+    all.clear();
+    onBodies.clear();
     for (const auto& fixture : fixtures) {
         all.push_back(fixture.get());
         if (fixture->body())

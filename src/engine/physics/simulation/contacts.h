@@ -46,6 +46,9 @@ private:
 
     std::vector<Contact> current;
     std::vector<Contact> previous;
+    /// Lists for `AddUnsimulated`, kept so that a step needs no new memory for them.
+    std::vector<const Fixture*> allFixtures;
+    std::vector<const Fixture*> fixturesOnBodies;
 };
 
 }

@@ -37,16 +37,20 @@ void Fixture::Refresh()
     const Object& object = source.object();
     if (!stale && object.poseVersion() == seenPoseVersion)
         return;
-    stale = false;
     changed = true;
     seenPoseVersion = object.poseVersion();
 
     const Vec3 scale = object.worldScale();
-    const ShapeDesc spec = source.Describe(scale);
-    if (!shape || !shape->Matches(spec)) {
-        Leave();
-        shape = std::make_unique<Shape>(spec);
-        shape->bullet().setUserPointer(this);
+    // A collider's form changes only through its setters, which make the fixture stale, or with its scale. Most
+    // refreshes follow a body that has merely moved, and describing the form again would be wasted.
+    if (std::exchange(stale, false) || !shape || scale != describedScale) {
+        describedScale = scale;
+        const ShapeDesc spec = source.Describe(scale);
+        if (!shape || !shape->Matches(spec)) {
+            Leave();
+            shape = std::make_unique<Shape>(spec);
+            shape->bullet().setUserPointer(this);
+        }
     }
     pose = ToWorld(object.pose(), {source.offset.position * scale, source.offset.rotation});
     box = shape->BoundsAt(pose);

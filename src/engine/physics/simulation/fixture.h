@@ -79,6 +79,8 @@ private:
     Pose pose;
     Aabb box;
     std::uint32_t seenPoseVersion = 0;
+    /// The world scale that the shape was last described at.
+    Vec3 describedScale{0};
     bool stale = true;
     bool changed = false;
 

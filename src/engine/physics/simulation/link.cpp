@@ -1,5 +1,8 @@
 #include "engine/physics/simulation/link.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/physics/simulation/body.h"
@@ -44,8 +47,12 @@ public:
     /// The solver calls this first in every step, and it measures the angles.
     void getInfo1(btConstraintInfo1* info) override
     {
-        setAngularLowerLimit(ToBullet(settings.minAngles * kDegToRad));
-        setAngularUpperLimit(ToBullet(settings.maxAngles * kDegToRad));
+        // The game may change the limits at any time, but seldom does; Bullet normalises each angle it is given.
+        if (!limits || limits->first != settings.minAngles || limits->second != settings.maxAngles) {
+            limits.emplace(settings.minAngles, settings.maxAngles);
+            setAngularLowerLimit(ToBullet(settings.minAngles * kDegToRad));
+            setAngularUpperLimit(ToBullet(settings.maxAngles * kDegToRad));
+        }
         btGeneric6DofSpring2Constraint::getInfo1(info);
         for (int axis = 0; axis < 3; ++axis)
             Drive(axis);
@@ -64,6 +71,8 @@ private:
     }
 
     const JointSettings& settings;
+    /// The angles, in degrees, that Bullet has been given.
+    std::optional<std::pair<Vec3, Vec3>> limits;
 };
 
 Link::Link(Dynamics& dynamics, Joint& joint) : dynamics(dynamics), source(joint)

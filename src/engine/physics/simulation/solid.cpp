@@ -87,9 +87,14 @@ void Solid::Withdraw()
     dynamics.removeRigidBody(&rigid);
 }
 
-Pose Solid::pose() const
+Pose Solid::centerPose() const
 {
-    return ToWorld(FromBullet(rigid.getWorldTransform()), ToLocal(center, {}));
+    return FromBullet(rigid.getWorldTransform());
+}
+
+Pose Solid::PoseAt(const Pose& atCenter) const
+{
+    return ToWorld(atCenter, originFromCenter);
 }
 
 Placed Solid::Place(const Part& part) const
@@ -113,25 +118,24 @@ void Solid::Teleport(const Pose& pose)
     dynamics.WakeAround(*this);
 }
 
-void Solid::StayAwakeIfMoving()
+void Solid::StayAwakeIfMoving(const Pose& atCenter)
 {
-    const Pose now = FromBullet(rigid.getWorldTransform());
-    const bool moving = glm::distance(now.position, stillAt.position) > kStillDistance ||
-                        Angle(now.rotation, stillAt.rotation) > kStillAngle;
+    const bool moving = glm::distance(atCenter.position, stillAt.position) > kStillDistance ||
+                        Angle(atCenter.rotation, stillAt.rotation) > kStillAngle;
     if (moving)
         rigid.activate();
     if (moving || ++stillSteps == kStillSteps) {
-        stillAt = now;
+        stillAt = atCenter;
         stillSteps = 0;
     }
 }
 
 void Solid::BuildShape()
 {
-    center = {};
+    center = CenterOfParts();
+    originFromCenter = ToLocal(center, {});
     ownShape.reset();
     if (partList.size() == 1) {
-        center = partList.front().offset;
         rigid.setCollisionShape(&partList.front().fixture->placed().shape.bullet());
         return;
     }
@@ -139,19 +143,28 @@ void Solid::BuildShape()
     if (partList.empty()) {
         ownShape = std::make_unique<btEmptyShape>();
     } else {
-        float volume = 0;
-        for (const Part& part : partList) {
-            center.position += part.offset.position * VolumeOf(part);
-            volume += VolumeOf(part);
-        }
-        center.position /= volume;
-
         auto compound = std::make_unique<btCompoundShape>(false);
         for (const Part& part : partList)
             compound->addChildShape(ToBullet(ToLocal(center, part.offset)), &part.fixture->placed().shape.bullet());
         ownShape = std::move(compound);
     }
     rigid.setCollisionShape(ownShape.get());
+}
+
+Pose Solid::CenterOfParts() const
+{
+    if (partList.size() == 1)
+        return partList.front().offset;
+    Pose middle;
+    if (partList.empty())
+        return middle;
+    float volume = 0;
+    for (const Part& part : partList) {
+        middle.position += part.offset.position * VolumeOf(part);
+        volume += VolumeOf(part);
+    }
+    middle.position /= volume;
+    return middle;
 }
 
 Vec3 Solid::Inertia(float mass) const

@@ -43,23 +43,31 @@ public:
     int revision() const { return assemblies; }
     bool isDynamic() const { return !rigid.isStaticOrKinematicObject(); }
 
-    Pose pose() const;
+    Pose pose() const { return PoseAt(centerPose()); }
+    /// Bullet's own pose for it, at the centre of mass and along the axes of inertia.
+    Pose centerPose() const;
+    /// The object's pose while the centre of mass has the pose `atCenter`.
+    Pose PoseAt(const Pose& atCenter) const;
     /// The centre of mass and the axes of inertia, within the object.
     const Pose& centerOfMass() const { return center; }
     Placed Place(const Part& part) const;
     Aabb bounds() const;
     /// Puts it there, and wakes whatever rested on it or is now in its way.
     void Teleport(const Pose& pose);
-    /// Call after each step. Without it the solid falls asleep.
-    void StayAwakeIfMoving();
+    /// Call after each step, with `centerPose`. Without it the solid falls asleep.
+    void StayAwakeIfMoving(const Pose& atCenter);
 
 private:
     void BuildShape();
+    /// A single part's own pose, or else the parts' middle by volume.
+    Pose CenterOfParts() const;
     Vec3 Inertia(float mass) const;
 
     Dynamics& dynamics;
     std::vector<Part> partList;
     Pose center;
+    /// The object's origin as seen from `center`, which every pose needs.
+    Pose originFromCenter = ToLocal(center, {});
     Pose stillAt;
     int stillSteps = 0;
     /// Unless there is exactly one part, whose shape serves as it is.
