@@ -4,13 +4,19 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/render/trail_renderer.h"
+#include "modes/tube_race/game_manager.h"
 #include "modes/tube_race/player.h"
+#include "modes/tube_race/race_camera.h"
+#include "modes/tube_race/race_feedback.h"
 #include "modes/tube_race/track_surface.h"
 #include "modes/tube_race/tuning.h"
 
 namespace bonko::TubeRace {
 namespace {
 
+/// A rear bump's shake outlasts its speed factor by this much.
+constexpr float kBumpShake = 0.6f;
+constexpr float kBumpShakeAfterglow = 0.4f;
 /// How long after a landing the skid marks follow the body before they are left on the track, in real time.
 constexpr float kSkidSeconds = 1;
 
@@ -127,6 +133,21 @@ void PathFollower::StartFly()
     if (playerControl)
         playerControl->DisallowControl();
     rise.emplace(motion, object().position(), Car ? Car->position() : object().position());
+    PlayHaptic(HapticType::LightImpact);
+}
+
+void PathFollower::ApplyTempMultiplicator(float multiplicator, float duration)
+{
+    PathFollowerBase::ApplyTempMultiplicator(multiplicator, duration);
+    ShakeCamera(kBumpShake, duration + kBumpShakeAfterglow);
+}
+
+void PathFollower::ShakeCamera(float intensity, float time)
+{
+    if (motion.isfinish)
+        return;
+    if (const Ref<GameManager> manager = GameManager::Instance(); manager && manager->cameraManagement)
+        manager->cameraManagement->ShakeCamera(intensity, time);
 }
 
 void PathFollower::FlightStep(float dt)
@@ -172,6 +193,7 @@ void PathFollower::Land()
     motion.onPath = true;
     motion.landed = true;
     motion.istransation = false;
+    PlayHaptic(HapticType::MediumImpact);
 }
 
 }

@@ -257,6 +257,7 @@ void BuildLevelScene(Scene& scene, int number)
         parts.vehicles.push_back(Ref<PathFollowerBase>(&opponent));
     }
     RaceCamera& director = BuildCamera(scene, player);
+    manager.cameraManagement = director;
     auto& fogged = race.Add<FoggedScenery>();
     fogged.eye = director.object();
     fogged.scenery = still;
@@ -270,10 +271,10 @@ void BuildLevelScene(Scene& scene, int number)
         PlayHaptic(HapticType::Success);
         OpenGameOver(GameState::LevelCompleted);
     };
-    race.Descendant("Ground").Get<Ground>()->onWreck = [camera = Ref<RaceCamera>(director), car = player.Car] {
+    race.Descendant("Ground").Get<Ground>()->onWreck = [vehicle = Ref<PathFollower>(&player), car = player.Car] {
         PlayHaptic(HapticType::Failure);
-        if (camera)
-            camera->ShakeCamera(2.5f, 0.5f);
+        if (vehicle)
+            vehicle->ShakeCamera(2.5f, 0.5f);
         if (car)
             if (const Ref<Object> burst = car->FindDescendant("dead"))
                 burst->Get<ParticleSystem>()->Play();
