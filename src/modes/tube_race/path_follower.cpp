@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/tween/tween.h"
 #include "modes/tube_race/game_manager.h"
 #include "modes/tube_race/player.h"
 #include "modes/tube_race/race_camera.h"
@@ -17,6 +18,8 @@ namespace {
 /// A rear bump's shake outlasts its speed factor by this much.
 constexpr float kBumpShake = 0.6f;
 constexpr float kBumpShakeAfterglow = 0.4f;
+/// How long a take-off takes to level the body, which left the track rolled onto the wall and pitched with the path.
+constexpr float kLevelSeconds = 0.75f;
 /// How long after a landing the skid marks follow the body before they are left on the track, in real time.
 constexpr float kSkidSeconds = 1;
 
@@ -133,6 +136,8 @@ void PathFollower::StartFly()
     if (playerControl)
         playerControl->DisallowControl();
     rise.emplace(motion, object().position(), Car ? Car->position() : object().position());
+    if (Car)
+        tween::LocalRotate(Car, Vec3(0), kLevelSeconds);
     PlayHaptic(HapticType::LightImpact);
 }
 
@@ -180,6 +185,9 @@ bool PathFollower::FindsLand() const
 void PathFollower::Land()
 {
     Log::Info("Landing boost");
+    // The track gives the body its pose from now on.
+    if (Car)
+        tween::Kill(Car);
     StartLandingBoost(motion);
     boostLeft = Tuning::kBoostSeconds;
     AttachSkids();

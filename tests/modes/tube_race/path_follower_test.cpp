@@ -94,15 +94,19 @@ TEST_F(TubeRacePathFollowerTest, PastTheThresholdItFliesAndLandsOnTheTrackWithAB
     EXPECT_TRUE(follower->rising());
     EXPECT_FALSE(steering->steering.permitControl);
     EXPECT_EQ(felt, std::vector<Haptic>{Haptic::LightImpact});
-
     float highest = 0;
+    // It left the wall rolled far over, and is level by the end of the flight.
+    float levelInTheAir = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
             highest = std::max(highest, follower->object().position().y);
+            if (!follower->motion.onPath)
+                levelInTheAir = glm::dot(follower->Car->up(), kUp);
             return follower->motion.onPath;
         },
         5));
     EXPECT_NEAR(highest, 2 + Tuning::kEjectionForce, 1);
+    EXPECT_GT(levelInTheAir, 0.999f);
     EXPECT_TRUE(follower->motion.landBoost);
     EXPECT_FLOAT_EQ(follower->motion.MaxSpeed, Tuning::kMaxSpeed + Tuning::kBoostExtraSpeed);
     EXPECT_LE(std::abs(follower->motion.deviation), 0.75f);

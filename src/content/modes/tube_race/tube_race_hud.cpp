@@ -41,6 +41,7 @@ void BuildStartPanel(Object& safeArea, GameCanvasControl& canvas, UiManager& hud
     const auto bar = kit::Box(panel, "progressBar").Size(560, 64).At(kit::Top, {160, kit::kMargin + 14});
     control.progressBar = bar;
     hud.fillBar = kit::ProgressBar(bar, "fillBar", kit::Tone::Mint).Fill();
+    control.progressFillBar = hud.fillBar;
     const auto tap = kit::Title(panel, "tapToPlayText", "Tap and drag to steer", 70).At(kit::Top, {0, 300});
     control.tapToPlayText = tap;
     const auto tutorial = kit::Box(panel, "handTutorial").Size(0).At(kit::Bottom, {0, 170});
