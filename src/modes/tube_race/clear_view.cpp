@@ -1,7 +1,7 @@
 #include "modes/tube_race/clear_view.h"
 
 #include "engine/core/object.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/drawable.h"
 
 namespace bonko::TubeRace {
 
@@ -26,7 +26,7 @@ void ClearView::OnLateUpdate()
 void ClearView::Hide(Rider& rider)
 {
     rider.hidden = true;
-    for (const Ref<MeshRenderer>& renderer : rider.body->GetAllInChildren<MeshRenderer>())
+    for (const Ref<Drawable>& renderer : rider.body->GetAllInChildren<Drawable>())
         if (renderer->enabled()) {
             renderer->SetEnabled(false);
             rider.switchedOff.push_back(renderer);
@@ -36,7 +36,7 @@ void ClearView::Hide(Rider& rider)
 void ClearView::Show(Rider& rider)
 {
     rider.hidden = false;
-    for (const Ref<MeshRenderer>& renderer : rider.switchedOff)
+    for (const Ref<Drawable>& renderer : rider.switchedOff)
         if (renderer)
             renderer->SetEnabled(true);
     rider.switchedOff.clear();

@@ -5,13 +5,14 @@
 #include "engine/core/component.h"
 
 namespace bonko {
-class MeshRenderer;
+class Drawable;
 }
 
 namespace bonko::TubeRace {
 
 /// Keeps the lens clear: a rider whose body comes closer to the eye than `clearance` is not drawn until it moves off
-/// again, so that an opponent flying past the camera cannot fill the picture with a wing. Its colliders stay.
+/// again, nor its shadow and trails, so that an opponent flying past the camera cannot fill the picture with a wing.
+/// Its colliders stay.
 class ClearView : public Component {
 public:
     /// The camera's object.
@@ -29,7 +30,7 @@ private:
         Ref<Object> body;
         bool hidden = false;
         /// What this switched off, and only that is switched on again: a face may keep some of its parts off.
-        std::vector<Ref<MeshRenderer>> switchedOff;
+        std::vector<Ref<Drawable>> switchedOff;
     };
     void Hide(Rider& rider);
     void Show(Rider& rider);

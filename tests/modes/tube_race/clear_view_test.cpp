@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/mesh_renderer.h"
 #include "modes/tube_race/clear_view.h"
 #include "modes/tube_race/far_skyline.h"
@@ -17,6 +18,7 @@ TEST_F(TubeRaceClearViewTest, ARiderCloseToTheEyeIsNotDrawnAndComesBackAsItWas)
     Object& body = Object::Create("Car");
     body.SetPosition({0, 0, 30});
     auto& ring = body.AddChild("ring").Add<MeshRenderer>();
+    auto& shadow = body.Add<BlobShadow>();
     auto& spareMouth = body.AddChild("mouth").Add<MeshRenderer>();
     spareMouth.SetEnabled(false);
     auto& view = Object::Create("clear").Add<ClearView>();
@@ -28,11 +30,13 @@ TEST_F(TubeRaceClearViewTest, ARiderCloseToTheEyeIsNotDrawnAndComesBackAsItWas)
     body.SetPosition({3, 2, -4});
     RunFrames();
     EXPECT_FALSE(ring.enabled());
+    EXPECT_FALSE(shadow.enabled());
     EXPECT_TRUE(body.activeSelf());
 
     body.SetPosition({0, 0, 30});
     RunFrames();
     EXPECT_TRUE(ring.enabled());
+    EXPECT_TRUE(shadow.enabled());
     EXPECT_FALSE(spareMouth.enabled());
 }
 
