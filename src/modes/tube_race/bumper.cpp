@@ -29,12 +29,13 @@ void Ram(AIPathFollower& opponent)
 
 }
 
-void SideBump(PathFollowerBase& own, PathFollowerBase& other, BumperType type, const BumpValues& values)
+bool SideBump(PathFollowerBase& own, PathFollowerBase& other, BumperType type, const BumpValues& values)
 {
     if (!PushesSideways(own.motion, other.motion))
-        return;
+        return false;
     own.ApplyTempDeviation(SidePush(type, other.motion, values), values.sideBumpTime);
     other.ApplyDeviationStop(values.sideBumpTime);
+    return true;
 }
 
 void Bumper::OnTriggerEnter(Collider& other)
@@ -45,28 +46,36 @@ void Bumper::OnTriggerEnter(Collider& other)
         return;
     AIPathFollower& own = *movementsComponent;
     const Motion& them = vehicle->motion;
-    if (isPlayer)
-        PlayHaptic(HapticType::MediumImpact);
-    CarImpactSoundUtility::Play(impactSfx);
+    // The player feels the bumps it gives, but not a side bump that moved nobody, nor a ram from the side.
+    bool felt = false;
     switch (type) {
     case BumperType::LeftBumper:
         // Running into an opponent's left side from behind during a landing boost throws it off the track.
         if (!isPlayer || !them.landBoost || them.distanceTravelled > own.motion.distanceTravelled)
-            SideBump(own, *vehicle, type, values);
+            felt = SideBump(own, *vehicle, type, values);
         else if (them.distanceTravelled < own.motion.distanceTravelled)
             Ram(own);
         break;
-    case BumperType::RightBumper: SideBump(own, *vehicle, type, values); break;
+    case BumperType::RightBumper: felt = SideBump(own, *vehicle, type, values); break;
     case BumperType::BackBumper:
         switch (RunIntoOpponent(vehicle->motion, own.motion)) {
-        case RearBump::Eject: Ram(own); break;
+        case RearBump::Eject:
+            Ram(own);
+            felt = true;
+            break;
         case RearBump::SpeedUp:
             own.ApplyTempMultiplicator(values.backBumpSpeedMultiplicator, values.backBumpDuration);
+            felt = true;
             break;
         case RearBump::Nothing: break;
         }
         break;
     }
+    if (isPlayer && felt)
+        PlayHaptic(HapticType::MediumImpact);
+    // Opponents bumping each other far ahead stay quiet.
+    if (isPlayer)
+        CarImpactSoundUtility::Play(impactSfx);
 }
 
 void PlayerBumper::OnTriggerEnter(Collider& other)
@@ -88,6 +97,7 @@ void PlayerBumper::OnTriggerEnter(Collider& other)
         own.ApplyTempMultiplicator(values.backBumpSpeedMultiplicator, values.backBumpDuration);
     } else if (OpponentRunsIntoPlayer(vehicle->motion, own.motion) == RearBump::SpeedUp) {
         own.ApplyTempMultiplicator(values.backBumpSpeedMultiplicator, values.backBumpDuration);
+        PlayHaptic(HapticType::MediumImpact);
     }
 }
 

@@ -35,6 +35,7 @@ class PlayerBumper : public BumperZone<PathFollower> {
 };
 
 /// The vehicle that moved sideways faster pushes `own` away from the bumper's side and stops the other's steering.
-void SideBump(PathFollowerBase& own, PathFollowerBase& other, BumperType type, const BumpValues& values);
+/// True when it did.
+bool SideBump(PathFollowerBase& own, PathFollowerBase& other, BumperType type, const BumpValues& values);
 
 }

@@ -12,12 +12,14 @@
 namespace bonko::TubeRace {
 namespace {
 
-float SlotDistance(const std::vector<Ref<Object>>& slots, int place)
+/// The path distance of the slot of that place. Without one the vehicle parks where it crosses, rather than at the
+/// start of the path.
+float SlotDistance(const std::vector<Ref<Object>>& slots, int place, float crossing)
 {
     const Ref<GameManager> manager = GameManager::Instance();
     const size_t index = static_cast<size_t>(place - 1);
-    if (!manager || !manager->path || index >= slots.size())
-        return 0;
+    if (!manager || !manager->path || index >= slots.size() || !slots[index])
+        return crossing;
     return manager->path->ClosestDistance(slots[index]->position());
 }
 
@@ -40,7 +42,7 @@ void Finish::OnTriggerEnter(Collider& other)
     if (!motion)
         return;
     const FinishOrder::Arrival arrival =
-        order.Cross(*motion, SlotDistance(finishLineFinishPositions, order.playerCount + 1));
+        order.Cross(*motion, SlotDistance(finishLineFinishPositions, order.playerCount + 1, motion->distanceTravelled));
     if (arrival.playsFinishParticle && finishParticle)
         finishParticle->Play();
     if (isPlayer) {

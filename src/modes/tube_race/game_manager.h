@@ -7,6 +7,8 @@
 
 namespace bonko::TubeRace {
 
+class RaceCamera;
+
 /// A track piece's points, in driving order.
 class WayPoints : public Component {
 public:
@@ -22,6 +24,8 @@ public:
     /// The last points of the path, beyond the pieces.
     std::vector<Ref<Object>> finishLineWayPoints;
     Ref<SplinePath> path;
+    /// The race camera, which the vehicles ask to shake.
+    Ref<RaceCamera> cameraManagement;
     /// Filled at creation.
     std::vector<Vec3> mainControlPoints;
 

@@ -4,13 +4,22 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/tween/tween.h"
+#include "modes/tube_race/game_manager.h"
 #include "modes/tube_race/player.h"
+#include "modes/tube_race/race_camera.h"
+#include "modes/tube_race/race_feedback.h"
 #include "modes/tube_race/track_surface.h"
 #include "modes/tube_race/tuning.h"
 
 namespace bonko::TubeRace {
 namespace {
 
+/// A rear bump's shake outlasts its speed factor by this much.
+constexpr float kBumpShake = 0.6f;
+constexpr float kBumpShakeAfterglow = 0.4f;
+/// How long a take-off takes to level the body, which left the track rolled onto the wall and pitched with the path.
+constexpr float kLevelSeconds = 0.75f;
 /// How long after a landing the skid marks follow the body before they are left on the track, in real time.
 constexpr float kSkidSeconds = 1;
 
@@ -127,6 +136,23 @@ void PathFollower::StartFly()
     if (playerControl)
         playerControl->DisallowControl();
     rise.emplace(motion, object().position(), Car ? Car->position() : object().position());
+    if (Car)
+        tween::LocalRotate(Car, Vec3(0), kLevelSeconds);
+    PlayHaptic(HapticType::LightImpact);
+}
+
+void PathFollower::ApplyTempMultiplicator(float multiplicator, float duration)
+{
+    PathFollowerBase::ApplyTempMultiplicator(multiplicator, duration);
+    ShakeCamera(kBumpShake, duration + kBumpShakeAfterglow);
+}
+
+void PathFollower::ShakeCamera(float intensity, float time)
+{
+    if (motion.isfinish)
+        return;
+    if (const Ref<GameManager> manager = GameManager::Instance(); manager && manager->cameraManagement)
+        manager->cameraManagement->ShakeCamera(intensity, time);
 }
 
 void PathFollower::FlightStep(float dt)
@@ -159,6 +185,9 @@ bool PathFollower::FindsLand() const
 void PathFollower::Land()
 {
     Log::Info("Landing boost");
+    // The track gives the body its pose from now on.
+    if (Car)
+        tween::Kill(Car);
     StartLandingBoost(motion);
     boostLeft = Tuning::kBoostSeconds;
     AttachSkids();
@@ -172,6 +201,7 @@ void PathFollower::Land()
     motion.onPath = true;
     motion.landed = true;
     motion.istransation = false;
+    PlayHaptic(HapticType::MediumImpact);
 }
 
 }

@@ -29,6 +29,10 @@ public:
     Ref<TrailRenderer> skidMark2;
 
     void StartFly();
+    /// A rear bump's speed factor, which also shakes the camera while it lasts.
+    void ApplyTempMultiplicator(float multiplicator, float duration);
+    /// Asks the race camera to shake, unless the vehicle has finished.
+    void ShakeCamera(float intensity, float time);
     bool rising() const { return rise.has_value(); }
 
 private:

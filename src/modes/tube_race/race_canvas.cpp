@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "game/levels/level_loaders.h"
+#include "modes/tube_race/constants.h"
 #include "modes/tube_race/hand_tutorial.h"
 #include "modes/tube_race/result_screens.h"
 #include "services/analytics/analytics_log_event_library.h"
@@ -91,10 +92,10 @@ void GameplayPanelControl::OnEnable()
 {
     if (useLevelNumber && levelNumberText)
         levelNumberText->SetText(fmt::format("Level {}", TubeRaceDI::CurrentLevel()));
-    if (useTapControlTutorial && tapToPlayText)
-        tween::Alpha(tapToPlayText, kBlinkAlpha, kBlinkSeconds)
-            .SetLoops(-1, LoopMode::Yoyo)
-            .SetId(tapToPlayText->object().name);
+    if (useProgressBar && progressFillBar)
+        progressFillBar->SetValue(0);
+    if (useTapControlTutorial)
+        Constants::FadeInOutAnimation(tapToPlayText, kBlinkAlpha, kBlinkSeconds);
     if (handTutorialControl) {
         handTutorialControl->object().SetActive(useHandSliderTutorial);
         if (useHandSliderTutorial)

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "ui/audio/audio_asset.h"
+#include "ui/widgets/progressor.h"
 
 namespace bonko {
 class Label;
@@ -32,6 +33,8 @@ public:
     static Ref<GameCanvasControl> Instance();
 
     void OnTouched();
+    /// The touch area's release, which changes nothing.
+    void OnTouchedWithdraw() {}
 
 private:
     void OnCreate() override;
@@ -51,11 +54,15 @@ public:
     /// The label's backdrop, shown and hidden with it.
     Ref<Object> levelBadge;
     Ref<Object> progressBar;
+    /// Empty while the panel waits for the first touch; the race's HUD fills it.
+    Ref<Progressor> progressFillBar;
     Ref<Label> tapToPlayText;
     Ref<HandTutorialControl> handTutorialControl;
 
     void GameStarted();
     void HidePanel();
+    /// The race's HUD fills the bar, not the panel.
+    void ProgressFillBarControl() {}
 
 private:
     void OnCreate() override;

@@ -17,8 +17,14 @@ namespace {
 
 /// Above the rider's head.
 constexpr float kTagHeight = 2.6f;
-/// Screen units between two tags' middles, for their text not to overlap.
-constexpr float kTagSpacing = 70;
+/// How far apart two tags' middles must be across and up the canvas, in its units, for their text not to touch.
+constexpr Vec2 kTagRoom{120, 56};
+
+bool Overlaps(Vec2 a, Vec2 b)
+{
+    const Vec2 apart = glm::abs(a - b);
+    return apart.x < kTagRoom.x && apart.y < kTagRoom.y;
+}
 
 }
 
@@ -60,18 +66,20 @@ void RaceManager::OnLateUpdate()
         Label& tag = *tags[i];
         tag.SetText(counters[i].text);
         const Vec3 head = headOf(i);
-        const Vec2 onScreen = WorldToScreen(camera, head);
+        const Object* parent = tag.object().parent();
+        const Ref<RectTransform> rect = parent ? parent->Get<RectTransform>() : Ref<RectTransform>();
+        if (!rect)
+            continue;
+        const Vec2 at = rect->ScreenToLocal(WorldToScreen(camera, head));
         // Nothing behind the lens.
         bool visible = glm::dot(head - eye, camera->object().forward()) > 1;
         for (const Vec2 other : shown)
-            visible = visible && glm::distance(onScreen, other) > kTagSpacing;
+            visible = visible && !Overlaps(at, other);
         tag.object().SetActive(visible);
         if (!visible)
             continue;
-        shown.push_back(onScreen);
-        if (const Object* parent = tag.object().parent())
-            if (const Ref<RectTransform> rect = parent->Get<RectTransform>())
-                tag.rectTransform().SetAnchoredPosition(rect->ScreenToLocal(onScreen));
+        shown.push_back(at);
+        tag.rectTransform().SetAnchoredPosition(at);
     }
 }
 

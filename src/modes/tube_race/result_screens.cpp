@@ -6,6 +6,7 @@
 #include "data/money/money_displayer.h"
 #include "data/records/bonko_di.h"
 #include "engine/core/object.h"
+#include "engine/gui/canvas_group.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/tween/tween.h"
@@ -99,6 +100,12 @@ void ResultScreen::PopBanner(const Ref<Object>& banner, float from, float second
     banner->SetActive(true);
     banner->SetLocalScale(from);
     tween::Scale(banner, 1, seconds).SetEase(ease).Unscaled();
+    // It fades in as it shrinks, or the blown-up banner would cover the screen.
+    Ref<CanvasGroup> group = banner->Get<CanvasGroup>();
+    if (!group)
+        group = banner->Add<CanvasGroup>();
+    group->alpha = 0;
+    tween::Alpha(group, 1, seconds).SetEase(ease).Unscaled();
 }
 
 Routine LoseUI::Timeline(float delay)

@@ -94,13 +94,18 @@ void RiderEffects::OnLateUpdate()
         flying ? TakeOff() : Land();
     }
     if (warpEffect) {
-        if (motion.speed > motion.MaxSpeed - kAtCap && !motion.isfinish && motion.isStart)
+        // A take-off and the finish put the streaks out; only the ride on the track lights them again, and only
+        // before the line, where the parked vehicle keeps its finishing speed as its cap.
+        if (flying || motion.isfinish)
+            warpEffect->SetActive(false);
+        else if (motion.speed > motion.MaxSpeed - kAtCap && motion.isStart)
             warpEffect->SetActive(true);
         else if (motion.speed < motion.MaxSpeed - kAtCap)
             warpEffect->SetActive(false);
     }
     Toggle(spark, !flying && motion.isStart && std::abs(motion.deviation) > kSparkDeviation);
-    Toggle(nos, motion.landBoost || motion.speedMultiplicator > 1);
+    // A wrecked vehicle's follower is switched off with its boost still on the books: its flame goes out.
+    Toggle(nos, follower->enabled() && (motion.landBoost || motion.speedMultiplicator > 1));
     // A bump flashes once as it begins.
     const bool bumped = !motion.deviationModifAuthorization || motion.speedMultiplicator > 1;
     if (bumped && !wasBumped && dropspark)

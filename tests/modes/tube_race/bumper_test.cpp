@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/device.h"
 #include "modes/tube_race/ai_path_follower.h"
 #include "modes/tube_race/bumper.h"
 #include "modes/tube_race/path_follower.h"
@@ -73,6 +74,24 @@ TEST_F(TubeRaceBumperTest, APlayerSwervingIntoTheRightSidePushesTheOpponentLeftA
     EXPECT_FALSE(player->motion.deviationModifAuthorization);
     RunSeconds(2.5f);
     EXPECT_NEAR(opponent->motion.deviation - before, -0.3f, 0.02f);
+}
+
+TEST_F(TubeRaceBumperTest, ThePlayerFeelsTheBumpsThatActAndNotASideTouchThatMovesNobody)
+{
+    std::vector<Haptic> felt;
+    Device::onHaptic().Add(Owner::Nobody(), [&](Haptic haptic) { felt.push_back(haptic); });
+    // Neither moved sideways faster: nobody is pushed, and nothing is felt.
+    PlayerEnters(BumperType::RightBumper);
+    EXPECT_TRUE(felt.empty());
+    PlayerEnters(BumperType::BackBumper);
+    EXPECT_EQ(felt, std::vector<Haptic>{Haptic::MediumImpact});
+
+    // An opponent running into the player's back is felt too.
+    PlayerBumper& back = player->object().AddChild("BackBumper").Add<PlayerBumper>();
+    back.type = BumperType::BackBumper;
+    back.movementsComponent = player;
+    static_cast<ContactListener&>(back).OnTriggerEnter(*opponent->object().child(0).Get<Collider>());
+    EXPECT_EQ(felt.size(), 2u);
 }
 
 TEST_F(TubeRaceBumperTest, ARampLaunchesOnlyTheVehiclesItLetsJumpAndTurnsAnOpponentsDeviationOver)

@@ -62,5 +62,24 @@ TEST_F(TubeRaceFinishLineTest, EachArrivalTakesTheNextSlotAndThePlayerLearnsItsP
     EXPECT_NEAR(opponent.object().GetInParent<AIPathFollower>()->motion.finishDistanceTravelled, 500, 0.1f);
 }
 
+TEST_F(TubeRaceFinishLineTest, AnArrivalWithNoSlotLeftParksWhereItCrossesNotAtTheStart)
+{
+    Object& race = Object::Create("Race");
+    race.SetActive(false);
+    GameManager& manager = race.Add<GameManager>();
+    manager.path = Object::Create("Path").Add<SplinePath>();
+    manager.finishLineWayPoints = {race.AddChild("A", {0, 0, 0}), race.AddChild("B", {0, 0, 600})};
+    Finish& finish = race.AddChild("Finish").Add<Finish>();
+    race.SetActive(true);
+    Collider& player = Vehicle<PathFollower, Player>("Player");
+    PathFollower& vehicle = *player.object().GetInParent<PathFollower>();
+    vehicle.motion.distanceTravelled = 520;
+    RunFrames();
+
+    static_cast<ContactListener&>(finish).OnTriggerEnter(player);
+    EXPECT_TRUE(vehicle.motion.isfinish);
+    EXPECT_FLOAT_EQ(vehicle.motion.finishDistanceTravelled, 520);
+}
+
 }
 }

@@ -2,10 +2,12 @@
 
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/render/trail_renderer.h"
 #include "modes/tube_race/flat_track.h"
 #include "modes/tube_race/path_follower.h"
 #include "modes/tube_race/player.h"
+#include "modes/tube_race/rider_effects.h"
 #include "modes/tube_race/tuning.h"
 #include "support/engine_test.h"
 
@@ -81,6 +83,8 @@ TEST_F(TubeRacePathFollowerTest, AStartedVehicleRidesTheSurfaceAtItsDeviationAnd
 
 TEST_F(TubeRacePathFollowerTest, PastTheThresholdItFliesAndLandsOnTheTrackWithABoostThatEndsOnTheFixedCap)
 {
+    std::vector<Haptic> felt;
+    Device::onHaptic().Add(Owner::Nobody(), [&](Haptic haptic) { felt.push_back(haptic); });
     steering->_movements = nullptr;
     follower->motion.isStart = true;
     RunSeconds(1);
@@ -89,18 +93,24 @@ TEST_F(TubeRacePathFollowerTest, PastTheThresholdItFliesAndLandsOnTheTrackWithAB
     EXPECT_FALSE(follower->motion.onPath);
     EXPECT_TRUE(follower->rising());
     EXPECT_FALSE(steering->steering.permitControl);
-
+    EXPECT_EQ(felt, std::vector<Haptic>{Haptic::LightImpact});
     float highest = 0;
+    // It left the wall rolled far over, and is level by the end of the flight.
+    float levelInTheAir = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
             highest = std::max(highest, follower->object().position().y);
+            if (!follower->motion.onPath)
+                levelInTheAir = glm::dot(follower->Car->up(), kUp);
             return follower->motion.onPath;
         },
         5));
     EXPECT_NEAR(highest, 2 + Tuning::kEjectionForce, 1);
+    EXPECT_GT(levelInTheAir, 0.999f);
     EXPECT_TRUE(follower->motion.landBoost);
     EXPECT_FLOAT_EQ(follower->motion.MaxSpeed, Tuning::kMaxSpeed + Tuning::kBoostExtraSpeed);
     EXPECT_LE(std::abs(follower->motion.deviation), 0.75f);
+    EXPECT_EQ(felt, (std::vector<Haptic>{Haptic::LightImpact, Haptic::MediumImpact}));
 
     RunSeconds(1.6f);
     EXPECT_FALSE(follower->motion.landBoost);
@@ -146,6 +156,35 @@ TEST_F(TubeRacePathFollowerTest, ALandingLeavesSkidMarksOnTheTrackThatTheNextTak
     rider.StartFly();
     EXPECT_FALSE(skids[0]->emitting);
     EXPECT_FALSE(skids[1]->emitting);
+}
+
+TEST_F(TubeRacePathFollowerTest, TheSpeedStreaksShowAtTheCapOnTheTrackOnlyAndGoOutForGoodAtTheFinish)
+{
+    steering->_movements = nullptr;
+    auto& effects = follower->object().Add<RiderEffects>();
+    effects.follower = Ref<PathFollowerBase>(&*follower);
+    Object& streaks = follower->object().AddChild("warpEffect");
+    effects.warpEffect = streaks;
+    follower->motion.isStart = true;
+    RunFrames();
+    EXPECT_FALSE(streaks.activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return streaks.activeSelf(); }, 6));
+
+    follower->StartFly();
+    RunFrames();
+    EXPECT_FALSE(streaks.activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return follower->motion.onPath; }, 5));
+    RunFrames();
+    EXPECT_TRUE(streaks.activeSelf());
+
+    // Past the landing boost, the finish sets the speed and the cap alike, and the parked vehicle keeps them.
+    RunSeconds(Tuning::kBoostSeconds + 0.1f);
+    EXPECT_TRUE(streaks.activeSelf());
+    follower->motion.isfinish = true;
+    follower->motion.finishDistanceTravelled = follower->motion.distanceTravelled + 30;
+    follower->motion.speed = follower->motion.MaxSpeed = 37;
+    RunSeconds(2);
+    EXPECT_FALSE(streaks.activeSelf());
 }
 
 }

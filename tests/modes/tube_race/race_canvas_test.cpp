@@ -7,7 +7,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/device.h"
+#include "engine/tween/tween.h"
 #include "modes/tube_race/ai_path_follower.h"
+#include "modes/tube_race/constants.h"
 #include "modes/tube_race/countdown.h"
 #include "modes/tube_race/no_fly_zone.h"
 #include "modes/tube_race/obstacle_control.h"
@@ -50,6 +52,21 @@ TEST_F(TubeRaceCanvasTest, TheCountdownRunsOnceFromTheFirstTouchAndASecondTouchC
     EXPECT_FALSE(timer.bg->activeSelf());
     Touch();
     EXPECT_FALSE(timer.counter->object().activeSelf());
+}
+
+TEST_F(TubeRaceCanvasTest, ABlinkingLabelFadesToItsAlphaAndBackUntilTheTweensOfItsNameAreKilled)
+{
+    Label& label = Object::Create("tapToPlayText").Add<Label>();
+    Constants::FadeInOutAnimation(label, 0.5f, 0.35f);
+    RunSeconds(0.35f);
+    EXPECT_NEAR(label.color.a, 0.5f, 0.03f);
+    RunSeconds(0.35f);
+    EXPECT_NEAR(label.color.a, 1, 0.03f);
+    RunSeconds(0.2f);
+    tween::KillById("tapToPlayText");
+    const float stopped = label.color.a;
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(label.color.a, stopped);
 }
 
 TEST_F(TubeRaceCanvasTest, HapticsPlayTheirPresetOnlyWhileTheSettingIsOn)

@@ -126,8 +126,8 @@ void BuildTrack(Object& parent, StaticScenery& scenery, const SplinePath& path, 
 {
     const std::vector<Frame> frames = Frames(path);
     const std::vector<SectionPoint> section = CrossSection(colors);
+    // The shell is closed and wound outwards all round, so its back faces are never the ones in sight.
     Material shell;
-    shell.doubleSided = true;
     shell.pattern = {.kind = Pattern::Kind::Lines, .color = colors.stripes, .width = {0, 0.5f}};
     for (size_t first = 0; first + 1 < frames.size(); first += kRowsPerPiece) {
         const size_t count = std::min<size_t>(kRowsPerPiece + 1, frames.size() - first);

@@ -14,6 +14,14 @@ namespace bonko::TubeRace {
 namespace {
 
 constexpr float kHandSize = 190;
+/// The MRec's frame at the top of a result screen, its card inset within: the result sits below, also on a short
+/// screen.
+constexpr float kMRecRoom = 500;
+/// One row of buttons under each result.
+constexpr float kActionsHeight = 160;
+/// The first place's reward and its doubling offer, side by side in the panel.
+constexpr Vec2 kRewardCard{400, 180};
+constexpr Vec2 kOffer{316, 150};
 /// Where the hand's picture has its fingertip, which the swing pivots on.
 constexpr Vec2 kFingertip{0.4f, 0.92f};
 
@@ -33,6 +41,7 @@ void BuildStartPanel(Object& safeArea, GameCanvasControl& canvas, UiManager& hud
     const auto bar = kit::Box(panel, "progressBar").Size(560, 64).At(kit::Top, {160, kit::kMargin + 14});
     control.progressBar = bar;
     hud.fillBar = kit::ProgressBar(bar, "fillBar", kit::Tone::Mint).Fill();
+    control.progressFillBar = hud.fillBar;
     const auto tap = kit::Title(panel, "tapToPlayText", "Tap and drag to steer", 70).At(kit::Top, {0, 300});
     control.tapToPlayText = tap;
     const auto tutorial = kit::Box(panel, "handTutorial").Size(0).At(kit::Bottom, {0, 170});
@@ -82,12 +91,14 @@ Built<Screen> ScreenOn(Object& root, std::string_view title, kit::Mood mood, con
 {
     root.SetActive(false);
     auto& screen = root.Add<Screen>();
-    const auto popup = kit::ResultPopup(root, title, mood);
+    const auto popup = kit::ResultPopup(root, title, mood, kActionsHeight);
+    kit::View<>(RectOf(root.Descendant("room"))).Fill({.top = kMRecRoom});
     screen.window = popup.window;
     // Closed, it stays on but unseen and untappable: the screen's timeline runs on the same object.
     popup.window->disableWhenClosed = false;
     Object& mRec = root.AddChild("autoShowMRec");
-    mRec.Add<AutoShowMRecAds>().position = MRecPosition::TopCenter;
+    // In the corner across from the coin counter, which it would cover in the middle.
+    mRec.Add<AutoShowMRecAds>().position = MRecPosition::TopLeft;
     mRec.SetActive(false);
     screen.autoShowMRec = mRec;
     screen.buttonHome = kit::Button(popup.actions, "buttonHome", "Home", kit::Tone::Sky, "home")
@@ -122,13 +133,16 @@ void BuildResultScreens(Object& root, GameOverPanelControl& panel)
 
     auto [first, firstPopup] =
         ScreenOn<NumberOneUI>(popups.AddChild("numberOneUI"), "First place!", kit::Mood::Win, "buttonNext", "Next");
-    Object& prize = firstPopup.content;
-    first.titleBanner = kit::Title(prize, "titleBanner", "Winner!", 72).object();
-    const auto card = kit::StatCard(prize, "rewardPanel", "Reward", "coin", {744, 290});
+    // The ribbon is the title that springs in: the screen is short once the MRec takes the top.
+    first.titleBanner = *firstPopup.title->object().parent();
+    // Each in a room of its own, so that neither moves when the other appears.
+    const auto prize = kit::Row(firstPopup.content, "prize");
+    const auto card = kit::StatCard(kit::Box(prize, "rewardRoom").Size(kRewardCard.x, kRewardCard.y), "rewardPanel",
+                                    "Reward", "coin", kRewardCard);
     first.rewardPanel = card.object();
     first.textWinReward = card.label();
     first.coinDisplayer = kit::CoinCounter(first.object()).At(kit::TopRight, {kit::kMargin, kit::kMargin});
-    const auto offer = kit::Box(firstPopup.actions, "offer").Size(620, 168).At(kit::Top, {0, 8});
+    const auto offer = kit::Box(prize, "offer").Size(kOffer.x, kOffer.y);
     first.buttonX2WinReward = kit::AdButton(offer, "buttonX2WinReward", "Get x2").Fill();
     first.winSfx = LoadSound("sounds/ui/win");
     panel.numberOneUI = first;

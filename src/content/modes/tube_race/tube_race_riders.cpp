@@ -7,7 +7,9 @@
 #include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/model.h"
 #include "engine/render/trail_renderer.h"
 #include "modes/tube_race/ai.h"
@@ -16,6 +18,7 @@
 #include "modes/tube_race/path_follower.h"
 #include "modes/tube_race/player.h"
 #include "modes/tube_race/rider_effects.h"
+#include "modes/tube_race/track_surface.h"
 #include "modes/tube_race/tuning.h"
 
 namespace bonko::TubeRace {
@@ -25,6 +28,10 @@ namespace {
 constexpr Vec3 kBodySize{2.2f, 1.4f, 2.2f};
 constexpr Vec3 kBodyCenter{0, 0.7f, 0};
 constexpr float kRiderScale = 0.75f;
+/// The rider's shadow lies on the slide under the whole ring, and fades as the ring flies.
+constexpr float kShadowAcross = 3.6f;
+constexpr float kShadowReach = 10;
+constexpr float kShadowOpacity = 0.4f;
 constexpr float kSkidMarkSeconds = 3;
 /// The rings' colours, the player's first.
 constexpr std::array kRingColors{"coral", "sky", "mint", "grape", "sun", "orange"};
@@ -71,10 +78,24 @@ Object& BuildCar(Object& root, const char* tag, Follower& follower, int color,
     return car;
 }
 
+/// The slide's surface under a point, where a shadow falls.
+std::optional<BlobShadow::Ground> SlideBelow(Vec3 point)
+{
+    const auto hit = Physics::Raycast({point + kUp, -kUp}, kShadowReach, MaskOf(kTrackLayer), Triggers::Ignore);
+    if (!hit)
+        return std::nullopt;
+    return BlobShadow::Ground{hit->point, hit->normal};
+}
+
 void DressRider(RiderEffects& effects, Object& car, Object& rider)
 {
     rider.SetLocalScale(kRiderScale);
     effects.animator = AnimateDoll(rider);
+    for (const Ref<BlobShadow>& shadow : rider.GetAllInChildren<BlobShadow>(Search::IncludeInactive)) {
+        shadow->size = Vec2(kShadowAcross / kRiderScale);
+        shadow->opacity = kShadowOpacity;
+        shadow->findGround = SlideBelow;
+    }
     Object& ring = car.Descendant("tube");
     effects.WingLeft = ring.FindDescendant("WingLeft");
     effects.WingRight = ring.FindDescendant("WingRight");

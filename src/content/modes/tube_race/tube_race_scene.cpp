@@ -19,6 +19,8 @@
 #include "engine/render/static_scenery.h"
 #include "game/levels/level_loaders.h"
 #include "modes/tube_race/ai_path_follower.h"
+#include "modes/tube_race/clear_view.h"
+#include "modes/tube_race/far_skyline.h"
 #include "modes/tube_race/finish.h"
 #include "modes/tube_race/fogged_scenery.h"
 #include "modes/tube_race/game_manager.h"
@@ -52,6 +54,7 @@ constexpr std::array<RiderStart, 6> kGrid{{{10, 0}, {30, 0}, {24, -0.45f}, {24, 
 constexpr float kOpponentSpeed = 46;
 constexpr Vec3 kFinishZone{40, 40, 6};
 constexpr Vec3 kRampZone{12, 3, 1.5f};
+constexpr int kSkylinePieces = 12;
 
 struct Theme {
     Color skyTop, skyHorizon, ground;
@@ -95,10 +98,31 @@ void BuildAir(Object& root, const Theme& theme)
     auto& air = root.Add<Environment>();
     air.sky.top = theme.skyTop;
     air.sky.horizon = theme.skyHorizon;
-    air.sky.bottom = theme.ground;
+    // Below the horizon the sky is the haze that the far land fades into, so the land's edge never shows.
+    air.sky.bottom = theme.skyHorizon;
     air.fog = true;
     air.fogStart = 120;
     air.fogEnd = 420;
+}
+
+/// A colour as a model's recolouring names it.
+std::string HexText(Color color)
+{
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(Clamp01(channel) * 255)); };
+    return fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+}
+
+/// The far hills on the horizon, rising out of its haze in the land's colour. In twelve pieces, so that only those in
+/// sight are drawn.
+void BuildSkyline(Object& root, const Theme& theme, float groundY, Object& eye)
+{
+    Object& skyline = root.AddChild("skyline", {0, groundY, 0});
+    skyline.Add<FarSkyline>().eye = eye;
+    const Recolor colors{
+        {"haze", HexText(theme.skyHorizon)}, {"far", theme.groundName + "+55"}, {"near", theme.groundName + "+35"}};
+    for (int piece = 0; piece < kSkylinePieces; ++piece)
+        PlaceModel(skyline, "models/tube_race/skyline",
+                   {.rotation = {0, 360.0f * static_cast<float>(piece) / kSkylinePieces, 0}, .recolor = colors});
 }
 
 float LowestPoint(const SplinePath& path)
@@ -257,6 +281,12 @@ void BuildLevelScene(Scene& scene, int number)
         parts.vehicles.push_back(Ref<PathFollowerBase>(&opponent));
     }
     RaceCamera& director = BuildCamera(scene, player);
+    manager.cameraManagement = director;
+    auto& clearView = director.object().Add<ClearView>();
+    clearView.eye = director.object();
+    for (size_t i = 1; i < parts.vehicles.size(); ++i)
+        clearView.bodies.push_back(parts.vehicles[i]->Car);
+    BuildSkyline(race, theme, LowestPoint(path) - kGroundDepth, director.object());
     auto& fogged = race.Add<FoggedScenery>();
     fogged.eye = director.object();
     fogged.scenery = still;
@@ -270,10 +300,10 @@ void BuildLevelScene(Scene& scene, int number)
         PlayHaptic(HapticType::Success);
         OpenGameOver(GameState::LevelCompleted);
     };
-    race.Descendant("Ground").Get<Ground>()->onWreck = [camera = Ref<RaceCamera>(director), car = player.Car] {
+    race.Descendant("Ground").Get<Ground>()->onWreck = [vehicle = Ref<PathFollower>(&player), car = player.Car] {
         PlayHaptic(HapticType::Failure);
-        if (camera)
-            camera->ShakeCamera(2.5f, 0.5f);
+        if (vehicle)
+            vehicle->ShakeCamera(2.5f, 0.5f);
         if (car)
             if (const Ref<Object> burst = car->FindDescendant("dead"))
                 burst->Get<ParticleSystem>()->Play();
