@@ -33,7 +33,7 @@ constexpr Vec3 kCameraPosition{0, 1.1f, -4.2f};
 constexpr float kCameraPitch = 6;
 constexpr float kFieldOfView = 60;
 constexpr float kWallDepth = 2;
-/// Across the picture, whose ring fills nearly all of it.
+/// Across the picture: as wide as a coin model looked with its rim and outline.
 constexpr float kCoinWidth = 0.18f;
 
 /// Down the left side and up the right, so that the two of a pair cross their fire. All are in front of the bench,
