@@ -3,6 +3,7 @@
 #include "ads/policy/auto_show_banner_ads.h"
 #include "content/character/doll.h"
 #include "content/cheats/cheat_spot.h"
+#include "content/kit/theme.h"
 #include "content/torture/layers.h"
 #include "content/torture/ragdoll_target.h"
 #include "content/torture/reward_popup_prefabs.h"
@@ -11,6 +12,7 @@
 #include "engine/animation/camera_rig.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
+#include "engine/gui/sprite_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_matrix.h"
@@ -31,6 +33,8 @@ constexpr Vec3 kCameraPosition{0, 1.1f, -4.2f};
 constexpr float kCameraPitch = 6;
 constexpr float kFieldOfView = 60;
 constexpr float kWallDepth = 2;
+/// Across the picture: as wide as a coin model looked with its rim and outline.
+constexpr float kCoinWidth = 0.18f;
 
 /// Down the left side and up the right, so that the two of a pair cross their fire. All are in front of the bench,
 /// and fall past it.
@@ -98,10 +102,18 @@ void BuildSpawners(Object& root, TortureMode& mode)
     mode.weaponAutoSpawner = automatic;
 }
 
+/// Coins fly by the hundred, so each is one picture that spins rather than a model: it draws two triangles instead
+/// of a hundred, and its outline and shine come with the picture.
 void BuildCoin(Object& root)
 {
     auto& coin = root.Add<CoinFxMovement>();
-    coin.model = PlaceModel(root, "models/torture/coin");
+    Object& face = root.AddChild("coin");
+    auto& picture = face.Add<SpriteRenderer>();
+    picture.sprite = kit::LoadSprite("coin");
+    picture.width = kCoinWidth;
+    // After the puffs, which they fly out of towards the counter: kept together, all the coins share one draw call.
+    picture.sortingOrder = 1;
+    coin.model = face;
     coin.moveSpeed = 4;
     coin.rotateSpeed = 5;
     coin.modelRotateSpeed = 2;
