@@ -1,20 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "modes/lazy_jump/fire.h"
 #include "modes/lazy_jump/game_manager.h"
 #include "modes/lazy_jump/player.h"
+#include "modes/lazy_jump/prop_contacts.h"
 #include "playtest/driver.h"
 
 namespace bonko {
 namespace {
 
 using LazyJump::GameState;
+using LazyJump::kFailColliderTag;
 
 /// A fling towards a point of the level, so long after the one before; with no delay, once Bonko has come to rest
 /// (or stuck).
@@ -139,6 +144,45 @@ protected:
 };
 
 class LazyJumpLevels : public LazyJumpPlay, public testing::WithParamInterface<Route> {};
+
+/// A place over the floor from which he falls onto it and onto nothing else on the way.
+std::optional<Vec3> ClearDropOnto(const Object& floor, float height)
+{
+    constexpr float kBody = 0.5f;
+    constexpr float kStep = 0.25f;
+    const float half = floor.Get<BoxCollider>()->size().x / 2;
+    for (float x = -half + kBody; x <= half - kBody; x += kStep) {
+        const Vec3 from = floor.position() + Vec3(x, height, 0);
+        const auto hit = Physics::SphereCast({from, -kUp}, kBody, height + 1);
+        if (Physics::OverlapSphere(from, kBody).empty() && hit && &hit->collider->object() == &floor)
+            return from;
+    }
+    return std::nullopt;
+}
+
+TEST_F(LazyJumpPlay, EveryFailFloorCatchesHimAndLoses)
+{
+    // Dropped fast onto each floor, he must land on it and lose, not pass through it or anything below.
+    constexpr float kDropHeight = 2;
+    constexpr float kDropSpeed = 15;
+    for (const Route& route : kRoutes) {
+        Open(route.level);
+        const size_t count = Scenes::FindAllWithTag(kFailColliderTag).size();
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0)
+                Open(route.level);
+            const std::optional<Vec3> drop = ClearDropOnto(*Scenes::FindAllWithTag(kFailColliderTag)[i], kDropHeight);
+            ASSERT_TRUE(drop) << "day " << route.level << " has nothing but props over floor " << i;
+            Object& him = *Character();
+            him.SetPosition(*drop);
+            him.Get<Rigidbody>()->SetVelocity(-kUp * kDropSpeed);
+            (void)game.WaitFor([] { return StateOfLevel() != GameState::None; }, 2);
+            EXPECT_EQ(StateOfLevel(), GameState::Lose) << "day " << route.level << ", floor " << i;
+            game.Wait(1);
+            EXPECT_GT(him.position().y, -0.5f) << "day " << route.level << " lets him out under floor " << i;
+        }
+    }
+}
 
 TEST_F(LazyJumpPlay, OnTheSkateboardHeStandsUprightFacingTheCamera)
 {
