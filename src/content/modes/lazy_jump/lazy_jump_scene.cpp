@@ -156,7 +156,7 @@ void BuildLevelScene(Scene& scene, int number)
     manager.bgMusic = LoadSound("sounds/lazy_jump/tune");
     manager.winSfx = LoadSound("sounds/ui/win");
     manager.loseSfx = LoadSound("sounds/ui/lose");
-    BuildHud(manager, level["extinguisher"].Or(false));
+    BuildHud(manager, level);
     scene.Create("banner").Add<AutoShowBannerAds>();
 }
 
