@@ -65,7 +65,7 @@ const std::vector<Route> kRoutes = {
     {23, {{{1, 3}}}},                                 // between the two saws
     {24, {{{3.3f, 0.75f}}}},                          // onto the first trampoline, which throws him onto the second
     {25, {{{-1.6f, 6}}, {{3, 4}}}},                   // up onto the jam under the ceiling, then over the screen
-    {26, {{{-1, 6.5f}}}},                             // onto the jam between the saw and the fire
+    {26, {{{0, 8.5f}}}},                              // high over the saw onto the jam by the fire
     {27, {{{-0.6f, 1.5f}}}},                          // onto the trampoline, through the cardboard wall
     {28, {{{4, 6}}}},                                 // onto the bricks over the tub, not those over the saw
     {29, {{{-0.8f, 4.5f}}, {{6, 2}}}},                // through the ball, then through the wall into the net
@@ -144,6 +144,21 @@ protected:
 };
 
 class LazyJumpLevels : public LazyJumpPlay, public testing::WithParamInterface<Route> {};
+
+TEST_F(LazyJumpPlay, EveryColliderHeCarriesIsTaggedAsHimTheExtinguishersReachToo)
+{
+    constexpr int kFirstFireDay = 11;
+    Open(kFirstFireDay);
+    int colliders = 0;
+    Character()->ForEachInTree([&colliders](Object& part) {
+        if (part.Get<Collider>()) {
+            ++colliders;
+            EXPECT_EQ(part.tag, "Player") << part.name;
+        }
+    });
+    EXPECT_TRUE(Scenes::Find("fireExtinguisher")->Get<SphereCollider>());
+    EXPECT_GT(colliders, 5);
+}
 
 /// A place over the floor from which he falls onto it and onto nothing else on the way.
 std::optional<Vec3> ClearDropOnto(const Object& floor, float height)
