@@ -91,7 +91,7 @@ const std::vector<Route> kRoutes = {
     {46, {{{-2, 0.75f}}}}, // into the fan's leaning stream, which carries him through the door
     {47, {{{0.2f, 4}}, {{7.2f, 1}}, {{5.75f, 4.75f}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
     {48, {{{-0.3f, 16}}}},     // a lob onto the brick roof, down onto the jam by the fire
-    {49, {{{-2.9f, 10}}}},     // onto the skateboard
+    {49, {{{-2.4f, 7.25f}}}},  // onto the skateboard
     {50, {{{-1.05f, 7.65f}}}}, // over the turning bar and through the wall onto the jam by the fire
 };
 
