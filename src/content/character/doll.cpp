@@ -27,9 +27,9 @@ float RadiusOfPiece(std::string_view name)
 
 }
 
-MeshRenderer& AttachBonko(Object& root)
+MeshRenderer& AttachBonko(Object& root, std::string_view model)
 {
-    MeshRenderer& renderer = AttachModel(root, *Model::Get("models/bonko"));
+    MeshRenderer& renderer = AttachModel(root, *Model::Get(model));
     const auto part = [&](std::string_view name) { return Ref<Object>(root.Descendant(name)); };
 
     auto& eyelids = root.Add<Eyelids>();
@@ -45,9 +45,9 @@ MeshRenderer& AttachBonko(Object& root)
     return renderer;
 }
 
-MeshRenderer& AttachSavedBonko(Object& root)
+MeshRenderer& AttachSavedBonko(Object& root, std::string_view model)
 {
-    MeshRenderer& renderer = AttachBonko(root);
+    MeshRenderer& renderer = AttachBonko(root, model);
     root.Add<SetupRendererDependDevilMode>().listRenderer = {renderer};
     return renderer;
 }

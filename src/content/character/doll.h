@@ -14,15 +14,17 @@ class ExplodedModel;
 }
 
 inline constexpr int kLoosePiecesLayer = 7;
+inline constexpr std::string_view kBonkoModel = "models/bonko";
 
 // Call these while `root` is being built.
 
 /// Makes `root` Bonko himself, blinking, and with a devil's features whenever material 0 is tinted red.
-/// He stands on y = 0, faces +z and is 1.8 tall without his tufts.
-MeshRenderer& AttachBonko(Object& root);
+/// He stands on y = 0, faces +z and is 1.8 tall without his tufts. Another `model` that refers to his (turned, or
+/// upright) keeps his part names.
+MeshRenderer& AttachBonko(Object& root, std::string_view model = kBonkoModel);
 
 /// As `AttachBonko`, for a scene in which he is a devil exactly when the saved game says so.
-MeshRenderer& AttachSavedBonko(Object& root);
+MeshRenderer& AttachSavedBonko(Object& root, std::string_view model = kBonkoModel);
 
 /// Makes `root` a cheap felt doll on the same bones, for crowds. Each `outfit` from 0 up has other colours, none of
 /// them Bonko's, until they repeat.

@@ -33,18 +33,31 @@ Limb ReadLimb(const Json& json, const Json& style)
                       resistance[2]}};
 }
 
+/// Flips the limb's axes by `axes` (each 1 or -1); a turn about an axis reverses when it flips an odd number of the
+/// others, as `angles` says.
+Limb Flipped(Limb limb, Vec3 axes, Vec3 angles)
+{
+    limb.from *= axes;
+    limb.to *= axes;
+    const Vec3 a = limb.joint.minAngles * angles;
+    const Vec3 b = limb.joint.maxAngles * angles;
+    limb.joint.minAngles = glm::min(a, b);
+    limb.joint.maxAngles = glm::max(a, b);
+    return limb;
+}
+
 Limb Mirrored(Limb limb)
 {
     if (limb.bone.ends_with("_L"))
         limb.bone.back() = 'R';
-    limb.from.x = -limb.from.x;
-    limb.to.x = -limb.to.x;
     // A mirror across x keeps turns about x and reverses the others.
-    const Vec3 a = limb.joint.minAngles * Vec3{1, -1, -1};
-    const Vec3 b = limb.joint.maxAngles * Vec3{1, -1, -1};
-    limb.joint.minAngles = glm::min(a, b);
-    limb.joint.maxAngles = glm::max(a, b);
-    return limb;
+    return Flipped(std::move(limb), {-1, 1, 1}, {1, -1, -1});
+}
+
+/// A half turn about y reverses x and z, and turns about them.
+Limb Faced(Limb limb, DollFacing facing)
+{
+    return facing == DollFacing::PlusZ ? limb : Flipped(std::move(limb), {-1, 1, -1}, {-1, 1, -1});
 }
 
 Rigidbody& AddFlesh(Object& object, const Limb& limb, const Json& style)
@@ -92,11 +105,11 @@ Rigidbody& AddLooseTorso(Object& doll, Limb torso, const Json& style)
 
 }
 
-Ragdoll AddRagdoll(Object& doll, RagdollStyle kind, const std::string& tag)
+Ragdoll AddRagdoll(Object& doll, RagdollStyle kind, const std::string& tag, DollFacing facing)
 {
     const Json tuning = DataFile::Read("character/ragdoll");
     const Json style = tuning[kind == RagdollStyle::Anchored ? "anchored" : "loose"];
-    const Limb torso = ReadLimb(tuning["torso"], style);
+    const Limb torso = Faced(ReadLimb(tuning["torso"], style), facing);
 
     Ragdoll ragdoll;
     if (kind == RagdollStyle::Anchored) {
@@ -109,7 +122,7 @@ Ragdoll AddRagdoll(Object& doll, RagdollStyle kind, const std::string& tag)
     }
 
     for (const Json& json : tuning["limbs"].Items()) {
-        const Limb limb = ReadLimb(json, style);
+        const Limb limb = Faced(ReadLimb(json, style), facing);
         ragdoll.limbs.push_back(AddLimb(doll, limb, style));
         if (json["mirror"].Or(false))
             ragdoll.limbs.push_back(AddLimb(doll, Mirrored(limb), style));

@@ -19,6 +19,10 @@ enum class RagdollStyle {
     Loose,
 };
 
+/// Which way the doll's bones face at rest. The ragdoll's file is written for +z; a doll turned half round about y
+/// (as a camera-facing model whose parts rest unturned is) has every limb turned with it.
+enum class DollFacing { PlusZ, MinusZ };
+
 /// The parts of a ragdoll that a game needs to wire up.
 struct Ragdoll {
     /// On the doll's own object.
@@ -29,6 +33,7 @@ struct Ragdoll {
 
 /// Gives a doll in its rest pose the bodies, colliders and joints of `assets/character/ragdoll.json`. Its limbs take
 /// `tag` and the doll's layer. He stays where he stands.
-Ragdoll AddRagdoll(Object& doll, RagdollStyle style, const std::string& tag = "");
+Ragdoll AddRagdoll(Object& doll, RagdollStyle style, const std::string& tag = "",
+                   DollFacing facing = DollFacing::PlusZ);
 
 }

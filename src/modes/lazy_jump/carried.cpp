@@ -19,6 +19,19 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kHands{"hand_1_L", "hand_1_R", "hand_2_L", "hand_2_R"};
 
+/// The lowest point of his capsules, once every part of him stands straight.
+float Soles(Object& character)
+{
+    float lowest = character.position().y;
+    character.ForEachInTree([&lowest](Object& part) {
+        if (const Ref<CapsuleCollider> limb = part.Get<CapsuleCollider>()) {
+            const float reach = (limb->height() / 2 - limb->radius()) * std::abs(limb->axis().y) + limb->radius();
+            lowest = std::min(lowest, limb->worldCenter().y - reach);
+        }
+    });
+    return lowest;
+}
+
 }
 
 void FootBall::OnCollisionEnter(const Collision& collision)
@@ -53,6 +66,19 @@ void SkateBoard::OnTriggerEnter(Collider& other)
     const Ref<Player> launcher = other.object().GetInParent<Player>(Search::IncludeInactive);
     if (launcher)
         Board(launcher->object());
+}
+
+/// The trigger catches him wherever he first touches it, often head first and a body's length up: he is set down
+/// with his soles on the deck, over the middle of the board, so that he rides it rather than hovers over it.
+void SkateBoard::StandOnDeck(Object& character)
+{
+    const Ref<Object> deck = object().FindDescendant("deck");
+    const Ref<CapsuleCollider> plank = deck ? deck->Get<CapsuleCollider>() : Ref<CapsuleCollider>();
+    if (!plank)
+        return;
+    const Vec3 top = plank->worldCenter() + kUp * plank->radius();
+    const Vec3 at = character.position();
+    character.SetPosition({top.x, at.y + top.y - Soles(character), at.z});
 }
 
 void SkateBoard::Board(Object& character)
@@ -91,6 +117,7 @@ void SkateBoard::Board(Object& character)
 
     if (const Ref<Rigidbody> root = character.Get<Rigidbody>())
         root->SetKinematic(true);
+    StandOnDeck(character);
     character.SetParent(object());
     if (board)
         board->SetKinematic(false);

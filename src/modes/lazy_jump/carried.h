@@ -28,6 +28,7 @@ public:
 private:
     void OnTriggerEnter(Collider& other) override;
     void Board(Object& character);
+    void StandOnDeck(Object& character);
 };
 
 }

@@ -1,20 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "modes/lazy_jump/fire.h"
 #include "modes/lazy_jump/game_manager.h"
 #include "modes/lazy_jump/player.h"
+#include "modes/lazy_jump/prop_contacts.h"
 #include "playtest/driver.h"
 
 namespace bonko {
 namespace {
 
 using LazyJump::GameState;
+using LazyJump::kFailColliderTag;
 
 /// A fling towards a point of the level, so long after the one before; with no delay, once Bonko has come to rest
 /// (or stuck).
@@ -35,58 +40,59 @@ void PrintTo(const Route& route, std::ostream* out)
 
 /// Kept by hand with the level files: the way that the level was designed to be solved.
 const std::vector<Route> kRoutes = {
-    {1, {{{3, 2}}}},                            // to the bed
-    {2, {{{-2, 6}}}},                           // up onto the shelf
-    {3, {{{0, 8}}}},                            // over the spikes
-    {4, {{{-2, 4}}}},                           // over the saw
-    {5, {{{2, 3}}}},                            // onto the tilted trampoline
-    {6, {{{-4.5f, 1.4f}}, {{0, 9.9f}, 1.5f}}},  // into the fan's stream, then off its top onto the sofa
-    {7, {{{0, 4}}}},                            // down through the bricks
-    {8, {{{0, 0}}}},                            // through the cardboard wall
-    {9, {{{-2, 6}}, {{-2, 10}}}},               // onto the jam, then up to the bed
-    {10, {{{0, 0}}}},                           // past the turning bar
-    {11, {{{3, 5}}}},                           // onto the stove, spraying
-    {12, {{{0, 3}}, {{6, 1}}}},                 // through the ball, then on into the net
-    {13, {{{0.4f, 1.5f}}}},                     // onto the skateboard
-    {14, {{{-2.5f, 10}}}},                      // onto the jam by the fire
-    {15, {{{-1.8f, 6.5f}}}},                    // off the ceiling onto the island's trampoline
-    {16, {{{-0.2f, 5.5f}}, {{6.05f, 4.55f}}}},  // up onto the counter, then shove the teddy off into the net
-    {17, {{{-5.8f, 1.5f}}, {{5.2f, 7}, 1.5f}}}, // up the wall in the fan's stream, then across above the saw
-    {18, {{{-4.9f, 5}}, {{2.1f, 10}, 3}}},      // onto the left jam; once that fire is out, over to the right one
-    {19, {{{2.7f, 2.5f}}}},                     // through the stacked bricks
-    {20, {{{0.25f, 1}}}},                       // onto the trampoline, up through the box's side
-    {21, {{{-4.1f, 8}}, {{0.9f, 12}}}},         // onto the jam on the wall, then up to the tub
-    {22, {{{-4, 8}}}},                          // up into the fan's stream, which blows him over the saw
-    {23, {{{1, 3}}}},                           // between the two saws
-    {24, {{{2.8f, 1}}}},                        // onto the first trampoline, which throws him onto the second
-    {25, {{{-4, 9}}}},                          // onto the skateboard
-    {26, {{{-1, 6.5f}}}},                       // onto the jam between the saw and the fire
-    {27, {{{-0.1f, 0.5f}}}},                    // onto the trampoline, through the cardboard wall
-    {28, {{{4, 6}}}},                           // onto the bricks over the tub, not those over the saw
-    {29, {{{0.2f, 3.5f}}, {{6, 2}}}},           // through the ball, then through the wall into the net
-    {30, {{{-2.55f, 8}}, {{1.45f, 9}}}},        // onto the jam, then over the turning bar
-    {31, {{{-5, 1}}}},                          // onto the trampoline, which throws him into the teddy
-    {32, {{{0, 1}}, {{1, 7}}}},                 // through the first wall onto the jam, then through the second
-    {33, {{{1.3f, 13}}, {{4.3f, 4}}}},          // over the teddy onto the shelf, then shove it towards the net
+    {1, {{{3, 2}}}},                                  // to the bed
+    {2, {{{-2, 6}}}},                                 // up onto the shelf
+    {3, {{{0, 8}}}},                                  // over the spikes
+    {4, {{{-2, 4}}}},                                 // over the saw
+    {5, {{{2, 3}}}},                                  // onto the tilted trampoline
+    {6, {{{-4.5f, 1.4f}}, {{-1.25f, 10.65f}, 1.5f}}}, // into the fan's stream, then off its top onto the sofa
+    {7, {{{0, 4}}}},                                  // down through the bricks
+    {8, {{{0, 0}}}},                                  // through the cardboard wall
+    {9, {{{-2, 6}}, {{-2, 10}}}},                     // onto the jam, then up to the bed
+    {10, {{{0, 0}}}},                                 // past the turning bar
+    {11, {{{3, 5}}}},                                 // onto the stove, spraying
+    {12, {{{0, 3}}, {{6, 1}}}},                       // through the ball, then on into the net
+    {13, {{{0.4f, 3}}}},                              // onto the skateboard
+    {14, {{{-2.5f, 10}}}},                            // onto the jam by the fire
+    {15, {{{-1.8f, 6.5f}}}},                          // off the ceiling onto the island's trampoline
+    {16, {{{-0.2f, 5.5f}}, {{6.05f, 4.55f}}}},        // up onto the counter, then shove the teddy off into the net
+    {17, {{{-5.3f, 1.75f}}, {{5.2f, 7}, 1.5f}}},      // up the wall in the fan's stream, then across above the saw
+    {18, {{{-4.9f, 5}}, {{2.1f, 10}, 3}}},            // onto the left jam; once that fire is out, over to the right one
+    {19, {{{3.8f, 2.9f}}}},                           // through the stacked bricks
+    {20, {{{0.4f, 1.25f}}}},                          // onto the trampoline, up through the box's side
+    {21, {{{-4.1f, 8}}, {{0.9f, 12}}}},               // onto the jam on the wall, then up to the tub
+    {22, {{{-4, 8}}}},                                // up into the fan's stream, which blows him over the saw
+    {23, {{{1, 3}}}},                                 // between the two saws
+    {24, {{{3.3f, 0.75f}}}},                          // onto the first trampoline, which throws him onto the second
+    {25, {{{-1.6f, 6}}, {{3, 4}}}},                   // up onto the jam under the ceiling, then over the screen
+    {26, {{{0, 8.5f}}}},                              // high over the saw onto the jam by the fire
+    {27, {{{-0.6f, 1.5f}}}},                          // onto the trampoline, through the cardboard wall
+    {28, {{{4, 6}}}},                                 // onto the bricks over the tub, not those over the saw
+    {29, {{{-0.8f, 4.5f}}, {{6, 2}}}},                // through the ball, then through the wall into the net
+    {30, {{{-2.55f, 8}}, {{1.45f, 9}}}},              // onto the jam, then over the turning bar
+    {31, {{{-5, 1}}}},                                // onto the trampoline, which throws him into the teddy
+    {32, {{{0, 1}}, {{1, 7}}}},                       // through the first wall onto the jam, then through the second
+    {33, {{{1.3f, 13}}, {{4.3f, 5}}}},                // over the teddy onto the shelf, then shove it towards the net
     {34,
-     {{{-2.4f, 2.4f}}, {{2, 11.5f}}, {{6, 8}}}}, // through the ball, a lob over the saw onto the shelf, into the net
-    {35, {{{-3, 9}}}},                           // onto the skateboard
-    {36, {{{-3, 8}}}},                           // down through the bricks onto the trampoline
-    {37, {{{3, 2}}, {{-2, 8}, 3}}},              // over the low fire, then off the wall onto the trampoline
+     {{{-1.15f, 3.15f}}, {{2, 11.5f}}, {{6, 8}}}}, // through the ball, a lob over the saw onto the shelf, into the net
+    {35, {{{-3, 9}}}},                             // onto the skateboard
+    {36, {{{-3, 8}}}},                             // down through the bricks onto the trampoline
+    {37, {{{3, 2}}, {{-2, 7}, 3}}},                // over the low fire, then off the wall onto the trampoline
     {38,
-     {{{-5.9f, 1.6f}, 1.3f}, {{2.1f, 10.1f}, 2}}}, // into the fan's stream while the bar stands clear, then off its top
-    {39, {{{-0.2f, 7.1f}}, {{-3.2f, 10.1f}}, {{0.8f, 14.1f}}}}, // up the jam pads, then over the saw
-    {40, {{{1.1f, 2}}, {{-6.9f, 1}}, {{4.1f, 12}, 2}}}, // through the ball, up the fan's stream, through the wall
-    {41, {{{-4, 10}}}},                                 // onto the skateboard
-    {42, {{{-2.5f, 8}}, {{2, 10}}, {{5, 5}}}},          // from post to post
-    {43, {{{1.9f, 3}}}},                                // through the fence onto the jam by the bonfire
-    {44, {{{3, 5.5f}}}},                                // onto the far trampoline, which throws him back up to the sofa
-    {45, {{{4, 3}}}},                                   // up under the branch, knocking the teddy down
-    {46, {{{-1, 0.3f}}}}, // into the fan's leaning stream, which carries him through the door
-    {47, {{{0.2f, 4}}, {{7.2f, 1}}, {{2.2f, 7}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
-    {48, {{{-0.3f, 15}}}},                               // a lob onto the brick roof, down onto the jam by the fire
-    {49, {{{-2.9f, 10}}}},                               // onto the skateboard
-    {50, {{{-1.2f, 7.4f}}}}, // over the turning bar and through the wall onto the jam by the fire
+     {{{-6.65f, 0.1f}, 1.3f},
+      {{2.1f, 10.1f}, 2}}}, // into the fan's stream while the bar stands clear, then off its top
+    {39, {{{-0.7f, 7.35f}}, {{-3.2f, 10.1f}}, {{0.8f, 14.1f}}}}, // up the jam pads, then over the saw
+    {40, {{{0.85f, 3}}, {{-6.9f, 1}}, {{4.1f, 12}, 2}}}, // through the ball, up the fan's stream, through the wall
+    {41, {{{-0.8f, 2}}}},                                // onto the trampoline, which throws him up beside the fire
+    {42, {{{-2.5f, 8}}, {{2, 10}}, {{5, 5}}}},           // from post to post
+    {43, {{{1.9f, 3}}}},                                 // through the fence onto the jam by the bonfire
+    {44, {{{3, 5.5f}}}},   // onto the far trampoline, which throws him back up to the sofa
+    {45, {{{4, 3}}}},      // up under the branch, knocking the teddy down
+    {46, {{{-2, 0.75f}}}}, // into the fan's leaning stream, which carries him through the door
+    {47, {{{0.2f, 4}}, {{7.2f, 1}}, {{5.75f, 4.75f}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
+    {48, {{{-0.3f, 16}}}},     // a lob onto the brick roof, down onto the jam by the fire
+    {49, {{{-2.4f, 7.25f}}}},  // onto the skateboard
+    {50, {{{-1.05f, 7.65f}}}}, // over the turning bar and through the wall onto the jam by the fire
 };
 
 constexpr double kRestTimeout = 4;
@@ -119,7 +125,7 @@ bool AtRest()
     return !body || body->isKinematic() || glm::length(body->velocity()) < kRestSpeed;
 }
 
-class LazyJumpLevels : public testing::TestWithParam<Route> {
+class LazyJumpPlay : public testing::Test {
 protected:
     void Open(int level)
     {
@@ -136,6 +142,79 @@ protected:
 
     playtest::Driver game{{.launch = {.scene = "Talking Mode"}}};
 };
+
+class LazyJumpLevels : public LazyJumpPlay, public testing::WithParamInterface<Route> {};
+
+TEST_F(LazyJumpPlay, EveryColliderHeCarriesIsTaggedAsHimTheExtinguishersReachToo)
+{
+    constexpr int kFirstFireDay = 11;
+    Open(kFirstFireDay);
+    int colliders = 0;
+    Character()->ForEachInTree([&colliders](Object& part) {
+        if (part.Get<Collider>()) {
+            ++colliders;
+            EXPECT_EQ(part.tag, "Player") << part.name;
+        }
+    });
+    EXPECT_TRUE(Scenes::Find("fireExtinguisher")->Get<SphereCollider>());
+    EXPECT_GT(colliders, 5);
+}
+
+/// A place over the floor from which he falls onto it and onto nothing else on the way.
+std::optional<Vec3> ClearDropOnto(const Object& floor, float height)
+{
+    constexpr float kBody = 0.5f;
+    constexpr float kStep = 0.25f;
+    const float half = floor.Get<BoxCollider>()->size().x / 2;
+    for (float x = -half + kBody; x <= half - kBody; x += kStep) {
+        const Vec3 from = floor.position() + Vec3(x, height, 0);
+        const auto hit = Physics::SphereCast({from, -kUp}, kBody, height + 1);
+        if (Physics::OverlapSphere(from, kBody).empty() && hit && &hit->collider->object() == &floor)
+            return from;
+    }
+    return std::nullopt;
+}
+
+TEST_F(LazyJumpPlay, EveryFailFloorCatchesHimAndLoses)
+{
+    // Dropped fast onto each floor, he must land on it and lose, not pass through it or anything below.
+    constexpr float kDropHeight = 2;
+    constexpr float kDropSpeed = 15;
+    for (const Route& route : kRoutes) {
+        Open(route.level);
+        const size_t count = Scenes::FindAllWithTag(kFailColliderTag).size();
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0)
+                Open(route.level);
+            const std::optional<Vec3> drop = ClearDropOnto(*Scenes::FindAllWithTag(kFailColliderTag)[i], kDropHeight);
+            ASSERT_TRUE(drop) << "day " << route.level << " has nothing but props over floor " << i;
+            Object& him = *Character();
+            him.SetPosition(*drop);
+            him.Get<Rigidbody>()->SetVelocity(-kUp * kDropSpeed);
+            (void)game.WaitFor([] { return StateOfLevel() != GameState::None; }, 2);
+            EXPECT_EQ(StateOfLevel(), GameState::Lose) << "day " << route.level << ", floor " << i;
+            game.Wait(1);
+            EXPECT_GT(him.position().y, -0.5f) << "day " << route.level << " lets him out under floor " << i;
+        }
+    }
+}
+
+TEST_F(LazyJumpPlay, OnTheSkateboardHeStandsUprightFacingTheCamera)
+{
+    constexpr int kSkateboardDay = 13;
+    Open(kSkateboardDay);
+    game.Play("tap buttonPlay\nwait 0.5");
+    (void)game.WaitFor(AtRest, kRestTimeout);
+    FlingTowards(std::ranges::find(kRoutes, kSkateboardDay, &Route::level)->flings.front().towards);
+    const Ref<Object> him = Scenes::Find("character");
+    ASSERT_TRUE(him);
+    const auto boarded = [&] { return him->parent() && him->parent()->name == "skateboard"; };
+    ASSERT_TRUE(game.WaitFor(boarded, kRestTimeout));
+    const Vec3 head = him->Descendant("head").position();
+    EXPECT_GT(head.y, him->Descendant("leg_L").position().y + 0.5f);
+    // The camera looks along +z, so his face is on the near side of his head.
+    EXPECT_LT(him->Descendant("glasses").position().z, head.z - 0.2f);
+}
 
 TEST_P(LazyJumpLevels, NothingHappensUntilTouched)
 {

@@ -1,5 +1,8 @@
 #include "content/modes/lazy_jump/lazy_jump_hud.h"
 
+#include <map>
+#include <string>
+
 #include "content/kit/kit.h"
 #include "content/kit/results.h"
 #include "modes/lazy_jump/game_manager.h"
@@ -27,14 +30,29 @@ void BuildTopBar(Object& safeArea, GameManager& manager)
         kit::Badge(bar, "textLevel", "Day 1").Size(320, 96).At(kit::Top, {0, kit::kMargin + 12}).label();
 }
 
-void BuildLobby(Object& safeArea, GameManager& manager)
+/// What wins this level, in a few words: putting out its fires, or bringing him or the thing he carries to the goal.
+std::string GoalLine(const Json& level)
+{
+    std::map<std::string, int> props;
+    for (const Json& prop : level["props"].Items())
+        ++props[prop["type"].As<std::string>()];
+    if (props["fire"] > 0)
+        return props["fire"] > 1 ? "Put out the fires!" : "Put out the fire!";
+    return level["goal"]["kind"].AsOneOf<std::string>(
+        {{"bed", "Get him to bed!"},
+         {"sofa", "Get him onto the sofa!"},
+         {"bath", "Get him into the bath!"},
+         {"net", props["football"] > 0 ? "Carry the ball into the net!" : "Knock the teddy into the net!"}});
+}
+
+void BuildLobby(Object& safeArea, GameManager& manager, const Json& level)
 {
     const auto lobby = Section(safeArea, "lobbyUI");
     manager.lobbyUI = lobby;
     kit::Backdrop(lobby).Fill(-400);
     const auto panel = kit::Column(lobby, "titlePanel", 24).At(kit::Top, {0, 300});
     kit::Animate(kit::Title(panel, "title", "Lazy Jump", 130), {.sway = 2, .seconds = 3});
-    kit::Paragraph(panel, "hint", "Lift your finger to fling Bonko\ntowards it. Get him to bed!", 820, 54);
+    kit::Paragraph(panel, "hint", "Lift your finger to fling Bonko\ntowards it.\n" + GoalLine(level), 820, 54);
     // Low on the screen: the lift of the finger flings him too, and so only into the floor.
     const auto play =
         kit::Button(lobby, "buttonPlay", "Play", kit::Tone::Mint, "play").Size(460, 170).At(kit::Bottom, {0, 40});
@@ -97,15 +115,16 @@ LazyJumpLoseUI& BuildLoseScreen(Object& root)
 
 }
 
-void BuildHud(GameManager& manager, bool hasFires)
+void BuildHud(GameManager& manager, const Json& level)
 {
+    const bool hasFires = level["extinguisher"].Or(false);
     Object& safeArea = kit::Box(kit::FullScreen(manager.object().AddChild("UI")), "Safe Area").Fill();
     safeArea.Add<SafeArea>();
     BuildTopBar(safeArea, manager);
     if (hasFires)
         BuildFireHint(safeArea);
     BuildTutorial(safeArea, manager);
-    BuildLobby(safeArea, manager);
+    BuildLobby(safeArea, manager, level);
     Object& popups = kit::FullScreen(manager.object().AddChild("Result UI"), kit::Layer::Popup);
     manager.winUI = BuildWinScreen(popups.AddChild("winUI"));
     manager.loseUI = BuildLoseScreen(popups.AddChild("loseUI"));

@@ -284,10 +284,13 @@ void PlaceGoal(Object& level, const Json& json)
 void GiveExtinguisher(Object& character)
 {
     Object& hand = character.Descendant("hand_2_R");
-    Object& can = hand.AddChild("fireExtinguisher", {0.05f, -0.25f, 0});
-    PlaceModel(can, "models/lazy_jump/extinguisher", {.scale = Vec3(1.2f)});
-    // On the can itself, which has no body of its own: its listener hears only its own colliders. It is the spray's
-    // reach, not part of him, so it carries no "Player" tag: else a saw or a wall would take it for him.
+    Object& can = hand.AddChild("fireExtinguisher", {-0.05f, -0.25f, 0});
+    // His parts rest unturned while he faces the camera, so the can is turned to show its label.
+    PlaceModel(can, "models/lazy_jump/extinguisher", {.rotation = {0, 180, 0}, .scale = Vec3(1.2f)});
+    // On the can itself, which has no body of its own: its listener hears only its own colliders. Like every collider
+    // that he carries it is tagged as him, so a saw that the spray's reach touches cuts him and a wall that it meets
+    // bursts.
+    can.tag = std::string(kPlayerTag);
     can.Add<SphereCollider>(0.8f, Vec3(0, -0.3f, 0)).isTrigger = true;
     can.Add<FireExtinguisher>();
     auto& hiss = can.Add<AudioSource>();

@@ -30,6 +30,7 @@ namespace LazyJump {
 namespace {
 
 constexpr float kFieldOfView = 55;
+constexpr std::string_view kRiderModel = "models/lazy_jump/bonko_rider";
 constexpr float kBoundDepth = 4;
 constexpr float kFogBehind = 4;
 constexpr float kFogDepth = 35;
@@ -67,10 +68,10 @@ void BuildAir(Object& root, const Theme& theme, float viewDistance)
 Player& BuildCharacter(Object& root, const Json& level)
 {
     root.SetPosition({level["character"].As<Vec2>(), 0});
-    // He faces the camera; his only turn is about z, so it stays so.
-    root.SetEulerAngles({0, 180, 0});
-    AttachSavedBonko(root);
-    AddRagdoll(root, RagdollStyle::Loose, "Player");
+    // He faces the camera with no turn of his own, so that the skateboard, which sets every part's world rotation
+    // straight, stands him up the same way round.
+    AttachSavedBonko(root, kRiderModel);
+    AddRagdoll(root, RagdollStyle::Loose, "Player", DollFacing::MinusZ);
     // The football sits in the second child of either forearm.
     for (const char* name : {"hand_2_L", "hand_2_R"}) {
         Object& hand = root.Descendant(name);
@@ -155,7 +156,7 @@ void BuildLevelScene(Scene& scene, int number)
     manager.bgMusic = LoadSound("sounds/lazy_jump/tune");
     manager.winSfx = LoadSound("sounds/ui/win");
     manager.loseSfx = LoadSound("sounds/ui/lose");
-    BuildHud(manager, level["extinguisher"].Or(false));
+    BuildHud(manager, level);
     scene.Create("banner").Add<AutoShowBannerAds>();
 }
 

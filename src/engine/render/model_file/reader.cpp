@@ -31,6 +31,8 @@ struct Context {
     int part = -1;
     /// What tells this copy's names from the other copies'.
     bool mirrorNames = false;
+    /// Named parts rest unturned and unscaled: what would turn them stays in the vertices.
+    bool upright = false;
     std::string nameSuffix;
     int referenceDepth = 0;
 };
@@ -88,8 +90,9 @@ class Reader {
 public:
     void AddFile(const Json& file, ColorNames colors, Context context)
     {
-        file.AllowOnly({"colors", "materials", "parts", "note"});
+        file.AllowOnly({"colors", "materials", "upright", "parts", "note"});
         colors.Define(file["colors"]);
+        context.upright = context.upright || file["upright"].Or(false);
         for (const Json& entry : file["materials"].Items())
             assembly.Declare(entry["name"].As<std::string>(), ReadMaterial(entry, colors), entry["over"]);
         context.colors = &colors;
@@ -166,8 +169,10 @@ private:
         context.toModel *= ReadMatrix(part);
         if (part["name"]) {
             // The mirroring stays in the vertices; the object gets an ordinary pose, which physics can work with.
-            context.part = assembly.AddPart(NameIn(context, part["name"]), context.part,
-                                            context.toModel * Scaling(context.flips), part["hidden"].Or(false));
+            const Mat4 frame = context.upright ? ComposeMatrix(Vec3(context.toModel[3]), kNoRotation, Vec3(1))
+                                               : context.toModel * Scaling(context.flips);
+            context.part =
+                assembly.AddPart(NameIn(context, part["name"]), context.part, frame, part["hidden"].Or(false));
         } else if (part["hidden"]) {
             part["hidden"].Fail("only a named part can be hidden");
         }
