@@ -17,9 +17,11 @@ void main()
 }
 )";
 
-// The corner taps fall between four pixels, so each reads their average for the price of one. Their differences
-// point across the edge; the pixel is then blended with the picture along the edge, which is long where the edge is
-// shallow and so its stairs are long. Where nothing changes the way along shrinks to nothing and the pixel stays.
+// Each corner of the pixel stands for the average of the four pixels that meet there. Their differences point across
+// the edge; the pixel is then blended with the picture along the edge, which is long where the edge is shallow and so
+// its stairs are long. Where nothing changes the way along shrinks to nothing and the pixel stays. The nine pixels
+// around it are read unfiltered: on the software rasteriser a filtered read costs about four plain ones, so nine plain
+// reads are cheaper than the middle and four corners read filtered, and give the same values.
 constexpr const char* kFragment = R"(
 uniform sampler2D uTexture;
 uniform vec2 uPixel;
@@ -40,14 +42,25 @@ vec3 At(vec2 offset)
     return texture(uTexture, vUv + offset * uPixel).rgb;
 }
 
+float LightnessOf(ivec2 pixel, ivec2 offset)
+{
+    ivec2 last = textureSize(uTexture, 0) - 1;
+    return Lightness(texelFetch(uTexture, clamp(pixel + offset, ivec2(0), last), 0).rgb);
+}
+
 void main()
 {
-    vec3 middle = At(vec2(0.0));
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec3 middle = texelFetch(uTexture, pixel, 0).rgb;
     float m = Lightness(middle);
-    float nw = Lightness(At(vec2(-0.5, 0.5)));
-    float ne = Lightness(At(vec2(0.5, 0.5)));
-    float sw = Lightness(At(vec2(-0.5, -0.5)));
-    float se = Lightness(At(vec2(0.5, -0.5)));
+    float w = LightnessOf(pixel, ivec2(-1, 0));
+    float e = LightnessOf(pixel, ivec2(1, 0));
+    float n = LightnessOf(pixel, ivec2(0, 1));
+    float s = LightnessOf(pixel, ivec2(0, -1));
+    float nw = 0.25 * (m + w + n + LightnessOf(pixel, ivec2(-1, 1)));
+    float ne = 0.25 * (m + e + n + LightnessOf(pixel, ivec2(1, 1)));
+    float sw = 0.25 * (m + w + s + LightnessOf(pixel, ivec2(-1, -1)));
+    float se = 0.25 * (m + e + s + LightnessOf(pixel, ivec2(1, -1)));
     float darkestCorner = min(min(nw, ne), min(sw, se));
     float lightestCorner = max(max(nw, ne), max(sw, se));
     float darkest = min(m, darkestCorner);
