@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/simulation/solid.h"
+#include "engine/physics/simulation/solver.h"
 
 namespace bonko::physics {
 
@@ -22,7 +23,7 @@ struct DynamicsParts {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    Solver solver;
     PairFilter pairFilter;
 };
 

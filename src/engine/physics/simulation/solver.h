@@ -1,0 +1,25 @@
+#pragma once
+
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+namespace bonko::physics {
+
+/// Bullet's sequential-impulse solver, with row functions of our own where they are faster than its own: one for the
+/// rows of joints and friction, whose impulse stays between two limits, and one for contacts, which may push but
+/// never pull. They give the very same numbers as Bullet's (whose Linux build has no vector code), so a world moves
+/// bit for bit as it would without them.
+class Solver : public btSequentialImpulseConstraintSolver {
+public:
+    Solver();
+
+protected:
+    /// Bullet chooses its own rows again here whenever the solver's mode has changed.
+    btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+                                          int numManifolds, btTypedConstraint** constraints, int numConstraints,
+                                          const btContactSolverInfo& settings, btIDebugDraw* debugDrawer) override;
+
+private:
+    void UseOwnRows();
+};
+
+}
