@@ -37,6 +37,8 @@ protected:
         body.m_angularFactor = RandomVector();
         body.m_linearFactor = RandomVector();
         body.m_invMass = RandomVector();
+        body.m_pushVelocity = RandomVector();
+        body.m_turnVelocity = RandomVector();
         body.m_originalBody = moves ? &owner : nullptr;
         return body;
     }
@@ -51,6 +53,9 @@ protected:
         row.m_angularComponentA = RandomVector();
         row.m_angularComponentB = RandomVector();
         row.m_appliedImpulse = spread(random);
+        row.m_appliedPushImpulse = spread(random);
+        // Most contacts do not overlap, and their second row has nothing to do.
+        row.m_rhsPenetration = random() % 3 ? spread(random) : 0;
         row.m_jacDiagABInv = 0.01f + std::abs(spread(random));
         row.m_rhs = spread(random);
         row.m_cfm = std::abs(spread(random)) * 0.1f;
@@ -65,6 +70,12 @@ protected:
     std::uniform_real_distribution<float> spread{-3, 3};
 };
 
+/// The rows that undo overlaps are out of sight in Bullet's solver.
+template <class Base>
+struct Opened : Base {
+    using Base::m_resolveSplitPenetrationImpulse;
+};
+
 void ExpectSameBits(const btVector3& ours, const btVector3& bullets, const char* what)
 {
     for (int axis = 0; axis < 3; ++axis)
@@ -73,10 +84,12 @@ void ExpectSameBits(const btVector3& ours, const btVector3& bullets, const char*
 
 TEST_P(RowSolverTest, OursGiveBulletsNumbersBitForBit)
 {
-    Solver solver;
+    Opened<Solver> solver;
+    const Opened<btSequentialImpulseConstraintSolver> bullets;
     const btSingleConstraintRowSolver rows[][2] = {
         {solver.getActiveConstraintRowSolverGeneric(), solver.getScalarConstraintRowSolverGeneric()},
         {solver.getActiveConstraintRowSolverLowerLimit(), solver.getScalarConstraintRowSolverLowerLimit()},
+        {solver.m_resolveSplitPenetrationImpulse, bullets.m_resolveSplitPenetrationImpulse},
     };
     for (const auto& [ours, bullets] : rows) {
         for (int trial = 0; trial < 500; ++trial) {
@@ -93,10 +106,14 @@ TEST_P(RowSolverTest, OursGiveBulletsNumbersBitForBit)
             ASSERT_EQ(std::bit_cast<uint32_t>(ourResidual), std::bit_cast<uint32_t>(bulletsResidual)) << trial;
             ASSERT_EQ(std::bit_cast<uint32_t>(float(row.m_appliedImpulse)),
                       std::bit_cast<uint32_t>(float(row2.m_appliedImpulse)));
+            ASSERT_EQ(std::bit_cast<uint32_t>(float(row.m_appliedPushImpulse)),
+                      std::bit_cast<uint32_t>(float(row2.m_appliedPushImpulse)));
             ExpectSameBits(a.m_deltaLinearVelocity, a2.m_deltaLinearVelocity, "first body's velocity");
             ExpectSameBits(a.m_deltaAngularVelocity, a2.m_deltaAngularVelocity, "first body's spin");
             ExpectSameBits(b.m_deltaLinearVelocity, b2.m_deltaLinearVelocity, "second body's velocity");
             ExpectSameBits(b.m_deltaAngularVelocity, b2.m_deltaAngularVelocity, "second body's spin");
+            ExpectSameBits(a.m_pushVelocity, a2.m_pushVelocity, "first body's shift");
+            ExpectSameBits(b.m_turnVelocity, b2.m_turnVelocity, "second body's turn");
             if (testing::Test::HasFailure())
                 return;
         }

@@ -25,26 +25,60 @@ __m128 Dot(__m128 a, __m128 b)
     return _mm_add_ss(xy, _mm_movehl_ps(products, products));
 }
 
-/// How fast the body moves along the row, counting only what the solver has added to its velocity so far.
+/// What the rows that keep velocities right work on.
+struct Velocity {
+    template <class Body>
+    static auto& Linear(Body& body)
+    {
+        return body.m_deltaLinearVelocity;
+    }
+    template <class Body>
+    static auto& Angular(Body& body)
+    {
+        return body.m_deltaAngularVelocity;
+    }
+    static float& Impulse(const btSolverConstraint& row) { return row.m_appliedImpulse; }
+    static float Bias(const btSolverConstraint& row) { return row.m_rhs; }
+};
+
+/// What the rows that shift bodies out of each other work on, apart from their velocities.
+struct Position {
+    template <class Body>
+    static auto& Linear(Body& body)
+    {
+        return body.m_pushVelocity;
+    }
+    template <class Body>
+    static auto& Angular(Body& body)
+    {
+        return body.m_turnVelocity;
+    }
+    static float& Impulse(const btSolverConstraint& row) { return row.m_appliedPushImpulse; }
+    static float Bias(const btSolverConstraint& row) { return row.m_rhsPenetration; }
+};
+
+/// How fast the body moves along the row, counting only what the solver has added so far.
+template <class Channel>
 __m128 SpeedAlong(const btSolverBody& body, const btVector3& normal, const btVector3& turn)
 {
-    return _mm_add_ss(Dot(Load(normal), Load(body.m_deltaLinearVelocity)),
-                      Dot(Load(turn), Load(body.m_deltaAngularVelocity)));
+    return _mm_add_ss(Dot(Load(normal), Load(Channel::Linear(body))), Dot(Load(turn), Load(Channel::Angular(body))));
 }
 
 /// The change of impulse before the limits: what the row's bias asks for, less what the bodies already do.
+template <class Channel>
 float WantedChange(const btSolverBody& a, const btSolverBody& b, const btSolverConstraint& row)
 {
     const __m128 effectiveMass = _mm_set_ss(row.m_jacDiagABInv);
-    __m128 change =
-        _mm_sub_ss(_mm_set_ss(row.m_rhs), _mm_mul_ss(_mm_set_ss(row.m_appliedImpulse), _mm_set_ss(row.m_cfm)));
-    change =
-        _mm_sub_ss(change, _mm_mul_ss(SpeedAlong(a, row.m_contactNormal1, row.m_relpos1CrossNormal), effectiveMass));
-    change =
-        _mm_sub_ss(change, _mm_mul_ss(SpeedAlong(b, row.m_contactNormal2, row.m_relpos2CrossNormal), effectiveMass));
+    const __m128 softness = _mm_mul_ss(_mm_set_ss(Channel::Impulse(row)), _mm_set_ss(row.m_cfm));
+    __m128 change = _mm_sub_ss(_mm_set_ss(Channel::Bias(row)), softness);
+    change = _mm_sub_ss(
+        change, _mm_mul_ss(SpeedAlong<Channel>(a, row.m_contactNormal1, row.m_relpos1CrossNormal), effectiveMass));
+    change = _mm_sub_ss(
+        change, _mm_mul_ss(SpeedAlong<Channel>(b, row.m_contactNormal2, row.m_relpos2CrossNormal), effectiveMass));
     return _mm_cvtss_f32(change);
 }
 
+template <class Channel>
 void Push(btSolverBody& body, const btVector3& normal, const btVector3& turn, float change)
 {
     if (!body.m_originalBody)
@@ -55,49 +89,66 @@ void Push(btSolverBody& body, const btVector3& normal, const btVector3& turn, fl
     const __m128 moved =
         _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(normal), Load(body.m_invMass)), amount), Load(body.m_linearFactor));
     const __m128 turned = _mm_mul_ps(Load(turn), _mm_mul_ps(amount, Load(body.m_angularFactor)));
-    btScalar* linear = body.m_deltaLinearVelocity;
-    btScalar* angular = body.m_deltaAngularVelocity;
+    btScalar* linear = Channel::Linear(body);
+    btScalar* angular = Channel::Angular(body);
     _mm_storeu_ps(linear, _mm_add_ps(_mm_loadu_ps(linear), _mm_and_ps(moved, xyz)));
     _mm_storeu_ps(angular, _mm_add_ps(_mm_loadu_ps(angular), _mm_and_ps(turned, xyz)));
 }
 
-btScalar Apply(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row, float change)
+/// The change over the row's effective mass, which the solver sums to see whether it has converged.
+btScalar Residual(const btSolverConstraint& row, float change)
 {
-    Push(a, row.m_contactNormal1, row.m_angularComponentA, change);
-    Push(b, row.m_contactNormal2, row.m_angularComponentB, change);
     return static_cast<btScalar>((1.0 / row.m_jacDiagABInv) * change);
 }
 
+template <class Channel>
+btScalar Apply(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row, float change)
+{
+    Push<Channel>(a, row.m_contactNormal1, row.m_angularComponentA, change);
+    Push<Channel>(b, row.m_contactNormal2, row.m_angularComponentB, change);
+    return Residual(row, change);
+}
+
 /// Holds the row's impulse at a limit, and returns the change that takes it there.
+template <class Channel>
 float HoldAt(const btSolverConstraint& row, float limit)
 {
-    const float change = limit - row.m_appliedImpulse;
-    row.m_appliedImpulse = limit;
+    const float change = limit - Channel::Impulse(row);
+    Channel::Impulse(row) = limit;
     return change;
 }
 
 btScalar SolveBetweenLimits(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row)
 {
-    float change = WantedChange(a, b, row);
+    float change = WantedChange<Velocity>(a, b, row);
     const float total = row.m_appliedImpulse + change;
     if (total < row.m_lowerLimit)
-        change = HoldAt(row, row.m_lowerLimit);
+        change = HoldAt<Velocity>(row, row.m_lowerLimit);
     else if (total > row.m_upperLimit)
-        change = HoldAt(row, row.m_upperLimit);
+        change = HoldAt<Velocity>(row, row.m_upperLimit);
     else
         row.m_appliedImpulse = total;
-    return Apply(a, b, row, change);
+    return Apply<Velocity>(a, b, row, change);
 }
 
+template <class Channel>
 btScalar SolveAboveLimit(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row)
 {
-    float change = WantedChange(a, b, row);
-    const float total = row.m_appliedImpulse + change;
+    float change = WantedChange<Channel>(a, b, row);
+    const float total = Channel::Impulse(row) + change;
     if (total < row.m_lowerLimit)
-        change = HoldAt(row, row.m_lowerLimit);
+        change = HoldAt<Channel>(row, row.m_lowerLimit);
     else
-        row.m_appliedImpulse = total;
-    return Apply(a, b, row, change);
+        Channel::Impulse(row) = total;
+    return Apply<Channel>(a, b, row, change);
+}
+
+/// A contact's second row, which undoes its overlap by moving the bodies apart rather than speeding them up.
+btScalar SolveOverlap(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row)
+{
+    if (row.m_rhsPenetration == 0)
+        return Residual(row, 0);
+    return SolveAboveLimit<Position>(a, b, row);
 }
 
 }
@@ -105,7 +156,8 @@ btScalar SolveAboveLimit(btSolverBody& a, btSolverBody& b, const btSolverConstra
 void Solver::UseOwnRows()
 {
     setConstraintRowSolverGeneric(SolveBetweenLimits);
-    setConstraintRowSolverLowerLimit(SolveAboveLimit);
+    setConstraintRowSolverLowerLimit(SolveAboveLimit<Velocity>);
+    m_resolveSplitPenetrationImpulse = SolveOverlap;
 }
 
 #else

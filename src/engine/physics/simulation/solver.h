@@ -4,10 +4,10 @@
 
 namespace bonko::physics {
 
-/// Bullet's sequential-impulse solver, with row functions of our own where they are faster than its own: one for the
-/// rows of joints and friction, whose impulse stays between two limits, and one for contacts, which may push but
-/// never pull. They give the very same numbers as Bullet's (whose Linux build has no vector code), so a world moves
-/// bit for bit as it would without them.
+/// Bullet's sequential-impulse solver, with row functions of our own where they are faster than its own: for the rows
+/// of joints and friction, whose impulse stays between two limits; for contacts, which may push but never pull; and
+/// for the rows that shift overlapping bodies apart. They give the very same numbers as Bullet's (whose Linux build
+/// has no vector code), so a world moves bit for bit as it would without them.
 class Solver : public btSequentialImpulseConstraintSolver {
 public:
     Solver();
