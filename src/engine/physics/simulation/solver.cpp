@@ -25,37 +25,23 @@ __m128 Dot(__m128 a, __m128 b)
     return _mm_add_ss(xy, _mm_movehl_ps(products, products));
 }
 
-/// What the rows that keep velocities right work on.
-struct Velocity {
-    template <class Body>
-    static auto& Linear(Body& body)
-    {
-        return body.m_deltaLinearVelocity;
-    }
-    template <class Body>
-    static auto& Angular(Body& body)
-    {
-        return body.m_deltaAngularVelocity;
-    }
-    static float& Impulse(const btSolverConstraint& row) { return row.m_appliedImpulse; }
-    static float Bias(const btSolverConstraint& row) { return row.m_rhs; }
+/// What a kind of row works on: the velocities and impulses that the solver finds, or the shifts that undo overlaps.
+template <btVector3 btSolverBody::*kLinear, btVector3 btSolverBody::*kAngular, btScalar btSolverConstraint::*kImpulse,
+          btScalar btSolverConstraint::*kBias>
+struct Channel {
+    static btVector3& Linear(btSolverBody& body) { return body.*kLinear; }
+    static const btVector3& Linear(const btSolverBody& body) { return body.*kLinear; }
+    static btVector3& Angular(btSolverBody& body) { return body.*kAngular; }
+    static const btVector3& Angular(const btSolverBody& body) { return body.*kAngular; }
+    /// Bullet hands its rows over as constant, with the impulses that they change declared mutable.
+    static btScalar& Impulse(const btSolverConstraint& row) { return const_cast<btSolverConstraint&>(row).*kImpulse; }
+    static btScalar Bias(const btSolverConstraint& row) { return row.*kBias; }
 };
 
-/// What the rows that shift bodies out of each other work on, apart from their velocities.
-struct Position {
-    template <class Body>
-    static auto& Linear(Body& body)
-    {
-        return body.m_pushVelocity;
-    }
-    template <class Body>
-    static auto& Angular(Body& body)
-    {
-        return body.m_turnVelocity;
-    }
-    static float& Impulse(const btSolverConstraint& row) { return row.m_appliedPushImpulse; }
-    static float Bias(const btSolverConstraint& row) { return row.m_rhsPenetration; }
-};
+using Velocity = Channel<&btSolverBody::m_deltaLinearVelocity, &btSolverBody::m_deltaAngularVelocity,
+                         &btSolverConstraint::m_appliedImpulse, &btSolverConstraint::m_rhs>;
+using Position = Channel<&btSolverBody::m_pushVelocity, &btSolverBody::m_turnVelocity,
+                         &btSolverConstraint::m_appliedPushImpulse, &btSolverConstraint::m_rhsPenetration>;
 
 /// How fast the body moves along the row, counting only what the solver has added so far.
 template <class Channel>
