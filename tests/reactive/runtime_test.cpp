@@ -181,5 +181,30 @@ TEST_F(RuntimeTest, TheSampleTimesOutBeforeItsTokenFinishes)
     EXPECT_EQ(log.Count("Wt finished"), 1);
 }
 
+TEST_F(RuntimeTest, TheSampleAnswersEachButtonOnItsOwnClock)
+{
+    Object::Create("sample").Add<Examples::TestVorlanRx>();
+    RunFrames();
+    const struct {
+        std::function<void(bool)> press;
+        float wait;
+        const char* logged;
+    } cases[] = {
+        {[](bool down) { down ? Input::FeedTouchDown(0, {10, 10}) : Input::FeedTouchUp(0, {10, 10}); }, 0,
+         "Nothing in your eyes"},
+        {[](bool down) { Input::FeedKey(Input::kRightMouseButton, down); }, 1, "Delay"},
+        {[](bool down) { Input::FeedKey("2", down); }, 0, "OnTimeout"},
+    };
+    for (const auto& [press, wait, logged] : cases) {
+        press(true);
+        RunFrames();
+        EXPECT_EQ(log.Count(logged), wait > 0 ? 0 : 1) << logged;
+        RunSeconds(wait + 0.1f);
+        press(false);
+        RunFrames();
+        EXPECT_EQ(log.Count(logged), 1) << logged;
+    }
+}
+
 }
 }
