@@ -185,15 +185,19 @@ TEST_F(RuntimeTest, TheSampleAnswersEachButtonOnItsOwnClock)
 {
     Object::Create("sample").Add<Examples::TestVorlanRx>();
     RunFrames();
+    const auto click = [](bool down) {
+        const Vec2 spot{10, 10};
+        down ? Input::FeedTouchDown(0, spot) : Input::FeedTouchUp(0, spot);
+    };
+    const auto key = [](std::string_view name) { return [name](bool down) { Input::FeedKey(name, down); }; };
     const struct {
         std::function<void(bool)> press;
         float wait;
         const char* logged;
     } cases[] = {
-        {[](bool down) { down ? Input::FeedTouchDown(0, {10, 10}) : Input::FeedTouchUp(0, {10, 10}); }, 0,
-         "Nothing in your eyes"},
-        {[](bool down) { Input::FeedKey(Input::kRightMouseButton, down); }, 1, "Delay"},
-        {[](bool down) { Input::FeedKey("2", down); }, 0, "OnTimeout"},
+        {click, 0, "Nothing in your eyes"},
+        {key(Input::kRightMouseButton), 1, "Delay"},
+        {key("2"), 0, "OnTimeout"},
     };
     for (const auto& [press, wait, logged] : cases) {
         press(true);
