@@ -4,6 +4,12 @@
 #include "reactive/vorlan_rx.h"
 
 namespace bonko::inline Vorlan::inline RxSystem {
+namespace {
+
+/// Also for a subscription: the same words serve both.
+constexpr const char* disposedErrorMessage = "Cannot Emit because disposed";
+
+}
 
 SubjectCore::SubjectCore(PayloadCopier copyPayload, bool onlyEmitOnMainThread)
     : copyPayload(copyPayload), onlyEmitOnMainThread(onlyEmitOnMainThread)
@@ -71,7 +77,7 @@ Disposable SubjectCore::HandleFor(const std::shared_ptr<Receiver>& observer)
 bool SubjectCore::RefuseIfDisposed() const
 {
     if (isDisposed)
-        Log::Error("Cannot Emit because disposed");
+        Log::Error("{}", disposedErrorMessage);
     return isDisposed;
 }
 

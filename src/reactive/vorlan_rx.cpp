@@ -21,7 +21,7 @@ struct Runtime {
     std::mutex objectLock;
     std::vector<VorlanRx::Action> listActionExecuteInMainThread;
     std::list<DelayAction> listDelayActionExecuteInMainThread;
-    std::vector<std::pair<Disposable, Owner>> disposablesOfObjects;
+    std::vector<std::pair<Disposable, Owner>> dictDisposableWhenObjectDestroyed;
 
     Subject<> onUpdate;
     Subject<bool> onApplicationPause;
@@ -71,7 +71,7 @@ void CheckAndDisposeIfObjectDestroyed()
 {
     std::vector<Disposable> orphans;
     std::unique_lock lock(runtime().objectLock);
-    std::erase_if(runtime().disposablesOfObjects, [&](const auto& entry) {
+    std::erase_if(runtime().dictDisposableWhenObjectDestroyed, [&](const auto& entry) {
         if (!entry.second.alive())
             orphans.push_back(entry.first);
         return !entry.second.alive();
@@ -195,13 +195,14 @@ void VorlanRx::DisposeWhenObjectDestroyed(const Disposable& disposable, const Ow
 {
     const std::scoped_lock lock(runtime().objectLock);
     if (disposable)
-        runtime().disposablesOfObjects.emplace_back(disposable, engineObject);
+        runtime().dictDisposableWhenObjectDestroyed.emplace_back(disposable, engineObject);
 }
 
 void VorlanRx::CancelDisposeWhenObjectDestroyed(const Disposable& disposable)
 {
     const std::scoped_lock lock(runtime().objectLock);
-    std::erase_if(runtime().disposablesOfObjects, [&](const auto& entry) { return entry.first == disposable; });
+    std::erase_if(runtime().dictDisposableWhenObjectDestroyed,
+                  [&](const auto& entry) { return entry.first == disposable; });
 }
 
 Subject<>& VorlanRx::onUpdate()

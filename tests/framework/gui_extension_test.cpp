@@ -107,6 +107,10 @@ TEST_F(GuiExtensionTest, APointKeepsItsPlaceOnScreenBetweenAnOverlayAndACameraCa
     EXPECT_THAT(UiRectExtension::ViewportPointToLocalPoint(rect, {1, 1}, mode, eye),
                 IsNear(Screen::size() / 2.0f, 0.1f));
     EXPECT_ANY_THROW(UiRectExtension::ScreenPointToLocalPoint(rect, {}, RenderMode::WorldSpace, eye));
+
+    const auto [looseMode, looseEye] = UiRectExtension::GetCanvasRenderModeAndCamera(RectOf(Object::Create("loose")));
+    EXPECT_EQ(looseMode, RenderMode::ScreenSpaceOverlay);
+    EXPECT_FALSE(looseEye);
 }
 
 }

@@ -75,10 +75,16 @@ TEST_F(ListenerTest, AnExceptionEndsThePassAndADeadTargetIsSkipped)
 
 TEST_F(ListenerTest, TryInvokeLogsAFailureAndGoesOn)
 {
-    ActionCallbackExtension::TryInvoke<char>(
-        {[](char) { throw std::runtime_error("boom"); }, [&](char letter) { trace += letter; }}, 'x');
-    EXPECT_EQ(trace, "x");
-    EXPECT_EQ(log.TakeErrors("boom"), 1);
+    const std::pair<std::function<void(char)>, const char*> failures[] = {
+        {[](char) { throw std::runtime_error("boom"); }, "boom"},
+        {[](char) { throw 7; }, "Unknown exception"},
+    };
+    for (const auto& [failing, logged] : failures) {
+        trace.clear();
+        ActionCallbackExtension::TryInvoke<char>({failing, [&](char letter) { trace += letter; }}, 'x');
+        EXPECT_EQ(trace, "x");
+        EXPECT_EQ(log.TakeErrors(logged), 1);
+    }
 }
 
 TEST_F(ListenerTest, ATriggerAdapterReportsABodyFallingThrough)

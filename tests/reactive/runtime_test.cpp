@@ -181,5 +181,34 @@ TEST_F(RuntimeTest, TheSampleTimesOutBeforeItsTokenFinishes)
     EXPECT_EQ(log.Count("Wt finished"), 1);
 }
 
+TEST_F(RuntimeTest, TheSampleAnswersEachButtonOnItsOwnClock)
+{
+    Object::Create("sample").Add<Examples::TestVorlanRx>();
+    RunFrames();
+    const auto click = [](bool down) {
+        const Vec2 spot{10, 10};
+        down ? Input::FeedTouchDown(0, spot) : Input::FeedTouchUp(0, spot);
+    };
+    const auto key = [](std::string_view name) { return [name](bool down) { Input::FeedKey(name, down); }; };
+    const struct {
+        std::function<void(bool)> press;
+        float wait;
+        const char* logged;
+    } cases[] = {
+        {click, 0, "Nothing in your eyes"},
+        {key(Input::kRightMouseButton), 1, "Delay"},
+        {key("2"), 0, "OnTimeout"},
+    };
+    for (const auto& [press, wait, logged] : cases) {
+        press(true);
+        RunFrames();
+        EXPECT_EQ(log.Count(logged), wait > 0 ? 0 : 1) << logged;
+        RunSeconds(wait + 0.1f);
+        press(false);
+        RunFrames();
+        EXPECT_EQ(log.Count(logged), 1) << logged;
+    }
+}
+
 }
 }

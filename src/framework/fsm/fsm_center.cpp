@@ -48,16 +48,17 @@ private:
     std::vector<Entry> entries;
 };
 
-struct PassCounter {
-    void Advance() { count += std::exchange(first, false) ? 0 : 1; }
-
-    std::int64_t count = 0;
-    bool first = true;
-};
+/// The first pass sees 0, the next 1, and so on.
+void Advance(std::int64_t& count, bool& first)
+{
+    count += std::exchange(first, false) ? 0 : 1;
+}
 
 struct Loops {
-    PassCounter frames;
-    PassCounter physicsSteps;
+    std::int64_t frameCount = 0;
+    bool firstUpdate = true;
+    std::int64_t fixedFrameCount = 0;
+    bool firstFixedUpdate = true;
     Registry listUpdate;
     Registry listLateUpdate;
     Registry listFixedUpdate;
@@ -102,12 +103,12 @@ void FsmCenter::UnRegisterFsmGraph(Component& owner)
 
 std::int64_t FsmCenter::frameCount()
 {
-    return loops().frames.count;
+    return loops().frameCount;
 }
 
 std::int64_t FsmCenter::fixedFrameCount()
 {
-    return loops().physicsSteps.count;
+    return loops().fixedFrameCount;
 }
 
 void FsmCenter::OnCreate()
@@ -117,7 +118,7 @@ void FsmCenter::OnCreate()
 
 void FsmCenter::OnUpdate()
 {
-    loops().frames.Advance();
+    Advance(loops().frameCount, loops().firstUpdate);
     loops().listUpdate.Run(&FsmGraph::UpdateGraph);
 }
 
@@ -128,7 +129,7 @@ void FsmCenter::OnLateUpdate()
 
 void FsmCenter::OnPhysicsStep()
 {
-    loops().physicsSteps.Advance();
+    Advance(loops().fixedFrameCount, loops().firstFixedUpdate);
     loops().listFixedUpdate.Run(&FsmGraph::FixedUpdateGraph);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 struct Registry {
     /// In order of creation.
-    std::vector<std::shared_ptr<PoolStorage>> pools;
+    std::vector<std::shared_ptr<PoolStorage>> dictPool;
     Ref<PoolManager> instance;
 };
 
@@ -23,8 +23,8 @@ std::shared_ptr<PoolStorage> Find(const PoolKey& id)
 {
     if (!id)
         throw std::invalid_argument("Pool id cannot null");
-    const auto found = std::ranges::find(registry().pools, id, &PoolStorage::id);
-    return found == registry().pools.end() ? nullptr : *found;
+    const auto found = std::ranges::find(registry().dictPool, id, &PoolStorage::id);
+    return found == registry().dictPool.end() ? nullptr : *found;
 }
 
 }
@@ -51,7 +51,7 @@ void PoolManager::OnUpdate()
 
 void PoolManager::OnSceneLoaded()
 {
-    const size_t removed = std::erase_if(registry().pools, [](const std::shared_ptr<PoolStorage>& storage) {
+    const size_t removed = std::erase_if(registry().dictPool, [](const std::shared_ptr<PoolStorage>& storage) {
         const IPoolMaintainable pool(storage);
         if (pool.IsModelNull())
             return true;
@@ -69,7 +69,7 @@ std::shared_ptr<PoolStorage> PoolManager::CreateStorage(const PoolKey& id, const
         throw std::invalid_argument("Pool model cannot null");
     if (taken)
         throw std::logic_error("Storage already exists!");
-    return registry().pools.emplace_back(std::make_shared<PoolStorage>(id, model, kind));
+    return registry().dictPool.emplace_back(std::make_shared<PoolStorage>(id, model, kind));
 }
 
 std::shared_ptr<PoolStorage> PoolManager::FindStorage(const PoolKey& id, const std::type_info& itemType)
@@ -82,7 +82,7 @@ std::shared_ptr<PoolStorage> PoolManager::FindStorage(const PoolKey& id, const s
 
 void PoolManager::DisposeAllPool()
 {
-    for (const auto& storage : std::exchange(registry().pools, {}))
+    for (const auto& storage : std::exchange(registry().dictPool, {}))
         storage->Dispose();
     DelayedPutIns::Clear();
 }

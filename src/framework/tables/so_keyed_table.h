@@ -47,7 +47,7 @@ public:
 protected:
     static Dict* MutableDict()
     {
-        std::optional<Dict>& dictRow = Global<Index>().dictRow;
+        std::optional<Dict>& dictRow = Global<Index>().m_dictRow;
         if (dictRow)
             return &*dictRow;
         if (const RowList* rows = Base::Instance()) {
@@ -111,7 +111,7 @@ protected:
 
 private:
     struct Index {
-        std::optional<Dict> dictRow;
+        std::optional<Dict> m_dictRow;
     };
 
     /// After a repeated id, the rows before it can then still be found.
@@ -119,7 +119,7 @@ private:
 
     static void BuildDict(const RowList& rows)
     {
-        std::optional<Dict>& dictRow = Global<Index>().dictRow;
+        std::optional<Dict>& dictRow = Global<Index>().m_dictRow;
         if constexpr (kBuildsInPlace) {
             Fill(dictRow.emplace(), rows);
         } else {

@@ -55,13 +55,13 @@ public:
     }
 
     /// What `InitTable` does to a loaded table. Keyed tables hide this with one that also builds their map.
-    static void SetListRow(RowList rows) { Global<Storage>().listRow = std::move(rows); }
+    static void SetListRow(RowList rows) { Global<Storage>().m_listRow = std::move(rows); }
 
 protected:
     /// The loaded rows. A failed load is tried again at every use.
     static RowList* Instance()
     {
-        std::optional<RowList>& rows = Global<Storage>().listRow;
+        std::optional<RowList>& rows = Global<Storage>().m_listRow;
         if (!rows)
             rows = TTable::LoadInstance();
         if (!rows)
@@ -73,7 +73,7 @@ protected:
 
 private:
     struct Storage {
-        std::optional<RowList> listRow;
+        std::optional<RowList> m_listRow;
     };
 };
 

@@ -19,6 +19,8 @@ void TryInvoke(std::vector<std::function<void(T)>> callback, const std::type_ide
             target(value);
         } catch (const std::exception& error) {
             Log::Error("{}", error.what());
+        } catch (...) {
+            Log::Error("Unknown exception");
         }
     }
 }

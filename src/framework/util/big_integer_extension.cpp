@@ -51,6 +51,21 @@ BigInteger Rounded(const Fraction& value, RoundsUpFrom digit)
     return (tenths + (10 - digit) * tenths.sign()) / 10;
 }
 
+struct AbbreviatedStep {
+    NumberParts parts;
+    const char* symbol;
+};
+
+/// One step: below the first unit the number in full, else counted in the largest unit that it reaches.
+AbbreviatedStep AbbreviatedAnalytics(const BigInteger& number)
+{
+    if (number < listAbbreviated.front().number)
+        return {{number.ToString(), ""}, ""};
+    const auto unit = std::find_if(listAbbreviated.rbegin(), listAbbreviated.rend(),
+                                   [&](const AbbreviatedData& row) { return row.number <= number; });
+    return {Cut({number, unit->number}, 1), unit->symbol};
+}
+
 std::string ConnectPart(const NumberParts& parts, const std::string& symbol)
 {
     return parts.integerPart + (parts.decimalPart.empty() ? "" : "." + parts.decimalPart) + symbol;
@@ -125,16 +140,14 @@ BigInteger DivideCeil(const BigInteger& number, const BigInteger& divisor)
 
 std::string Abbreviated(const BigInteger& number)
 {
-    NumberParts parts{number.ToString(), ""};
-    std::string suffix;
-    for (BigInteger rest = number; rest >= listAbbreviated.front().number;) {
-        const auto step = std::find_if(listAbbreviated.rbegin(), listAbbreviated.rend(),
-                                       [&](const AbbreviatedData& row) { return row.number <= rest; });
-        parts = Cut({rest, step->number}, 1);
-        suffix.insert(0, step->symbol);
-        rest /= step->number;
+    AbbreviatedStep step = AbbreviatedAnalytics(number);
+    std::string suffix = step.symbol;
+    // Past the largest unit the count is abbreviated again, its decimals dropped, and the suffixes stack.
+    while (BigInteger::Parse(step.parts.integerPart) >= listAbbreviated.front().number) {
+        step = AbbreviatedAnalytics(BigInteger::Parse(step.parts.integerPart));
+        suffix.insert(0, step.symbol);
     }
-    return ConnectPart(parts, suffix);
+    return ConnectPart(step.parts, suffix);
 }
 
 }

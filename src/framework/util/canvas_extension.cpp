@@ -89,7 +89,11 @@ Vec2 UiRectExtension::ViewportPointToLocalPoint(const RectTransform& rect, Vec2 
 
 UiRectExtension::RenderModeAndCamera UiRectExtension::GetCanvasRenderModeAndCamera(const RectTransform& rect)
 {
-    const Canvas& canvas = RootOf(*Canvas::Of(rect.object()));
+    // A rectangle on no canvas is read as if on an overlay, as the projections can do nothing else with it.
+    const Ref<Canvas> nearest = Canvas::Of(rect.object());
+    if (!nearest)
+        return {};
+    const Canvas& canvas = RootOf(*nearest);
     if (canvas.renderMode == RenderMode::ScreenSpaceCamera || canvas.worldCamera)
         return {RenderMode::ScreenSpaceCamera, canvas.worldCamera};
     return {};

@@ -36,7 +36,8 @@ struct RenderModeAndCamera {
     Ref<Camera> canvasCamera;
 };
 
-/// What those two want for a rectangle: camera space when its canvas is in it or has a camera, else an overlay.
+/// What those two want for a rectangle: camera space when its canvas is in it or has a camera, else an overlay
+/// (also for a rectangle on no canvas).
 RenderModeAndCamera GetCanvasRenderModeAndCamera(const RectTransform& rect);
 RenderMode GetCanvasRenderMode(const RectTransform& rect);
 

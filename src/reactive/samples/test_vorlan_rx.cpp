@@ -29,11 +29,6 @@ Task<> RunAfterSleep(std::function<void()> work)
     });
 }
 
-bool SecondFingerDown()
-{
-    return Input::touches().size() > 1 && Input::touches()[1].phase == TouchPhase::Began;
-}
-
 Task<> EmitWhileUnsubscribing()
 {
     const Subject<std::string> subject(false);
@@ -67,7 +62,7 @@ void TestVorlanRx::OnUpdate()
 {
     if (Input::pointerDown())
         VorlanRx::RunAction(Logging("Nothing in your eyes"));
-    if (SecondFingerDown())
+    if (Input::KeyDown(Input::kRightMouseButton))
         VorlanRx::RunActionDelayUnscaledTime(Logging("Delay"), 1);
     if (Input::KeyDown("2"))
         onTimeOut.Emit();

@@ -38,15 +38,26 @@ void BackgroundStorageService::OpenService(const Database& served)
         StartThreadUpdateToDisk();
 
     // An earlier observer of the same emission may have logged out, and this one is still called.
-    const auto flush = [this, open = std::weak_ptr(openToken)] {
+    const std::weak_ptr<bool> open = openToken;
+    disposables.Add(VorlanRx::onApplicationPause().Subscribe([this, open](bool pause) {
         if (!open.expired())
-            SaveAllChangesImmediately();
-    };
-    disposables.Add(VorlanRx::onApplicationPause().Subscribe([flush](bool pause) {
-        if (pause)
-            flush();
+            OnPauseEvent(pause);
     }));
-    disposables.Add(VorlanRx::onApplicationQuit().Subscribe(flush));
+    disposables.Add(VorlanRx::onApplicationQuit().Subscribe([this, open] {
+        if (!open.expired())
+            OnQuitEvent();
+    }));
+}
+
+void BackgroundStorageService::OnPauseEvent(bool pause)
+{
+    if (pause)
+        SaveAllChangesImmediately();
+}
+
+void BackgroundStorageService::OnQuitEvent()
+{
+    SaveAllChangesImmediately();
 }
 
 void BackgroundStorageService::CloseService()

@@ -78,6 +78,9 @@ protected:
     bool HasUnwrittenChanges();
 
 private:
+    /// A pause writes everything at once; so does quitting, which would otherwise lose the last changes.
+    void OnPauseEvent(bool pause);
+    void OnQuitEvent();
     bool SleepOneTick();
     void JoinWriter();
     void RestartOnMainThread(std::exception_ptr error, std::weak_ptr<bool> open);

@@ -30,7 +30,7 @@ void MergedStorageService::OpenFiles(const std::string& databaseId)
     const std::string stored = ReadFileIfExists(filePath_Database).value_or("");
     if (stored.empty())
         return;
-    ParseMap(Decode(stored, layout.file));
+    ParseTextToDictionary(Decode(stored, layout.file));
     // Node documents without the database's would reissue their ids and so overwrite them.
     if (!dictFileContent.empty() && FindEntry(dbFileNameNoExtension) == dictFileContent.end())
         throw DamagedDataError("The merged save has lost its database document");
@@ -54,7 +54,7 @@ void MergedStorageService::Write(Snapshots& snapshots)
         SetEntry(dbFileNameNoExtension, snapshots.database);
     for (auto node = snapshots.nodes.rbegin(); node != snapshots.nodes.rend(); ++node)
         SetEntry(NodeEntryName(node->first), node->second);
-    WriteFileAtomically(filePath_Database, Encode(MapToText(), layout.file));
+    WriteFileAtomically(filePath_Database, Encode(ParseDictToString(), layout.file));
     snapshots = {};
 }
 
@@ -100,7 +100,7 @@ std::string MergedStorageService::Decode(std::string_view text, Encoding encodin
     return encoding == Encoding::Base64 ? FromBase64(text) : std::string(text);
 }
 
-void MergedStorageService::ParseMap(std::string_view text)
+void MergedStorageService::ParseTextToDictionary(std::string_view text)
 {
     const std::scoped_lock lock(mapMutex);
     if (layout.map == MapForm::JsonObject) {
@@ -116,7 +116,7 @@ void MergedStorageService::ParseMap(std::string_view text)
         dictFileContent.emplace_back(pieces[index], pieces[index + 1]);
 }
 
-std::string MergedStorageService::MapToText()
+std::string MergedStorageService::ParseDictToString()
 {
     const std::scoped_lock lock(mapMutex);
     if (layout.map == MapForm::JsonObject) {

@@ -43,8 +43,8 @@ private:
     Entries::iterator FindEntry(std::string_view name);
     std::string Encode(std::string_view text, Encoding encoding) const;
     std::string Decode(std::string_view text, Encoding encoding) const;
-    void ParseMap(std::string_view text);
-    std::string MapToText();
+    void ParseTextToDictionary(std::string_view text);
+    std::string ParseDictToString();
 
     const Layout layout;
     Path filePath_Database;
