@@ -154,9 +154,11 @@ Routine SceneTransitioner::Load(std::string sceneName, bool allowSceneActivation
         m_asyncOperation->allowActivation = true;
     const std::shared_ptr<SceneLoad> operation = m_asyncOperation = Scenes::LoadAsync(sceneName);
     if (!operation) {
-        Uncover(opening);
+        Uncover(opening, loads);
         co_return;
     }
+    // Each load uncovers the screen when it is done, and only the newest may, or the new scene would appear uncovered.
+    const int load = ++loads;
     operation->allowActivation = false;
 
     co_await AwaitLoaded(operation, allowSceneActivation);
@@ -166,7 +168,7 @@ Routine SceneTransitioner::Load(std::string sceneName, bool allowSceneActivation
 
     Raise(&SceneTransitionerEvent::onLoadDone, sceneName);
     if (allowSceneActivation)
-        Uncover(opening);
+        Uncover(opening, load);
     else
         SetActiveListDeactiveWaitSceneActivation(false);
 }
@@ -195,15 +197,16 @@ void SceneTransitioner::SetAllowSceneActivation()
 Routine SceneTransitioner::Release(std::shared_ptr<SceneLoad> operation)
 {
     const int opening = openings;
+    const int load = loads;
     operation->allowActivation = true;
     co_await LetSceneSettle();
-    Uncover(opening);
+    Uncover(opening, load);
 }
 
-void SceneTransitioner::Uncover(int opening)
+void SceneTransitioner::Uncover(int opening, int load)
 {
     // Closing a window that is opening for a later request would lose that request.
-    if (opening == openings)
+    if (opening == openings && load == loads)
         window->Close();
 }
 

@@ -75,8 +75,8 @@ private:
     Routine AwaitLoaded(std::shared_ptr<SceneLoad> operation, bool allowSceneActivation);
     Routine Release(std::shared_ptr<SceneLoad> operation);
     void ReportProgress(float progress);
-    /// Closes the window, unless it has opened anew since that opening.
-    void Uncover(int opening);
+    /// Closes the window, unless it has opened anew since that opening or a later load has begun behind it.
+    void Uncover(int opening, int load);
 
     template <class Slot, class Value>
     void Raise(Slot SceneTransitionerEvent::*slot, Value value);
@@ -90,6 +90,8 @@ private:
     bool m_inited = false;
     float m_progressUI = 0;
     int openings = 0;
+    /// Loads begun, of scenes that exist.
+    int loads = 0;
 };
 
 /// Names the template of the default transitioner.

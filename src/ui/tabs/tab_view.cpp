@@ -67,8 +67,13 @@ void TabView::RunFirstActionIfDue(FirstAction::WhenType now)
 {
     if (firstAction.when != now || std::exchange(firstAction.isPerformed, true))
         return;
-    if (firstAction.openTab.find_first_not_of(" \t\r\n") != std::string::npos)
-        InternalOpenTabByPath(firstAction.openTab, firstAction.actionType != FirstAction::ActionType::Open, false);
+    if (firstAction.openTab.find_first_not_of(" \t\r\n") == std::string::npos)
+        return;
+    switch (firstAction.actionType) {
+    case FirstAction::ActionType::Open: return InternalOpenTabByPath(firstAction.openTab, false, false);
+    case FirstAction::ActionType::OpenImmediate: return InternalOpenTabByPath(firstAction.openTab, true, false);
+    }
+    Log::Error("Not code for firstAction.actionType: {}", static_cast<int>(firstAction.actionType));
 }
 
 void TabView::NotifyTabViewTransition()

@@ -49,9 +49,12 @@ bool TabView::SetCurrentSmoothTabIndex(float smoothIndex, bool notify)
 
 float TabView::CalculateTransitionDuration(float endSmoothTabIndex) const
 {
-    if (transitionType == TabViewTransitionType::Duration)
-        return transitionDuration;
-    return std::abs(CurrentSmoothTabIndex() - endSmoothTabIndex) / transitionSpeed;
+    switch (transitionType) {
+    case TabViewTransitionType::Duration: return transitionDuration;
+    case TabViewTransitionType::Speed: return std::abs(CurrentSmoothTabIndex() - endSmoothTabIndex) / transitionSpeed;
+    }
+    Log::Error("Not code for transition type: {}", static_cast<int>(transitionType));
+    return transitionDuration;
 }
 
 int TabView::NearestTab(float smoothIndex) const

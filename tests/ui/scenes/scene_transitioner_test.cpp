@@ -40,9 +40,16 @@ protected:
         return RunUntil([&] { return std::ranges::count(heard, line) > 0; }, 5);
     }
     static SceneTransitioner& Default() { return SceneTransitioner::Default(); }
+    /// Also that no other scene shows meanwhile without the screen over it.
     static void ExpectUncovered(const std::string& scene)
     {
-        RunSeconds(3);
+        int uncoveredFrames = 0;
+        for (int frame = 0; frame < 3 / kFrameSeconds; ++frame) {
+            RunFrames();
+            const bool covered = Default().window->IsOpening() || Default().window->IsOpened();
+            uncoveredFrames += !covered && Scenes::active().name != scene;
+        }
+        EXPECT_EQ(uncoveredFrames, 0) << "frames in which another scene showed uncovered";
         EXPECT_EQ(Scenes::active().name, scene);
         EXPECT_TRUE(Default().window->IsClosed());
     }
