@@ -45,10 +45,11 @@ void ButtonCheat_ChangeAdsFakeActiveMode::Button_OnClick()
     const Ref<FakeAdsService> fake = FakeService();
     if (!fake)
         return;
-    switch (fake->ActiveMode()) {
+    switch (const FakeAdsActiveMode mode = fake->ActiveMode()) {
     case FakeAdsActiveMode::OnlyOnEditor:
     case FakeAdsActiveMode::Off: fake->SetActiveMode(FakeAdsActiveMode::On); break;
     case FakeAdsActiveMode::On: fake->SetActiveMode(FakeAdsActiveMode::Off); break;
+    default: Log::Error("Not code for activeMode: {}", static_cast<int>(mode)); break;
     }
     RefreshLabel();
 }
@@ -65,7 +66,11 @@ void ButtonCheat_ChangeAdsFakeShowMode::Button_OnClick()
     const Ref<FakeAdsService> fake = FakeService();
     if (!fake)
         return;
-    fake->SetShowMode(fake->ShowMode() == FakeAdsShowMode::Silent ? FakeAdsShowMode::Normal : FakeAdsShowMode::Silent);
+    switch (const FakeAdsShowMode mode = fake->ShowMode()) {
+    case FakeAdsShowMode::Silent: fake->SetShowMode(FakeAdsShowMode::Normal); break;
+    case FakeAdsShowMode::Normal: fake->SetShowMode(FakeAdsShowMode::Silent); break;
+    default: Log::Error("Not code for showMode: {}", static_cast<int>(mode)); break;
+    }
     RefreshLabel();
 }
 

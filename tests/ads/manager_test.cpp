@@ -51,10 +51,14 @@ struct ScriptedPart : RewardedAdsServiceQuickStart {
 
 struct ScriptedNetwork : AdsService {
     RewardedAdsService& Rewarded() override { return part; }
-    WaitToken<bool> ExecuteInitialize() override { return start; }
+    WaitToken<bool> ExecuteInitialize() override
+    {
+        return throws ? throw std::runtime_error("provider would not start") : start;
+    }
 
     ScriptedPart part{*this};
     WaitToken<bool> start = WaitToken<bool>::CreateHasResulted(true);
+    bool throws = false;
 };
 
 class AdsManagerTest : public AdsTest {
@@ -82,6 +86,7 @@ TEST_F(AdsManagerTest, DropsTheNetworksThatFailToStartAndThenLoadsTheRest)
 {
     AddNetwork("refuses").start = WaitToken<bool>::CreateHasResulted(false);
     AddNetwork("canceled").start = WaitToken<bool>::CreateCanceled();
+    AddNetwork("throws").throws = true;
     manager.listAdsService.emplace_back();
     ScriptedNetwork& slow = AddNetwork("slow");
     slow.start = WaitToken<bool>::Create();
@@ -96,6 +101,8 @@ TEST_F(AdsManagerTest, DropsTheNetworksThatFailToStartAndThenLoadsTheRest)
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(log.TakeErrors("AdsService refuses init failed -> remove"), 1);
     EXPECT_EQ(log.TakeErrors("AdsService canceled init failed -> remove"), 1);
+    EXPECT_EQ(log.TakeErrors("AdsService throws init failed -> remove"), 1);
+    EXPECT_EQ(log.TakeErrors("provider would not start"), 1);
     EXPECT_EQ(log.TakeErrors("There is null ads service in the list"), 1);
     EXPECT_EQ(manager.listAdsService.size(), 3u);
 

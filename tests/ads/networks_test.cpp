@@ -13,6 +13,8 @@
 #include "engine/gui/layout/fitters.h"
 #include "sdk/sdk.h"
 #include "services/consent/gdpr_di.h"
+#include "services/consent/popup_gdpr_manager.h"
+#include "ui/window/window_manager.h"
 
 namespace bonko {
 namespace {
@@ -46,6 +48,18 @@ TEST_F(NetworksTest, ConsentIsAskedOnceAndHoldsTheStart)
     Place();
     RunSeconds(1);
     EXPECT_TRUE(AdsManager::IsInitialized());
+}
+
+TEST_F(NetworksTest, WithoutAConsentPopupTheStartGoesOnAndNoAnswerIsStored)
+{
+    SetAds(R"("consentApplies": true)");
+    RemovePrefab(fmt::format("{}{}", WindowManager::rootFolderResource, PopupGDPRManager::kWindowName));
+    Place();
+    RunSeconds(3);
+    EXPECT_TRUE(AdsManager::IsInitialized());
+    EXPECT_EQ(GdprDI::GdprStatus(), GdprStatus::NotDetermined);
+    EXPECT_EQ(log.TakeErrors("There is no consent popup to ask with"), 1);
+    log.TakeErrors();
 }
 
 TEST_F(NetworksTest, ACellIgnoresNewsOfAnotherAdUnit)

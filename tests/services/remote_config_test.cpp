@@ -1,3 +1,4 @@
+#include "engine/core/object.h"
 #include "engine/core/settings.h"
 #include "sdk/remote_config_sdk.h"
 #include "sdk/sdk.h"
@@ -63,6 +64,18 @@ TEST_F(RemoteConfigTest, FetchedValuesReplaceTheDefaultsUnlessAbsentOrOfTheWrong
     for (int read = 0; read < 2; ++read)
         EXPECT_EQ(Numbers(), (std::vector{5, 6, 20, 2, 30}));
     EXPECT_EQ(log.TakeErrors("is not a whole number"), 2);
+}
+
+TEST_F(RemoteConfigTest, AKeyFirstReadAfterTheManagerHasGoneIsItsDefault)
+{
+    Start(R"({"remoteConfig": {"inter_interval": 4, "app_open_ads_interval": 9}})");
+    RunSeconds(1);
+    ASSERT_EQ(Manager::FetchConfigStatus(), FetchConfigStatus::FetchSuccess);
+    EXPECT_EQ(GameConfigLibrary::interInterval(), 4);
+
+    DestroyNow(Manager::Instance());
+    EXPECT_EQ(GameConfigLibrary::interInterval(), 4);
+    EXPECT_EQ(GameConfigLibrary::appOpenAdsInterval(), 20);
 }
 
 TEST_F(RemoteConfigTest, WithTheServicesDownEveryWaitEndsByItsTimeOut)

@@ -47,6 +47,15 @@ void CallAtFinish(const WaitToken<>& token, std::function<void()> callback)
         token.OnFinish([callback = std::move(callback)](const WaitToken<>&) { callback(); });
 }
 
+/// A network that throws as it starts has failed to start, and the others still start.
+WaitToken<bool> Begin(AdsService& service)
+{
+    WaitToken<bool> started;
+    if (!Guarded([&] { started = service.Initialize(); }) || !started)
+        started = WaitToken<bool>::CreateHasResulted(false);
+    return started;
+}
+
 }
 
 Ref<AdsManager> AdsManager::Instance()
@@ -166,7 +175,7 @@ Routine AdsManager::StartServices()
     std::vector<Start> starts;
     for (const Ref<AdsService>& service : listAdsService) {
         if (service)
-            starts.push_back({service, service->serviceId, service->Initialize()});
+            starts.push_back({service, service->serviceId, Begin(*service)});
         else
             Log::Error("There is null ads service in the list");
     }

@@ -138,8 +138,12 @@ const ServiceValue& RemoteConfigManager::ValueOf(const std::string& configKey, S
         return fallback;
     if (const auto cached = config.finalConfig.find(configKey); cached != config.finalConfig.end())
         return cached->second;
-    ServiceValue value = Instance()->remoteConfigService->TryGetValue(configKey, type).value_or(fallback);
-    return config.finalConfig[configKey] = std::move(value);
+    // A manager that has gone since its fetch leaves the default, as a key the fetch did not bring would.
+    const Ref<RemoteConfigManager> manager = Instance();
+    std::optional<ServiceValue> fetched;
+    if (manager && manager->remoteConfigService)
+        fetched = manager->remoteConfigService->TryGetValue(configKey, type);
+    return config.finalConfig[configKey] = fetched.value_or(fallback);
 }
 
 void RemoteConfigManager::OnCreate()

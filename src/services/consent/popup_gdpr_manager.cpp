@@ -9,7 +9,12 @@ namespace bonko::inline GdprSystem {
 
 WaitToken<bool> PopupGDPRManager::OpenStatic()
 {
-    return WindowManager::GetWindow(kWindowName)->object().Get<PopupGDPRManager>()->Open();
+    const Ref<Window> window = WindowManager::GetWindow(kWindowName);
+    if (const Ref<PopupGDPRManager> popup = window ? window->object().Get<PopupGDPRManager>() : nullptr)
+        return popup->Open();
+    // Nobody can answer, so nobody has consented; whoever asked can ask again at the next launch.
+    Log::Error("There is no consent popup to ask with");
+    return WaitToken<bool>::CreateCanceled();
 }
 
 WaitToken<bool> PopupGDPRManager::Open()

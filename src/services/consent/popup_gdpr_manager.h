@@ -23,6 +23,7 @@ public:
     std::string termOfServiceUrl;
     std::string privacyPolicyUrl;
 
+    /// Canceled at once when the popup cannot be made.
     static WaitToken<bool> OpenStatic();
     /// The token finishes with true when the player accepts. A second call is an error, and gives the same token.
     WaitToken<bool> Open();
