@@ -30,7 +30,8 @@ TEST(LazyJumpPastTheLastDay, EveryReplayLoadsALevelSceneOtherThanTheOneJustPlaye
         game.Play("tap buttonPlay\ntap buttonReplay");
         ASSERT_TRUE(game.WaitFor([&] { return InALevel() && Scenes::active().name != last; }, 15))
             << "still in " << Scenes::active().name;
-        game.Play("until tappable lobbyUI/buttonPlay within 15\nexpect text textLevel \"Day 51\"");
+        game.Play(fmt::format("until tappable lobbyUI/buttonPlay within 15\nexpect text textLevel \"Day {}\"",
+                              kLazyJumpLevels.count + 1));
         last = Scenes::active().name;
         seen.insert(last);
     }
