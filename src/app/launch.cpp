@@ -22,10 +22,21 @@ constexpr int kLeastBlockFromTheSystem = 1 << 20;
 /// handing them to the system and back every time costs the drawing milliseconds.
 constexpr int kMostFreeHeapKept = 16 << 20;
 
+/// Without either secret no save opens, and the boot would wait for one for ever.
+void RequireSaveSecrets()
+{
+    for (const char* secret : {"iv", "keyTemplate"}) {
+        const Json value = Settings::Get("save")[secret];
+        if (value.As<std::string>().empty())
+            value.Fail("the save cannot open with this empty");
+    }
+}
+
 void OverlaySettings(const Path& file)
 {
     try {
         Settings::Overlay(Json::Parse(ReadFile(file), file));
+        RequireSaveSecrets();
     } catch (const std::runtime_error& error) {
         throw UsageError(error.what());
     }

@@ -36,12 +36,20 @@ struct Journal {
     {
         if (unwritten.empty())
             return;
-        Guarded([this] { AppendToCappedFile(file, unwritten, kMaxFileBytes); });
+        // A full disk fails every frame's append: it is reported once, until an append succeeds again.
+        try {
+            AppendToCappedFile(file, unwritten, kMaxFileBytes);
+            failing = false;
+        } catch (const std::exception& error) {
+            if (!std::exchange(failing, true))
+                Log::Exception(error);
+        }
         unwritten.clear();
     }
 
     const Path file = Device::dataFolder() / "analytics.jsonl";
     std::string unwritten;
+    bool failing = false;
     std::set<std::string, std::less<>> eventNames;
     PhaseHook hook{Phase::Layout, [this] { Flush(); }};
 };

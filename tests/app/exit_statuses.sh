@@ -20,6 +20,7 @@ check() { # STATUS TEXT COMMAND...
 
 echo '{"ads": {"fill": "yes"}}' >"$work/wrong-type.json"
 echo '{"adverts": {}}' >"$work/unknown-key.json"
+echo '{"save": {"keyTemplate": ""}}' >"$work/empty-key.json"
 
 check 0 "Bonko " ./bonko --version
 check 2 "--frobnicate" ./bonko --frobnicate
@@ -28,6 +29,7 @@ check 2 "Unknown scene" ./bonko --scene Nowhere
 check 2 "ads.fill: expected true or false" ./bonko --settings "$work/wrong-type.json"
 check 2 "adverts: unknown setting" ./bonko --settings "$work/unknown-key.json"
 check 2 "absent.json" ./bonko --settings "$work/absent.json"
+check 2 "save.keyTemplate: " ./bonko --settings "$work/empty-key.json"
 check 1 "Cannot write to the data folder" ./bonko --data-dir /dev/null/bonko
 check 1 "No usable graphics" ./bonko
 check 1 "Another copy" flock "$work/bonko/lock" ./bonko

@@ -227,5 +227,26 @@ TEST_F(AnalyticsTest, AdRevenueNeedsNoManager)
                                     "'currency':'EUR','ad_type':'BANNER','ad_unit':'strip'}"));
 }
 
+TEST_F(AnalyticsTest, AJournalThatCannotBeWrittenIsReportedOnceUntilItCanBeAgain)
+{
+    const auto writeFrames = [](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            AnalyticsJournal::AddCall("analytics", "tick", {});
+            AnalyticsJournal::Flush();
+        }
+    };
+    // A folder in the file's place fails every append, as a full disk does.
+    std::filesystem::create_directory(AnalyticsJournal::file());
+    writeFrames(5);
+    EXPECT_EQ(log.TakeErrors("analytics.jsonl"), 1);
+
+    std::filesystem::remove(AnalyticsJournal::file());
+    writeFrames(1);
+    EXPECT_THAT(Sent(), ElementsAre("analytics tick {}"));
+    std::filesystem::create_directory(AnalyticsJournal::file());
+    writeFrames(3);
+    EXPECT_EQ(log.TakeErrors("analytics.jsonl"), 1);
+}
+
 }
 }

@@ -30,6 +30,9 @@ void CheckShape(const Json& value, const Json& model)
         value.Fail("unknown setting");
     if (KindOf(value) != KindOf(model))
         value.Fail("expected " + std::string(KindOf(model)));
+    // Every number setting is read as a float: refused here, as the launch reads the file, and not at its first use.
+    if (value.IsNumber())
+        value.As<float>();
     if (model.IsObject() && model.size() > 0) {
         for (const auto& [key, member] : value.Members())
             CheckShape(member, model[key]);

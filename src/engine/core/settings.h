@@ -9,7 +9,8 @@ namespace bonko::Settings {
 Json Get(std::string_view key);
 
 /// Lays more settings over the present ones. Throws a `JsonError`, changing nothing, for a key that the defaults
-/// lack or a value of another type. An object that is empty in the defaults takes any members.
+/// lack, a value of another type or a number too large for a float. An object that is empty in the defaults takes any
+/// members.
 void Overlay(const Json& overlay);
 
 }

@@ -28,9 +28,10 @@ TEST_F(ResourcesTest, ABrokenFileIsNamedOnce)
     EXPECT_EQ(log.TakeErrors("cut.json: parse error"), 1);
 }
 
-TEST_F(ResourcesTest, SettingsRefuseUnknownKeysAndWrongTypes)
+TEST_F(ResourcesTest, SettingsRefuseUnknownKeysWrongTypesAndNumbersTooLargeToUse)
 {
-    for (const char* bad : {R"({"adds": {}})", R"({"ads": {"fill": 0}})", R"({"ads": {"fill": null}})", "[]"})
+    for (const char* bad : {R"({"adds": {}})", R"({"ads": {"fill": 0}})", R"({"ads": {"fill": null}})", "[]",
+                            R"({"services": {"latencySeconds": 1e300}})"})
         EXPECT_THROW(Settings::Overlay(Json::Parse(bad, "mine")), JsonError) << bad;
 
     Settings::Overlay(Json::Parse(R"({"ads": {"fill": false}, "remoteConfig": {"anything": 1}})", "mine"));
