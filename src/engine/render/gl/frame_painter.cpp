@@ -28,13 +28,11 @@ TriangleBatch SkyBands(const View& view)
 }
 
 /// The software rasteriser's threads start on what has been asked for only once it is handed over, while the main
-/// thread goes on preparing what comes next. Handing a frame over in parts lets both work at once: the surfaces are
-/// drawn while their outlines are prepared, the outlines while the see-through things are, and the smoothing while
-/// the overlay is. This took a sixth off the time that a busy frame takes to draw.
-void HandOver()
-{
-    glFlush();
-}
+/// thread goes on preparing what comes next: its vertices, and which tiles each triangle touches. Handing a frame over
+/// in parts lets both work at once. The parts are the surfaces, their outlines, the see-through things, the smoothing
+/// and the overlay, with a long part cut at every so many triangles. This took a sixth to a fifth off the time that a
+/// busy frame takes to draw.
+constexpr int kTrianglesPerPart = 8000;
 
 void ClearToInk()
 {
@@ -55,6 +53,7 @@ FramePainter::FramePainter() : meshes(uploads, stats), batches(uploads, stats), 
 void FramePainter::Begin(IVec2 pixels)
 {
     stats = {};
+    handedOverAt = 0;
     hasWorld = false;
     uploads.Sweep();
     if (frame && frame->size() == pixels)
@@ -91,17 +90,18 @@ void FramePainter::DrawSolids(std::span<const DrawList::MeshItem> solids, const 
         for (const DrawList::MeshItem& solid : solids) {
             if ((solid.material->shader == Shader::Outline) == highlights)
                 meshes.DrawOutline(solid, view);
+            HandOver(kTrianglesPerPart);
         }
         glDepthMask(GL_TRUE);
     };
     drawOutlines(true);
-    for (const DrawList::MeshItem& solid : solids)
+    for (const DrawList::MeshItem& solid : solids) {
         meshes.DrawSurface(solid, view);
-    if (!solids.empty())
-        HandOver();
+        HandOver(kTrianglesPerPart);
+    }
+    HandOver();
     drawOutlines(false);
-    if (!solids.empty())
-        HandOver();
+    HandOver();
 }
 
 void FramePainter::DrawBlended(const DrawQueue& queue, const View& view)
@@ -142,6 +142,14 @@ void FramePainter::DrawOverlay(const OverlayList& overlay, Vec2 screenSize)
     const Mat4 toClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / screenSize, 0));
     for (const OverlayList::Item& item : overlay.items())
         batches.Draw(*item.batch, toClip, frame->size());
+}
+
+void FramePainter::HandOver(int leastTriangles)
+{
+    if (stats.triangles - handedOverAt < leastTriangles)
+        return;
+    glFlush();
+    handedOverAt = stats.triangles;
 }
 
 DrawStats FramePainter::Finish()

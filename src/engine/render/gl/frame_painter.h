@@ -31,6 +31,8 @@ public:
 private:
     void DrawSolids(std::span<const DrawList::MeshItem> solids, const View& view);
     void DrawBlended(const DrawQueue& queue, const View& view);
+    /// Lets the rasteriser's threads start on what has been drawn, once it holds at least so many triangles.
+    void HandOver(int leastTriangles = 1);
 
     DrawStats stats;
     Uploads uploads;
@@ -42,6 +44,8 @@ private:
     /// Made when first needed.
     std::optional<Target> world;
     bool hasWorld = false;
+    /// The triangle count when the rasteriser last had everything.
+    int handedOverAt = 0;
 };
 
 }
