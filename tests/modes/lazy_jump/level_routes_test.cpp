@@ -66,7 +66,7 @@ const std::vector<Route> kRoutes = {
     {22, {{{-4, 8}}}},                                // up into the fan's stream, which blows him over the saw
     {23, {{{1, 3}}}},                                 // between the two saws
     {24, {{{3.1f, 1.05f}}}},                          // onto the first trampoline, which throws him onto the second
-    {25, {{{-1.6f, 6}}, {{3, 4}}}},                   // up onto the jam under the ceiling, then over the screen
+    {25, {{{-1.6f, 6}}, {{2.4f, 4.6f}}}},             // up onto the jam under the ceiling, then over the screen
     {26, {{{0, 8.5f}}}},                              // high over the saw onto the jam by the fire
     {27, {{{-0.6f, 1.5f}}}},                          // onto the trampoline, through the cardboard wall
     {28, {{{4, 6}}}},                                 // onto the bricks over the tub, not those over the saw
@@ -83,10 +83,10 @@ const std::vector<Route> kRoutes = {
     {38,
      {{{-6.45f, 0}, 1.3f}, {{2.1f, 10.1f}, 2}}}, // into the fan's stream while the bar stands clear, then off its top
     {39, {{{-0.9f, 7.55f}}, {{-3.2f, 10.1f}}, {{0.8f, 14.1f}}}}, // up the jam pads, then over the saw
-    {40, {{{0.85f, 3}}, {{-6.9f, 1}}, {{4.1f, 12}, 2}}}, // through the ball, up the fan's stream, through the wall
-    {41, {{{-0.7f, 1.8f}}}},                             // onto the trampoline, which throws him up beside the fire
-    {42, {{{-2.5f, 8}}, {{2, 10}}, {{5, 5}}}},           // from post to post
-    {43, {{{1.9f, 2.8f}}}},                              // through the fence onto the jam by the bonfire
+    {40, {{{1.3f, 2.55f}}, {{-6.9f, 1}}, {{4.1f, 12}, 2}}}, // through the ball, up the fan's stream, through the wall
+    {41, {{{-0.7f, 1.8f}}}},                                // onto the trampoline, which throws him up beside the fire
+    {42, {{{-2.5f, 8}}, {{2, 10}}, {{5, 5}}}},              // from post to post
+    {43, {{{1.9f, 2.8f}}}},                                 // through the fence onto the jam by the bonfire
     {44, {{{3, 5.5f}}}},   // onto the far trampoline, which throws him back up to the sofa
     {45, {{{4, 3}}}},      // up under the branch, knocking the teddy down
     {46, {{{-2, 0.75f}}}}, // into the fan's leaning stream, which carries him through the door
