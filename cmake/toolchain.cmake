@@ -23,8 +23,9 @@ if(BONKO_SANITIZERS)
     add_link_options(-fsanitize=${BONKO_SANITIZERS})
 endif()
 
+# A cross compiler looks for a linker under its target's prefix, which mold does not install.
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT CMAKE_CROSSCOMPILING)
     add_link_options(-fuse-ld=mold)
 endif()
 

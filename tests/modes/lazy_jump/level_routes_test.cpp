@@ -38,14 +38,16 @@ void PrintTo(const Route& route, std::ostream* out)
     *out << "level " << route.level;
 }
 
-/// Kept by hand with the level files: the way that the level was designed to be solved.
+/// Kept by hand with the level files: the way that the level was designed to be solved. Each aim must win on x86-64
+/// and on 64-bit Arm: the physics library fuses multiplies and adds on Arm, and the bounces of the rag doll magnify
+/// that rounding until a knife-edge aim wins on one processor and misses on the other.
 const std::vector<Route> kRoutes = {
     {1, {{{3, 2}}}},                                  // to the bed
     {2, {{{-2, 6}}}},                                 // up onto the shelf
     {3, {{{0, 8}}}},                                  // over the spikes
     {4, {{{-2, 4}}}},                                 // over the saw
     {5, {{{2, 3}}}},                                  // onto the tilted trampoline
-    {6, {{{-4.5f, 1.4f}}, {{-1.25f, 10.65f}, 1.5f}}}, // into the fan's stream, then off its top onto the sofa
+    {6, {{{-4.5f, 1.4f}}, {{-0.95f, 10.35f}, 1.5f}}}, // into the fan's stream, then off its top onto the sofa
     {7, {{{0, 4}}}},                                  // down through the bricks
     {8, {{{0, 0}}}},                                  // through the cardboard wall
     {9, {{{-2, 6}}, {{-2, 10}}}},                     // onto the jam, then up to the bed
@@ -56,20 +58,20 @@ const std::vector<Route> kRoutes = {
     {14, {{{-2.5f, 10}}}},                            // onto the jam by the fire
     {15, {{{-1.8f, 6.5f}}}},                          // off the ceiling onto the island's trampoline
     {16, {{{-0.2f, 5.5f}}, {{6.05f, 4.55f}}}},        // up onto the counter, then shove the teddy off into the net
-    {17, {{{-5.3f, 1.75f}}, {{5.2f, 7}, 1.5f}}},      // up the wall in the fan's stream, then across above the saw
-    {18, {{{-4.9f, 5}}, {{2.1f, 10}, 3}}},            // onto the left jam; once that fire is out, over to the right one
+    {17, {{{-5.3f, 1.55f}}, {{5.2f, 7}, 1.5f}}},      // up the wall in the fan's stream, then across above the saw
+    {18, {{{-4.9f, 5.1f}}, {{2.1f, 10}, 3}}},         // onto the left jam; once that fire is out, over to the right one
     {19, {{{3.8f, 2.9f}}}},                           // through the stacked bricks
     {20, {{{0.4f, 1.25f}}}},                          // onto the trampoline, up through the box's side
     {21, {{{-4.1f, 8}}, {{0.9f, 12}}}},               // onto the jam on the wall, then up to the tub
     {22, {{{-4, 8}}}},                                // up into the fan's stream, which blows him over the saw
     {23, {{{1, 3}}}},                                 // between the two saws
-    {24, {{{3.3f, 0.75f}}}},                          // onto the first trampoline, which throws him onto the second
-    {25, {{{-1.6f, 6}}, {{3, 4}}}},                   // up onto the jam under the ceiling, then over the screen
+    {24, {{{3.1f, 1.05f}}}},                          // onto the first trampoline, which throws him onto the second
+    {25, {{{-1.6f, 6}}, {{2.4f, 4.6f}}}},             // up onto the jam under the ceiling, then over the screen
     {26, {{{0, 8.5f}}}},                              // high over the saw onto the jam by the fire
     {27, {{{-0.6f, 1.5f}}}},                          // onto the trampoline, through the cardboard wall
     {28, {{{4, 6}}}},                                 // onto the bricks over the tub, not those over the saw
     {29, {{{-0.8f, 4.5f}}, {{6, 2}}}},                // through the ball, then through the wall into the net
-    {30, {{{-2.55f, 8}}, {{1.45f, 9}}}},              // onto the jam, then over the turning bar
+    {30, {{{-2.65f, 8.1f}}, {{1.45f, 9}}}},           // onto the jam, then over the turning bar
     {31, {{{-5, 1}}}},                                // onto the trampoline, which throws him into the teddy
     {32, {{{0, 1}}, {{1, 7}}}},                       // through the first wall onto the jam, then through the second
     {33, {{{1.3f, 13}}, {{4.3f, 5}}}},                // over the teddy onto the shelf, then shove it towards the net
@@ -79,20 +81,19 @@ const std::vector<Route> kRoutes = {
     {36, {{{-3, 8}}}},                             // down through the bricks onto the trampoline
     {37, {{{3, 2}}, {{-2, 7}, 3}}},                // over the low fire, then off the wall onto the trampoline
     {38,
-     {{{-6.65f, 0.1f}, 1.3f},
-      {{2.1f, 10.1f}, 2}}}, // into the fan's stream while the bar stands clear, then off its top
-    {39, {{{-0.7f, 7.35f}}, {{-3.2f, 10.1f}}, {{0.8f, 14.1f}}}}, // up the jam pads, then over the saw
-    {40, {{{0.85f, 3}}, {{-6.9f, 1}}, {{4.1f, 12}, 2}}}, // through the ball, up the fan's stream, through the wall
-    {41, {{{-0.8f, 2}}}},                                // onto the trampoline, which throws him up beside the fire
-    {42, {{{-2.5f, 8}}, {{2, 10}}, {{5, 5}}}},           // from post to post
-    {43, {{{1.9f, 3}}}},                                 // through the fence onto the jam by the bonfire
+     {{{-6.45f, 0}, 1.3f}, {{2.1f, 10.1f}, 2}}}, // into the fan's stream while the bar stands clear, then off its top
+    {39, {{{-0.9f, 7.55f}}, {{-3.2f, 10.1f}}, {{0.8f, 14.1f}}}}, // up the jam pads, then over the saw
+    {40, {{{1.3f, 2.55f}}, {{-6.9f, 1}}, {{4.1f, 12}, 2}}}, // through the ball, up the fan's stream, through the wall
+    {41, {{{-0.7f, 1.8f}}}},                                // onto the trampoline, which throws him up beside the fire
+    {42, {{{-2.5f, 8}}, {{2, 10}}, {{5, 5}}}},              // from post to post
+    {43, {{{1.9f, 2.8f}}}},                                 // through the fence onto the jam by the bonfire
     {44, {{{3, 5.5f}}}},   // onto the far trampoline, which throws him back up to the sofa
     {45, {{{4, 3}}}},      // up under the branch, knocking the teddy down
     {46, {{{-2, 0.75f}}}}, // into the fan's leaning stream, which carries him through the door
-    {47, {{{0.2f, 4}}, {{7.2f, 1}}, {{5.75f, 4.75f}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
-    {48, {{{-0.3f, 16}}}},     // a lob onto the brick roof, down onto the jam by the fire
-    {49, {{{-2.4f, 7.25f}}}},  // onto the skateboard
-    {50, {{{-1.05f, 7.65f}}}}, // over the turning bar and through the wall onto the jam by the fire
+    {47, {{{0.2f, 4}}, {{7, 1}}, {{5.75f, 4.75f}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
+    {48, {{{-0.3f, 16}}}},                                 // a lob onto the brick roof, down onto the jam by the fire
+    {49, {{{-2.5f, 7.35f}}}},                              // onto the skateboard
+    {50, {{{-1.05f, 7.35f}}}}, // over the turning bar and through the wall onto the jam by the fire
 };
 
 constexpr double kRestTimeout = 4;
