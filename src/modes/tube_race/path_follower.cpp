@@ -138,7 +138,7 @@ void PathFollower::StartFly()
     rise.emplace(motion, object().position(), Car ? Car->position() : object().position());
     if (Car)
         tween::LocalRotate(Car, Vec3(0), kLevelSeconds);
-    PlayHaptic(HapticType::LightImpact);
+    HapticManager::Instance().PlayHaptic(HapticType::LightImpact);
 }
 
 void PathFollower::ApplyTempMultiplicator(float multiplicator, float duration)
@@ -201,7 +201,7 @@ void PathFollower::Land()
     motion.onPath = true;
     motion.landed = true;
     motion.istransation = false;
-    PlayHaptic(HapticType::MediumImpact);
+    HapticManager::Instance().PlayHaptic(HapticType::MediumImpact);
 }
 
 }

@@ -297,11 +297,11 @@ void BuildLevelScene(Scene& scene, int number)
         // The board keeps the places as they were when the player crossed.
         if (board)
             board->canSort = false;
-        PlayHaptic(HapticType::Success);
+        HapticManager::Instance().PlayHaptic(HapticType::Success);
         OpenGameOver(GameState::LevelCompleted);
     };
     race.Descendant("Ground").Get<Ground>()->onWreck = [vehicle = Ref<PathFollower>(&player), car = player.Car] {
-        PlayHaptic(HapticType::Failure);
+        HapticManager::Instance().PlayHaptic(HapticType::Failure);
         if (vehicle)
             vehicle->ShakeCamera(2.5f, 0.5f);
         if (car)
