@@ -59,9 +59,9 @@ void GameManager::Rescue(UnitBody& unit)
     if (_player && &_player->View() == &unit)
         return;
     UNIT_RESCUED.Invoke(&unit);
-    const bool visible = unit.IsVisible();
+    const bool visible = unit.IsVissible();
     CreateEnemy(unit, true);
-    unit.SetVisible(visible);
+    unit.SetVissible(visible);
     unit.SetAgentEnabled(true);
     unit.PlayRescueSfx();
 }

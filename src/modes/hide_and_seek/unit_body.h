@@ -42,8 +42,8 @@ public:
     virtual void SetVictim(bool isVictim) = 0;
     /// Runs or stops the behaviour graph.
     virtual void SetAI(bool isAI) = 0;
-    virtual bool IsVisible() const = 0;
-    virtual void SetVisible(bool visible) = 0;
+    virtual bool IsVissible() const = 0;
+    virtual void SetVissible(bool visible) = 0;
     virtual void SetName(std::string_view name) = 0;
     /// The player's unit wears a mark and sounds its footsteps.
     virtual bool IsPlayer() const = 0;
