@@ -40,7 +40,7 @@ void GameManager::Kill(UnitBody& unit)
     UNIT_KILLED.Invoke(&unit);
     if (_player && &_player->View() == &unit) {
         _player->Kill();
-        unit.SetAgentEnabled(false);
+        unit.MeshAgent_SetEnable(false);
         unit.PlayCatchSfx();
         return;
     }
@@ -50,7 +50,7 @@ void GameManager::Kill(UnitBody& unit)
     _caught.push_back(std::move(*found));
     _enemies.erase(found);
     _caught.back()->Kill();
-    unit.SetAgentEnabled(false);
+    unit.MeshAgent_SetEnable(false);
     unit.PlayCatchSfx();
 }
 
@@ -62,7 +62,7 @@ void GameManager::Rescue(UnitBody& unit)
     const bool visible = unit.IsVissible();
     CreateEnemy(unit, true);
     unit.SetVissible(visible);
-    unit.SetAgentEnabled(true);
+    unit.MeshAgent_SetEnable(true);
     unit.PlayRescueSfx();
 }
 

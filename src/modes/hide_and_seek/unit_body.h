@@ -36,7 +36,7 @@ public:
     virtual bool HasArrived() const = 0;
     virtual void StopWalking() = 0;
     virtual void SetAgentMotion(float speed, float angularSpeed, float acceleration) = 0;
-    virtual void SetAgentEnabled(bool enabled) = 0;
+    virtual void MeshAgent_SetEnable(bool enabled) = 0;
 
     /// A victim hides (layer "Victim"); any other unit seeks with its view cone and catch circle.
     virtual void SetVictim(bool isVictim) = 0;

@@ -46,7 +46,7 @@ public:
     bool HasArrived() const override { return arrives; }
     void StopWalking() override {}
     void SetAgentMotion(float, float, float) override {}
-    void SetAgentEnabled(bool enabled) override { agentEnabled = enabled; }
+    void MeshAgent_SetEnable(bool enabled) override { agentEnabled = enabled; }
     void SetVictim(bool isVictim) override { victim = isVictim; }
     void SetAI(bool isAI) override { graph.enabled = isAI; }
     bool IsVissible() const override { return visible; }

@@ -108,7 +108,7 @@ void UnitView::SetAgentMotion(float speed, float angularSpeed, float acceleratio
     MeshAgent->acceleration = acceleration;
 }
 
-void UnitView::SetAgentEnabled(bool enabled)
+void UnitView::MeshAgent_SetEnable(bool enabled)
 {
     if (MeshAgent)
         MeshAgent->SetEnabled(enabled);

@@ -52,7 +52,7 @@ public:
     bool HasArrived() const override;
     void StopWalking() override;
     void SetAgentMotion(float speed, float angularSpeed, float acceleration) override;
-    void SetAgentEnabled(bool enabled) override;
+    void MeshAgent_SetEnable(bool enabled) override;
     void SetVictim(bool isVictim) override;
     void SetAI(bool isAI) override;
     bool IsVissible() const override { return _isVissible; }
