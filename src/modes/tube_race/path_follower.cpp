@@ -135,10 +135,15 @@ void PathFollower::StartFly()
     EmitSkids(false);
     if (playerControl)
         playerControl->DisallowControl();
+    MakePlayerFly();
+    HapticManager::Instance().PlayHaptic(HapticType::LightImpact);
+}
+
+void PathFollower::MakePlayerFly()
+{
     rise.emplace(motion, object().position(), Car ? Car->position() : object().position());
     if (Car)
         tween::LocalRotate(Car, Vec3(0), kLevelSeconds);
-    HapticManager::Instance().PlayHaptic(HapticType::LightImpact);
 }
 
 void PathFollower::ApplyTempMultiplicator(float multiplicator, float duration)
@@ -170,13 +175,13 @@ void PathFollower::FlightStep(float dt)
         return;
     }
     object().SetPosition(Fall(motion, root, object().forward(), object().up(), dt));
-    if (FindsLand() && racePath) {
+    if (RaycastFindLand() && racePath) {
         motion.distanceTravelled = racePath->ClosestDistance(object().position());
         Land();
     }
 }
 
-bool PathFollower::FindsLand() const
+bool PathFollower::RaycastFindLand() const
 {
     const Vec3 at = object().position();
     return TrackWithin(at, -kUp, kProbeDown) || TrackWithin(at, kUp, kProbeUp);

@@ -44,7 +44,10 @@ private:
     void FlightStep(float dt);
     void Land();
     Quat PlaceRoot();
-    bool FindsLand() const;
+    /// The track within reach below, or just above, the falling vehicle.
+    bool RaycastFindLand() const;
+    /// Starts the rise of a take-off, stepped by the flight.
+    void MakePlayerFly();
 
     std::optional<Rise> rise;
     /// Real time left of the landing boost.
