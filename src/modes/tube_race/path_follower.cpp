@@ -22,6 +22,10 @@ constexpr float kBumpShakeAfterglow = 0.4f;
 constexpr float kLevelSeconds = 0.75f;
 /// How long after a landing the skid marks follow the body before they are left on the track, in real time.
 constexpr float kSkidSeconds = 1;
+/// The camera's target leans toward the wall only once the vehicle rides this far up it, and by this much.
+constexpr float kLookDeviation = 0.4f;
+constexpr float kLookShift = 1.35f;
+constexpr float kLookRate = 2;
 
 }
 
@@ -73,7 +77,7 @@ void PathFollower::OnLateUpdate()
 {
     const float dt = Time::deltaTime();
     if (!motion.isStart)
-        PreRaceStep();
+        PreRaceStep(dt);
     if (racePath)
         Accelerate(motion, dt);
     if (!motion.onPath)
@@ -95,11 +99,12 @@ Quat PathFollower::PlaceRoot()
     return PlaceOnPath(object(), *racePath, motion, endOfPathMode);
 }
 
-void PathFollower::PreRaceStep()
+void PathFollower::PreRaceStep(float dt)
 {
     if (!racePath)
         return;
     PlaceRoot();
+    CameraLookAtControl(motion.landed, dt);
     const PreRacePose pose = PoseBeforeStart(motion.deviation);
     const Vec3 path = EulerAngles(object().rotation());
     if (const auto at = SurfaceBelow(object(), motion, pose.offsetFromGround); at && Car) {
@@ -118,11 +123,24 @@ void PathFollower::OnPathStep(float dt)
         else if (motion.landed)
             Car->SetPose({childSavedPosition, body});
     }
-    if (motion.landed)
-        EmitSkids(true);
-    motion.landed = false;
+    CameraLookAtControl(motion.landed, dt);
     if (WantsEjection(motion))
         StartFly();
+}
+
+void PathFollower::CameraLookAtControl(bool landed, float dt)
+{
+    if (landed) {
+        EmitSkids(true);
+        if (CameraLookAt)
+            CameraLookAt->SetLocalPosition(Vec3(0));
+        motion.landed = false;
+    }
+    if (!CameraLookAt)
+        return;
+    const float d = motion.deviation;
+    const float target = std::abs(d) >= kLookDeviation ? kLookShift * d : 0;
+    CameraLookAt->SetLocalPosition({Lerp(CameraLookAt->localPosition().x, target, kLookRate * dt), 0, 0});
 }
 
 void PathFollower::StartFly()
@@ -169,8 +187,10 @@ void PathFollower::FlightStep(float dt)
             rise.reset();
             motion.istransation = false;
         }
-        if (Car)
-            Car->SetLocalPosition(Lerp(Car->localPosition(), Vec3(0), rise ? rise->progress() : 1.0f));
+        const float t = rise ? rise->progress() : 1.0f;
+        for (const Ref<Object>& centred : {Car, CameraLookAt})
+            if (centred)
+                centred->SetLocalPosition(Lerp(centred->localPosition(), Vec3(0), t));
         object().SetPosition(root);
         return;
     }

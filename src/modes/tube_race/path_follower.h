@@ -27,6 +27,8 @@ public:
     /// Trails under the body that mark each landing on the track, and stay there.
     Ref<TrailRenderer> skidMark1;
     Ref<TrailRenderer> skidMark2;
+    /// What the race camera looks at: under the vehicle's root, eased toward the wall the vehicle rides.
+    Ref<Object> CameraLookAt;
 
     void StartFly();
     /// A rear bump's speed factor, which also shakes the camera while it lasts.
@@ -39,10 +41,12 @@ private:
     void OnFirstFrame() override;
     void OnLateUpdate() override;
 
-    void PreRaceStep();
+    void PreRaceStep(float dt);
     void OnPathStep(float dt);
     void FlightStep(float dt);
     void Land();
+    /// Eases the camera's target across the tube; on the first step after a landing, first centres it and lays skids.
+    void CameraLookAtControl(bool landed, float dt);
     Quat PlaceRoot();
     /// The track within reach below, or just above, the falling vehicle.
     bool RaycastFindLand() const;

@@ -81,6 +81,23 @@ TEST_F(TubeRacePathFollowerTest, AStartedVehicleRidesTheSurfaceAtItsDeviationAnd
     EXPECT_NEAR(car.z, motion.distanceTravelled, 0.01f);
 }
 
+TEST_F(TubeRacePathFollowerTest, TheCameraTargetLeansTowardTheWallOnlyFromFourTenthsUpIt)
+{
+    steering->_movements = nullptr;
+    follower->CameraLookAt = follower->object().AddChild("CameraLookAt");
+    follower->motion.isStart = true;
+    const struct {
+        float deviation;
+        float lean;
+    } cases[] = {{0, 0}, {0.39f, 0}, {0.4f, 0.54f}, {-0.6f, -0.81f}, {0.3f, 0}};
+    for (const auto& c : cases) {
+        follower->motion.deviation = c.deviation;
+        RunSeconds(3);
+        EXPECT_NEAR(follower->CameraLookAt->localPosition().x, c.lean, 0.01f) << c.deviation;
+        EXPECT_EQ(follower->CameraLookAt->localPosition().y, 0);
+    }
+}
+
 TEST_F(TubeRacePathFollowerTest, PastTheThresholdItFliesAndLandsOnTheTrackWithABoostThatEndsOnTheFixedCap)
 {
     std::vector<Haptic> felt;
