@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/tween/tween.h"
+#include "modes/tube_race/camera_follow.h"
 #include "modes/tube_race/game_manager.h"
 #include "modes/tube_race/player.h"
 #include "modes/tube_race/race_camera.h"
@@ -26,6 +27,9 @@ constexpr float kSkidSeconds = 1;
 constexpr float kLookDeviation = 0.4f;
 constexpr float kLookShift = 1.35f;
 constexpr float kLookRate = 2;
+/// The road camera's smoothness is raised to this, by this much a second.
+constexpr float kRoadSmoothness = 75;
+constexpr float kRoadSmoothnessRate = 40;
 
 }
 
@@ -141,6 +145,16 @@ void PathFollower::CameraLookAtControl(bool landed, float dt)
     const float d = motion.deviation;
     const float target = std::abs(d) >= kLookDeviation ? kLookShift * d : 0;
     CameraLookAt->SetLocalPosition({Lerp(CameraLookAt->localPosition().x, target, kLookRate * dt), 0, 0});
+}
+
+void PathFollower::IncreaseCamerasmoothness()
+{
+    StartRoutine([](Ref<CameraFollowRotate> road) -> Routine {
+        while (road && road->smoothness < kRoadSmoothness) {
+            road->smoothness += kRoadSmoothnessRate * Time::deltaTime();
+            co_await WaitSeconds{0.0001f};
+        }
+    }(roadCamera));
 }
 
 void PathFollower::StartFly()

@@ -11,6 +11,7 @@ class TrailRenderer;
 
 namespace bonko::TubeRace {
 
+class CameraFollowRotate;
 class Player;
 
 /// The player's vehicle on the race path: it rides the tube's surface at its deviation, flies off the wall past the
@@ -27,6 +28,8 @@ public:
     /// Trails under the body that mark each landing on the track, and stay there.
     Ref<TrailRenderer> skidMark1;
     Ref<TrailRenderer> skidMark2;
+    /// A plain follow camera for the road, which the race does not film with.
+    Ref<CameraFollowRotate> roadCamera;
     /// What the race camera looks at: under the vehicle's root, eased toward the wall the vehicle rides.
     Ref<Object> CameraLookAt;
 
@@ -36,6 +39,8 @@ public:
     /// Asks the race camera to shake, unless the vehicle has finished.
     void ShakeCamera(float intensity, float time);
     bool rising() const { return rise.has_value(); }
+    /// Raises the road camera's smoothness to 75, by 40 a second.
+    void IncreaseCamerasmoothness();
 
 private:
     void OnFirstFrame() override;
