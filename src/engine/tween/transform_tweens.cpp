@@ -125,4 +125,9 @@ Tween ShakeRotation(Ref<Object> object, Vec3 degrees, float seconds, int jolts)
     return Wobbling(object, &Transform::localRotation, &Transform::SetLocalRotation, Jolts(degrees, jolts), seconds);
 }
 
+Tween ShakeScale(Ref<Object> object, Vec3 strength, float seconds, int jolts)
+{
+    return Wobbling<Vec3>(object, &Transform::localScale, &Transform::SetLocalScale, Jolts(strength, jolts), seconds);
+}
+
 }

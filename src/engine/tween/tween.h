@@ -158,6 +158,7 @@ Tween PunchScale(Ref<Object> object, Vec3 offset, float seconds, Punch punch = {
 /// A shake jolts at random within `strength` on each axis, dies away, and ends likewise.
 Tween ShakePosition(Ref<Object> object, Vec3 strength, float seconds, int jolts = 10);
 Tween ShakeRotation(Ref<Object> object, Vec3 degrees, float seconds, int jolts = 10);
+Tween ShakeScale(Ref<Object> object, Vec3 strength, float seconds, int jolts = 10);
 
 // These take a `Ref`, a pointer or a reference to anything that has the property of that name.
 

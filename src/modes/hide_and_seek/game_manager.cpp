@@ -40,7 +40,7 @@ void GameManager::Kill(UnitBody& unit)
     UNIT_KILLED.Invoke(&unit);
     if (_player && &_player->View() == &unit) {
         _player->Kill();
-        unit.SetAgentEnabled(false);
+        unit.MeshAgent_SetEnable(false);
         unit.PlayCatchSfx();
         return;
     }
@@ -50,7 +50,7 @@ void GameManager::Kill(UnitBody& unit)
     _caught.push_back(std::move(*found));
     _enemies.erase(found);
     _caught.back()->Kill();
-    unit.SetAgentEnabled(false);
+    unit.MeshAgent_SetEnable(false);
     unit.PlayCatchSfx();
 }
 
@@ -59,10 +59,10 @@ void GameManager::Rescue(UnitBody& unit)
     if (_player && &_player->View() == &unit)
         return;
     UNIT_RESCUED.Invoke(&unit);
-    const bool visible = unit.IsVisible();
+    const bool visible = unit.IsVissible();
     CreateEnemy(unit, true);
-    unit.SetVisible(visible);
-    unit.SetAgentEnabled(true);
+    unit.SetVissible(visible);
+    unit.MeshAgent_SetEnable(true);
     unit.PlayRescueSfx();
 }
 

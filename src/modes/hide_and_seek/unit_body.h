@@ -36,14 +36,14 @@ public:
     virtual bool HasArrived() const = 0;
     virtual void StopWalking() = 0;
     virtual void SetAgentMotion(float speed, float angularSpeed, float acceleration) = 0;
-    virtual void SetAgentEnabled(bool enabled) = 0;
+    virtual void MeshAgent_SetEnable(bool enabled) = 0;
 
     /// A victim hides (layer "Victim"); any other unit seeks with its view cone and catch circle.
     virtual void SetVictim(bool isVictim) = 0;
     /// Runs or stops the behaviour graph.
     virtual void SetAI(bool isAI) = 0;
-    virtual bool IsVisible() const = 0;
-    virtual void SetVisible(bool visible) = 0;
+    virtual bool IsVissible() const = 0;
+    virtual void SetVissible(bool visible) = 0;
     virtual void SetName(std::string_view name) = 0;
     /// The player's unit wears a mark and sounds its footsteps.
     virtual bool IsPlayer() const = 0;

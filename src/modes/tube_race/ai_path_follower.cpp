@@ -131,6 +131,30 @@ void AIPathFollower::Fly(Vec3 push)
     });
 }
 
+void AIPathFollower::MakePlayerFly()
+{
+    StartRoutine(SteppedRise());
+}
+
+Routine AIPathFollower::SteppedRise()
+{
+    motion.onPath = false;
+    motion.istransation = true;
+    Rise rise(motion, object().position(), Car ? Car->position() : object().position());
+    if (Car)
+        tween::LocalRotate(Car, Vec3(0), kStraightenSeconds);
+    for (;;) {
+        Vec3 root = object().position();
+        if (rise.Step(root, object().forward(), Time::deltaTime()))
+            break;
+        object().SetPosition(root);
+        if (Car)
+            Car->SetLocalPosition(Lerp(Car->localPosition(), Vec3(0), rise.progress()));
+        co_await NextFrame{};
+    }
+    motion.istransation = false;
+}
+
 void AIPathFollower::Land()
 {
     ShowFire(false);

@@ -24,6 +24,8 @@ public:
     void StartFlyRamp();
     /// Back in the centre of the tube at the travelled distance.
     void Land();
+    /// A stepped rise like the player's take-off, instead of the thrown one; no scene asks for it.
+    void MakePlayerFly();
 
 private:
     static Motion Defaults();
@@ -33,6 +35,7 @@ private:
     void ShowFire(bool shown);
 
     void Fly(Vec3 push);
+    Routine SteppedRise();
     void OnPathStep(float dt);
     void FallStep(float dt);
 };

@@ -72,7 +72,7 @@ void Bumper::OnTriggerEnter(Collider& other)
         break;
     }
     if (isPlayer && felt)
-        PlayHaptic(HapticType::MediumImpact);
+        HapticManager::Instance().PlayHaptic(HapticType::MediumImpact);
     // Opponents bumping each other far ahead stay quiet.
     if (isPlayer)
         CarImpactSoundUtility::Play(impactSfx);
@@ -97,7 +97,7 @@ void PlayerBumper::OnTriggerEnter(Collider& other)
         own.ApplyTempMultiplicator(values.backBumpSpeedMultiplicator, values.backBumpDuration);
     } else if (OpponentRunsIntoPlayer(vehicle->motion, own.motion) == RearBump::SpeedUp) {
         own.ApplyTempMultiplicator(values.backBumpSpeedMultiplicator, values.backBumpDuration);
-        PlayHaptic(HapticType::MediumImpact);
+        HapticManager::Instance().PlayHaptic(HapticType::MediumImpact);
     }
 }
 

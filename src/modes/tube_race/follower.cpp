@@ -1,9 +1,16 @@
 #include "modes/tube_race/follower.h"
 
+#include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "modes/tube_race/track_surface.h"
 
 namespace bonko::TubeRace {
+namespace {
+
+/// Game seconds before a vehicle's own start.
+constexpr float kCountDownSeconds = 4;
+
+}
 
 PathFollowerBase::PathFollowerBase(EndOfPath end, const Motion& start, bool pushHoldsSteering)
     : endOfPathMode(end), motion(start), pushHoldsSteering(pushHoldsSteering)
@@ -26,6 +33,17 @@ void PathFollowerBase::OnFirstFrame()
     if (!Car)
         Car = FirstChild(object());
     StandAtStart(object(), racePath.get(), motion, endOfPathMode);
+}
+
+void PathFollowerBase::CountDown()
+{
+    CallAfter(kCountDownSeconds, [this] { motion.isStart = true; });
+}
+
+void PathFollowerBase::OnPathChanged()
+{
+    if (racePath)
+        motion.distanceTravelled = racePath->ClosestDistance(object().position());
 }
 
 void PathFollowerBase::OnPhysicsStep()

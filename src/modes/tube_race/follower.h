@@ -22,6 +22,10 @@ public:
     {
         effects.TempMultiplicator(motion, multiplicator, duration);
     }
+    /// Starts the race for this vehicle alone after four seconds. The race starts on the first touch instead.
+    void CountDown();
+    /// Puts the vehicle at the place along the path nearest to where it stands, as after a path is swapped.
+    void OnPathChanged();
 
 protected:
     /// `pushHoldsSteering` for the player's vehicle, whose push also pauses its steering flag.

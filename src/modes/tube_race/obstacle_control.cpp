@@ -49,7 +49,7 @@ void ObstacleControl::OnCollisionEnter(const Collision& collision)
     if (rigidbody)
         rigidbody->AddForce(vehicle->object().forward() * currentSpeed, ForceMode::Impulse);
     if (isPlayer)
-        PlayHaptic(HapticType::MediumImpact);
+        HapticManager::Instance().PlayHaptic(HapticType::MediumImpact);
 }
 
 }

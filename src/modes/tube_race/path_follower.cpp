@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/tween/tween.h"
+#include "modes/tube_race/camera_follow.h"
 #include "modes/tube_race/game_manager.h"
 #include "modes/tube_race/player.h"
 #include "modes/tube_race/race_camera.h"
@@ -22,6 +23,13 @@ constexpr float kBumpShakeAfterglow = 0.4f;
 constexpr float kLevelSeconds = 0.75f;
 /// How long after a landing the skid marks follow the body before they are left on the track, in real time.
 constexpr float kSkidSeconds = 1;
+/// The camera's target leans toward the wall only once the vehicle rides this far up it, and by this much.
+constexpr float kLookDeviation = 0.4f;
+constexpr float kLookShift = 1.35f;
+constexpr float kLookRate = 2;
+/// The road camera's smoothness is raised to this, by this much a second.
+constexpr float kRoadSmoothness = 75;
+constexpr float kRoadSmoothnessRate = 40;
 
 }
 
@@ -73,7 +81,7 @@ void PathFollower::OnLateUpdate()
 {
     const float dt = Time::deltaTime();
     if (!motion.isStart)
-        PreRaceStep();
+        PreRaceStep(dt);
     if (racePath)
         Accelerate(motion, dt);
     if (!motion.onPath)
@@ -95,11 +103,12 @@ Quat PathFollower::PlaceRoot()
     return PlaceOnPath(object(), *racePath, motion, endOfPathMode);
 }
 
-void PathFollower::PreRaceStep()
+void PathFollower::PreRaceStep(float dt)
 {
     if (!racePath)
         return;
     PlaceRoot();
+    CameraLookAtControl(motion.landed, dt);
     const PreRacePose pose = PoseBeforeStart(motion.deviation);
     const Vec3 path = EulerAngles(object().rotation());
     if (const auto at = SurfaceBelow(object(), motion, pose.offsetFromGround); at && Car) {
@@ -118,11 +127,34 @@ void PathFollower::OnPathStep(float dt)
         else if (motion.landed)
             Car->SetPose({childSavedPosition, body});
     }
-    if (motion.landed)
-        EmitSkids(true);
-    motion.landed = false;
+    CameraLookAtControl(motion.landed, dt);
     if (WantsEjection(motion))
         StartFly();
+}
+
+void PathFollower::CameraLookAtControl(bool landed, float dt)
+{
+    if (landed) {
+        EmitSkids(true);
+        if (CameraLookAt)
+            CameraLookAt->SetLocalPosition(Vec3(0));
+        motion.landed = false;
+    }
+    if (!CameraLookAt)
+        return;
+    const float d = motion.deviation;
+    const float target = std::abs(d) >= kLookDeviation ? kLookShift * d : 0;
+    CameraLookAt->SetLocalPosition({Lerp(CameraLookAt->localPosition().x, target, kLookRate * dt), 0, 0});
+}
+
+void PathFollower::IncreaseCamerasmoothness()
+{
+    StartRoutine([](Ref<CameraFollowRotate> road) -> Routine {
+        while (road && road->smoothness < kRoadSmoothness) {
+            road->smoothness += kRoadSmoothnessRate * Time::deltaTime();
+            co_await WaitSeconds{0.0001f};
+        }
+    }(roadCamera));
 }
 
 void PathFollower::StartFly()
@@ -135,10 +167,15 @@ void PathFollower::StartFly()
     EmitSkids(false);
     if (playerControl)
         playerControl->DisallowControl();
+    MakePlayerFly();
+    HapticManager::Instance().PlayHaptic(HapticType::LightImpact);
+}
+
+void PathFollower::MakePlayerFly()
+{
     rise.emplace(motion, object().position(), Car ? Car->position() : object().position());
     if (Car)
         tween::LocalRotate(Car, Vec3(0), kLevelSeconds);
-    PlayHaptic(HapticType::LightImpact);
 }
 
 void PathFollower::ApplyTempMultiplicator(float multiplicator, float duration)
@@ -164,19 +201,21 @@ void PathFollower::FlightStep(float dt)
             rise.reset();
             motion.istransation = false;
         }
-        if (Car)
-            Car->SetLocalPosition(Lerp(Car->localPosition(), Vec3(0), rise ? rise->progress() : 1.0f));
+        const float t = rise ? rise->progress() : 1.0f;
+        for (const Ref<Object>& centred : {Car, CameraLookAt})
+            if (centred)
+                centred->SetLocalPosition(Lerp(centred->localPosition(), Vec3(0), t));
         object().SetPosition(root);
         return;
     }
     object().SetPosition(Fall(motion, root, object().forward(), object().up(), dt));
-    if (FindsLand() && racePath) {
+    if (RaycastFindLand() && racePath) {
         motion.distanceTravelled = racePath->ClosestDistance(object().position());
         Land();
     }
 }
 
-bool PathFollower::FindsLand() const
+bool PathFollower::RaycastFindLand() const
 {
     const Vec3 at = object().position();
     return TrackWithin(at, -kUp, kProbeDown) || TrackWithin(at, kUp, kProbeUp);
@@ -201,7 +240,7 @@ void PathFollower::Land()
     motion.onPath = true;
     motion.landed = true;
     motion.istransation = false;
-    PlayHaptic(HapticType::MediumImpact);
+    HapticManager::Instance().PlayHaptic(HapticType::MediumImpact);
 }
 
 }

@@ -11,6 +11,7 @@ class TrailRenderer;
 
 namespace bonko::TubeRace {
 
+class CameraFollowRotate;
 class Player;
 
 /// The player's vehicle on the race path: it rides the tube's surface at its deviation, flies off the wall past the
@@ -27,6 +28,10 @@ public:
     /// Trails under the body that mark each landing on the track, and stay there.
     Ref<TrailRenderer> skidMark1;
     Ref<TrailRenderer> skidMark2;
+    /// A plain follow camera for the road, which the race does not film with.
+    Ref<CameraFollowRotate> roadCamera;
+    /// What the race camera looks at: under the vehicle's root, eased toward the wall the vehicle rides.
+    Ref<Object> CameraLookAt;
 
     void StartFly();
     /// A rear bump's speed factor, which also shakes the camera while it lasts.
@@ -34,17 +39,24 @@ public:
     /// Asks the race camera to shake, unless the vehicle has finished.
     void ShakeCamera(float intensity, float time);
     bool rising() const { return rise.has_value(); }
+    /// Raises the road camera's smoothness to 75, by 40 a second.
+    void IncreaseCamerasmoothness();
 
 private:
     void OnFirstFrame() override;
     void OnLateUpdate() override;
 
-    void PreRaceStep();
+    void PreRaceStep(float dt);
     void OnPathStep(float dt);
     void FlightStep(float dt);
     void Land();
+    /// Eases the camera's target across the tube; on the first step after a landing, first centres it and lays skids.
+    void CameraLookAtControl(bool landed, float dt);
     Quat PlaceRoot();
-    bool FindsLand() const;
+    /// The track within reach below, or just above, the falling vehicle.
+    bool RaycastFindLand() const;
+    /// Starts the rise of a take-off, stepped by the flight.
+    void MakePlayerFly();
 
     std::optional<Rise> rise;
     /// Real time left of the landing boost.

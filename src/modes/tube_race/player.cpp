@@ -9,6 +9,8 @@ namespace bonko::TubeRace {
 namespace {
 
 constexpr float kPauseSeconds = 0.35f;
+/// Degrees a wheel turns per unit of speed and second.
+constexpr float kWheelTurn = 20;
 
 }
 
@@ -16,6 +18,16 @@ void Player::DisallowControl()
 {
     steering.permitControl = false;
     pausedFor = kPauseSeconds;
+}
+
+void Player::RotateWheel()
+{
+    if (!_movements)
+        return;
+    const float degrees = kWheelTurn * _movements->motion.speed * Time::deltaTime();
+    for (const Ref<Object>& wheel : {WheelFrontLeft, WheelFrontRight, WheelBackLeft, WheelBackRight})
+        if (wheel)
+            wheel->RotateLocal({degrees, 0, 0});
 }
 
 void Player::OnUpdate()

@@ -13,9 +13,13 @@ class Player : public Component {
 public:
     Ref<PathFollower> _movements;
     Steering steering;
+    /// Wheels of a vehicle that has them; the tubes have none.
+    Ref<Object> WheelFrontLeft, WheelFrontRight, WheelBackLeft, WheelBackRight;
 
     /// Pauses the steering for a moment of real time, as a take-off does.
     void DisallowControl();
+    /// Rolls the wheels one frame at the vehicle's speed.
+    void RotateWheel();
 
 private:
     void OnUpdate() override;

@@ -10,14 +10,20 @@ namespace bonko {
 class Label;
 }
 
+namespace bonko::Quillhop {
+
+/// The race's state as the canvas sees it; the end of the race goes to the game-over panel instead.
+enum class GameState { None, LevelStarted, LevelFailed, LevelCompleted };
+
+}
+
 namespace bonko::TubeRace {
+
+using Quillhop::GameState;
 
 class HandTutorialControl;
 
 class GameOverPanelControl;
-
-/// The race's state as the canvas sees it; the end of the race goes to the game-over panel instead.
-enum class GameState { None, LevelStarted, LevelFailed, LevelCompleted };
 
 class GameplayPanelControl;
 

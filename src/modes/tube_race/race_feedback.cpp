@@ -34,7 +34,7 @@ Haptic PresetOf(HapticType type)
 
 }
 
-void PlayHaptic(HapticType type)
+void HapticManager::PlayHaptic(HapticType type)
 {
     if (SettingDI::Haptic())
         Device::PlayHaptic(PresetOf(type));

@@ -31,9 +31,9 @@ bool Overlaps(Vec2 a, Vec2 b)
 void RaceManager::OnCreate()
 {
     counters.assign(vehicles.size(), {});
-    board.clear();
+    allDistance.clear();
     for (DistanceCounter& counter : counters)
-        board.push_back(&counter);
+        allDistance.push_back(&counter);
 }
 
 void RaceManager::OnUpdate()
@@ -42,7 +42,7 @@ void RaceManager::OnUpdate()
         if (vehicles[i])
             counters[i].distance = vehicles[i]->motion.distanceTravelled;
     if (canSort)
-        BubbleSort(board);
+        BubbleSort(allDistance);
 }
 
 void RaceManager::OnLateUpdate()

@@ -38,7 +38,7 @@ private:
 
     std::vector<DistanceCounter> counters;
     /// Kept from frame to frame, so that equal distances keep their order.
-    std::vector<DistanceCounter*> board;
+    std::vector<DistanceCounter*> allDistance;
 };
 
 /// The race HUD: the player's place and the progress bar to the finish.

@@ -211,5 +211,17 @@ TEST_F(TweenTest, RotatesTheShortWayAndWobblesBackToRest)
     EXPECT_EQ(object->localPose(), rest);
 }
 
+TEST_F(TweenTest, AShakenScaleJoltsWithinItsStrengthAndEndsAsItBegan)
+{
+    object->SetLocalScale(Vec3(2));
+    tween::ShakeScale(object, Vec3(1), 1);
+    RunFrames(10);
+    const Vec3 shaken = object->localScale();
+    EXPECT_NE(shaken, Vec3(2));
+    EXPECT_LE(glm::length(shaken - Vec3(2)), std::sqrt(3.0f));
+    RunFrames(55);
+    EXPECT_EQ(object->localScale(), Vec3(2));
+}
+
 }
 }

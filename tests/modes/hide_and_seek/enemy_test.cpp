@@ -46,11 +46,11 @@ public:
     bool HasArrived() const override { return arrives; }
     void StopWalking() override {}
     void SetAgentMotion(float, float, float) override {}
-    void SetAgentEnabled(bool enabled) override { agentEnabled = enabled; }
+    void MeshAgent_SetEnable(bool enabled) override { agentEnabled = enabled; }
     void SetVictim(bool isVictim) override { victim = isVictim; }
     void SetAI(bool isAI) override { graph.enabled = isAI; }
-    bool IsVisible() const override { return visible; }
-    void SetVisible(bool value) override { visible = value; }
+    bool IsVissible() const override { return visible; }
+    void SetVissible(bool value) override { visible = value; }
     void SetName(std::string_view) override {}
     bool IsPlayer() const override { return player; }
     void SetPlayer(bool isPlayer) override { player = isPlayer; }

@@ -76,6 +76,21 @@ TEST_F(TubeRaceOpponentTest, AnEjectedOpponentIsThrownHighAndLandsBackInTheCentr
     EXPECT_LE(opponent->motion.speed, opponent->motion.MaxSpeed);
 }
 
+TEST_F(TubeRaceOpponentTest, ASteppedRiseLiftsTheOpponentByItsForceInAboutFourTenthsOfASecondThenItFalls)
+{
+    Start();
+    RunSeconds(1);
+    const float startY = opponent->object().position().y;
+    opponent->MakePlayerFly();
+    EXPECT_FALSE(opponent->motion.onPath);
+    EXPECT_TRUE(opponent->motion.istransation);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(opponent->motion.istransation);
+    ASSERT_TRUE(RunUntil([&] { return !opponent->motion.istransation; }, 0.2f));
+    // At the top of the rise, less the first frame of the fall.
+    EXPECT_NEAR(opponent->object().position().y, startY + opponent->motion.ejectionForce, 1);
+}
+
 TEST_F(TubeRaceOpponentTest, AThrowOffTheWallBurnsAFlameUntilTheLandingAndARampThrowShowsNone)
 {
     Ref<ParticleSystem> fire = PlaceEffect(*opponent->Car, "fire", "effects/tube_race/eject_flame");

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/render/trail_renderer.h"
+#include "modes/tube_race/camera_follow.h"
 #include "modes/tube_race/flat_track.h"
 #include "modes/tube_race/path_follower.h"
 #include "modes/tube_race/player.h"
@@ -79,6 +80,52 @@ TEST_F(TubeRacePathFollowerTest, AStartedVehicleRidesTheSurfaceAtItsDeviationAnd
     EXPECT_NEAR(car.x, 0.5f * Tuning::kTobogganWidth / 2, 0.01f);
     EXPECT_NEAR(car.y, WallOffset(0.5f), 0.01f);
     EXPECT_NEAR(car.z, motion.distanceTravelled, 0.01f);
+}
+
+TEST_F(TubeRacePathFollowerTest, TheCameraTargetLeansTowardTheWallOnlyFromFourTenthsUpIt)
+{
+    steering->_movements = nullptr;
+    follower->CameraLookAt = follower->object().AddChild("CameraLookAt");
+    follower->motion.isStart = true;
+    const struct {
+        float deviation;
+        float lean;
+    } cases[] = {{0, 0}, {0.39f, 0}, {0.4f, 0.54f}, {-0.6f, -0.81f}, {0.3f, 0}};
+    for (const auto& c : cases) {
+        follower->motion.deviation = c.deviation;
+        RunSeconds(3);
+        EXPECT_NEAR(follower->CameraLookAt->localPosition().x, c.lean, 0.01f) << c.deviation;
+        EXPECT_EQ(follower->CameraLookAt->localPosition().y, 0);
+    }
+}
+
+TEST_F(TubeRacePathFollowerTest, TheOperationsThatNothingStartsCountDownFindThePathRollWheelsAndSmoothTheRoadCamera)
+{
+    steering->_movements = nullptr;
+    follower->CountDown();
+    RunSeconds(3.9f);
+    EXPECT_FALSE(follower->motion.isStart);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(follower->motion.isStart);
+
+    follower->object().SetPosition({0, 2, 30});
+    follower->OnPathChanged();
+    EXPECT_NEAR(follower->motion.distanceTravelled, 30, 0.1f);
+
+    steering->_movements = follower;
+    steering->WheelBackLeft = follower->object().AddChild("wheel");
+    follower->motion.speed = 3;
+    steering->RotateWheel();
+    EXPECT_NEAR(steering->WheelBackLeft->localEulerAngles().x, 20 * 3 * kFrameSeconds, 1e-3f);
+
+    Object& road = Object::Create("road");
+    follower->roadCamera = road.Add<CameraFollowRotate>();
+    follower->IncreaseCamerasmoothness();
+    RunSeconds(1);
+    EXPECT_NEAR(follower->roadCamera->smoothness, 40, 1);
+    RunSeconds(2);
+    EXPECT_GE(follower->roadCamera->smoothness, 75);
+    EXPECT_LT(follower->roadCamera->smoothness, 76);
 }
 
 TEST_F(TubeRacePathFollowerTest, PastTheThresholdItFliesAndLandsOnTheTrackWithABoostThatEndsOnTheFixedCap)

@@ -2,6 +2,7 @@
 
 #include "data/records/setting_di.h"
 #include "engine/core/object.h"
+#include "engine/core/scenes.h"
 #include "engine/gui/label.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -73,10 +74,21 @@ TEST_F(TubeRaceCanvasTest, HapticsPlayTheirPresetOnlyWhileTheSettingIsOn)
 {
     std::vector<Haptic> played;
     Device::onHaptic().Add(Owner::Nobody(), [&](Haptic haptic) { played.push_back(haptic); });
-    PlayHaptic(HapticType::Success);
+    HapticManager::Instance().PlayHaptic(HapticType::Success);
     SettingDI::SetHaptic(false);
-    PlayHaptic(HapticType::Failure);
+    HapticManager::Instance().PlayHaptic(HapticType::Failure);
     EXPECT_EQ(played, std::vector<Haptic>{Haptic::Success});
+}
+
+TEST_F(TubeRaceCanvasTest, TheHapticsAreOneObjectMadeOnFirstUseThatOutlivesALevelAndDestroysALaterOne)
+{
+    HapticManager& first = HapticManager::Instance();
+    EXPECT_EQ(first.object().name, "TubeRace.HapticManager");
+    Scenes::Register("TubeRace_Level_2", [](Scene& scene) { scene.Create("Haptics").Add<HapticManager>(); });
+    Scenes::Load("TubeRace_Level_2");
+    RunFrames(2);
+    EXPECT_EQ(&HapticManager::Instance(), &first);
+    EXPECT_EQ(Scenes::FindComponents<HapticManager>().size(), 1u);
 }
 
 /// A vehicle with its tagged body, standing still.

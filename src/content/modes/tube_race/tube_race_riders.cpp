@@ -139,6 +139,7 @@ PathFollower& BuildPlayerRider(Object& root, SplinePath& path, RiderStart start,
     follower.playerControl = steering;
     Object& car = BuildCar<PlayerBumper>(root, "Player", follower, 0, impactSfx);
     follower.Car = car;
+    follower.CameraLookAt = root.AddChild("CameraLookAt");
     follower.solidcar = car.Descendant("tube");
     follower.brokencar = PlaceModel(car, "models/tube_race/burst_tube", {.recolor = {{"ring", kRingColors[0]}}});
     follower.brokencar->SetActive(false);

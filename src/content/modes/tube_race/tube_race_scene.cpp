@@ -232,8 +232,9 @@ RaceCamera& BuildCamera(Scene& scene, PathFollower& player)
     rig.body.frame = CameraRig::Frame::Yaw;
     rig.body.damping = {0.15f, 0.25f, 0.1f};
     rig.body.yawDamping = 0.35f;
-    rig.lookAt = player.Car;
-    rig.lookOffset = {0, 1, 8};
+    rig.lookAt = player.CameraLookAt;
+    // The target rides the path, which runs this far above the floor of the tube where the body sits.
+    rig.lookOffset = {0, -1, 8};
     auto& director = eye.Add<RaceCamera>();
     director.rig = rig;
     director.camera = camera;
@@ -297,11 +298,11 @@ void BuildLevelScene(Scene& scene, int number)
         // The board keeps the places as they were when the player crossed.
         if (board)
             board->canSort = false;
-        PlayHaptic(HapticType::Success);
+        HapticManager::Instance().PlayHaptic(HapticType::Success);
         OpenGameOver(GameState::LevelCompleted);
     };
     race.Descendant("Ground").Get<Ground>()->onWreck = [vehicle = Ref<PathFollower>(&player), car = player.Car] {
-        PlayHaptic(HapticType::Failure);
+        HapticManager::Instance().PlayHaptic(HapticType::Failure);
         if (vehicle)
             vehicle->ShakeCamera(2.5f, 0.5f);
         if (car)

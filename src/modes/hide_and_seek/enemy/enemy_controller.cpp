@@ -31,7 +31,7 @@ void EnemyController::Live(bool isVictim)
     _view->SetAgentMotion(Speed(), RotationSpeed(), kAgentAcceleration);
     _view->SetVictim(isVictim);
     _view->SetAI(true);
-    _view->SetVisible(true);
+    _view->SetVissible(true);
     _view->PlayAnimation(AnimationType::Idle);
     _enemyStateManager.SwitchToState(std::make_unique<EnemyLiveState>());
     _view->SetName(isVictim ? "Enemy_Victim" : "Enemy");

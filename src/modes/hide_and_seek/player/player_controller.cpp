@@ -27,7 +27,7 @@ void PlayerController::Live(bool isVictim)
 {
     _view->SetVictim(isVictim);
     _view->SetAI(false);
-    _view->SetVisible(true);
+    _view->SetVissible(true);
     _view->PlayAnimation(AnimationType::Idle);
     _playerStateManager.SwitchToState(std::make_unique<PlayerLiveState>());
 }

@@ -270,7 +270,7 @@ void GamePlaySeekState::OnOneSecondTick()
         _gameView->GameHud->Joystick->object().SetActive(true);
         _startTime = std::numeric_limits<float>::max();
         for (size_t index = 1; index < _level->Units.size(); ++index)
-            _level->Units[index]->SetVisible(false);
+            _level->Units[index]->SetVissible(false);
     }
     const bool allCaught = _gameManager->EnemiesCount() <= 0;
     if (!allCaught && !_gameModel->IsTimeOut)

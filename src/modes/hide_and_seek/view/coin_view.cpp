@@ -11,6 +11,8 @@ namespace {
 
 /// Degrees a second about each of its axes.
 constexpr float kSpinSpeed = 60;
+constexpr float kShakeStrength = 1;
+constexpr int kShakeJolts = 10;
 
 }
 
@@ -23,8 +25,8 @@ void CoinView::Collect()
 {
     SetEnabled(false);
     const Ref<Object> coin = object();
-    // A wobble that dies away, then gone.
-    tween::PunchScale(coin, Vec3(0.6f), _shakeScaleDuration, {.swings = 10});
+    // A shake that dies away, then gone.
+    tween::ShakeScale(coin, Vec3(kShakeStrength), _shakeScaleDuration, kShakeJolts);
     tween::Scale(coin, 0.0f, _hideScaleDuration).SetDelay(_shakeScaleDuration);
     if (collectSfx && shouldPlayCollectSfx)
         Play(collectSfx);

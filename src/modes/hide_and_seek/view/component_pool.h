@@ -9,8 +9,23 @@
 
 namespace bonko::HideAndSeek::UI::Pool {
 
+/// What a pool offers its users. The typed `Get<T>` and `Release<T>` sit on the pool itself, as members that are
+/// templates cannot be virtual.
+class IComponentPoolFactory {
+public:
+    virtual ~IComponentPoolFactory() = default;
+
+    /// The parent of handed-out copies.
+    virtual Object& Content() = 0;
+    virtual int CountInstances() const = 0;
+    virtual Ref<Object> Get(int sublingIndex) = 0;
+    virtual void Release(const Ref<Object>& instance) = 0;
+    virtual void ReleaseAllInstances() = 0;
+    virtual void Dispose() = 0;
+};
+
 /// Copies of one template, made ahead and handed out again and again: cages, coin sparks and footmarks.
-class ComponentPoolFactory : public Component {
+class ComponentPoolFactory : public Component, public IComponentPoolFactory {
 public:
     /// Fills a new, inactive object as a copy of the template.
     std::function<void(Object&)> _template;
@@ -20,7 +35,7 @@ public:
 
     /// The oldest idle copy, made when none is left, active under the content parent at that place among its
     /// siblings; by default after the ones already handed out.
-    Ref<Object> Get(int sublingIndex);
+    Ref<Object> Get(int sublingIndex) override;
     Ref<Object> Get() { return Get(CountInstances()); }
     /// As `Get`, returning the copy's component of type T; none when it has no such component.
     template <class T>
@@ -40,23 +55,23 @@ public:
         return Get<T>(CountInstances());
     }
     /// Takes back a copy that was handed out; anything else is ignored.
-    void Release(const Ref<Object>& instance);
+    void Release(const Ref<Object>& instance) override;
     template <class T>
     void Release(const Ref<T>& component)
     {
         if (component)
             Release(Ref<Object>(component->object()));
     }
-    void ReleaseAllInstances();
+    void ReleaseAllInstances() override;
     /// Releases everything, then destroys every idle copy.
-    void Dispose();
+    void Dispose() override;
     /// Counts every handed-out copy as idle again, oldest first, leaving each where and as it is.
     void PutInstancesToPool();
     /// Switches off every idle copy.
     void HideUnusedInstances();
 
-    Object& Content() { return Parent(_content); }
-    int CountInstances() const { return static_cast<int>(_instances.size()); }
+    Object& Content() override { return Parent(_content); }
+    int CountInstances() const override { return static_cast<int>(_instances.size()); }
 
 private:
     void OnCreate() override;

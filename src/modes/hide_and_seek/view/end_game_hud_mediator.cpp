@@ -36,11 +36,6 @@ void Show(const Ref<Button>& button, bool shown)
     button->object().SetActive(shown);
 }
 
-void Load(std::string scene)
-{
-    SceneTransitioner::Default().LoadSceneAsync(std::move(scene));
-}
-
 void ShowDoubled(const Ref<EndGameHud>& hud, int total)
 {
     Show(hud->buttonX2WinReward, false);
@@ -115,24 +110,48 @@ void EndGameHudMediator::Show()
 {
     EndGameHud& hud = *_view;
     hud.object().SetActive(true);
+    if (!isInitialized) {
+        isInitialized = true;
+        x2Listener = hud.buttonX2WinReward->onClick.Add(&hud, [this] { ButtonX2WinReward_OnClick(); });
+        hud.buttonNext_Win->onClick.Add(&hud, &ButtonNext_Win_OnClick);
+        hud.buttonHome_Win->onClick.Add(&hud, &ButtonHome_Win_OnClick);
+        hud.buttonReplay_Lose->onClick.Add(&hud, &ButtonReplay_Lose_OnClick);
+        hud.buttonHome_Lose->onClick.Add(&hud, &ButtonHome_Lose_OnClick);
+    }
     hud.winUI->object().SetActive(false);
     hud.loseUI->object().SetActive(false);
-    if (!_isWin) {
-        hud.buttonReplay_Lose->onClick.Add(&hud, [] { Load("Hide And Seek"); });
-        hud.buttonHome_Lose->onClick.Add(&hud, [] { Load("Talking Mode"); });
-        hud.StartRoutine(LoseRoutine(hud));
-        return;
-    }
-    // Read once: coins may still be picked up under the screen, and the sum shown, paid and doubled stays one.
-    const int total = UI::WinReward(hud.gameHud->Coins()).TotalCoinWinReward();
-    hud.buttonNext_Win->onClick.Add(&hud, [] { Load("Hide And Seek"); });
-    hud.buttonHome_Win->onClick.Add(&hud, [] { Load("Talking Mode"); });
-    hud.buttonX2WinReward->onClick.Add(&hud, [hud = Ref<EndGameHud>(&hud), total] { OfferDouble(hud, total); });
-    hud.StartRoutine(WinRoutine(hud, total));
+    _isWin ? Win() : Lose();
+}
+
+void EndGameHudMediator::Win()
+{
+    _totalCoinWinReward = UI::WinReward(_view->gameHud->Coins()).TotalCoinWinReward();
+    _view->StartRoutine(WinRoutine(*_view, _totalCoinWinReward));
+}
+
+void EndGameHudMediator::Lose()
+{
+    _view->StartRoutine(LoseRoutine(*_view));
+}
+
+void EndGameHudMediator::ButtonX2WinReward_OnClick()
+{
+    OfferDouble(*_view, _totalCoinWinReward);
+}
+
+void EndGameHudMediator::ReloadLevel()
+{
+    SceneTransitioner::Default().LoadSceneAsync("Hide And Seek");
+}
+
+void EndGameHudMediator::BackToHome()
+{
+    SceneTransitioner::Default().LoadSceneAsync("Talking Mode");
 }
 
 void EndGameHudMediator::Hide()
 {
+    _view->buttonX2WinReward->onClick.Remove(x2Listener);
     _view->object().SetActive(false);
 }
 

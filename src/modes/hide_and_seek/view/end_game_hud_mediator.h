@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "modes/hide_and_seek/mediator.h"
 #include "modes/hide_and_seek/view/hud_views.h"
 
@@ -12,11 +13,30 @@ public:
 
     explicit EndGameHudMediator(bool isWin) : _isWin(isWin) {}
 
+    /// Pays the win and, after the ad, shows what was won with the doubling on offer.
+    void Win();
+    /// Takes the loss and, after the ad, offers another go.
+    void Lose();
+
 private:
     void Show() override;
     void Hide() override;
 
+    void ButtonX2WinReward_OnClick();
+    static void ButtonNext_Win_OnClick() { ReloadLevel(); }
+    static void ButtonHome_Win_OnClick() { BackToHome(); }
+    static void ButtonReplay_Lose_OnClick() { ReloadLevel(); }
+    static void ButtonHome_Lose_OnClick() { BackToHome(); }
+    /// The mode again from its start, with the level as it is saved now.
+    static void ReloadLevel();
+    static void BackToHome();
+
+    bool isInitialized = false;
+    /// The doubling calls back into this mediator, so it is unbound when the mediator lets go of the view.
+    ListenerId x2Listener{};
     bool _isWin;
+    /// Read once: coins may still be picked up under the screen, and the sum shown, paid and doubled stays one.
+    int _totalCoinWinReward = 0;
 };
 
 }

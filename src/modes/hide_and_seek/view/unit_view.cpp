@@ -108,7 +108,7 @@ void UnitView::SetAgentMotion(float speed, float angularSpeed, float acceleratio
     MeshAgent->acceleration = acceleration;
 }
 
-void UnitView::SetAgentEnabled(bool enabled)
+void UnitView::MeshAgent_SetEnable(bool enabled)
 {
     if (MeshAgent)
         MeshAgent->SetEnabled(enabled);
@@ -136,7 +136,7 @@ void UnitView::SetAI(bool isAI)
         _enemyBehaviour->enabled = isAI;
 }
 
-void UnitView::SetVisible(bool visible)
+void UnitView::SetVissible(bool visible)
 {
     _isVissible = visible;
     if (_meshRenderer)
@@ -161,7 +161,7 @@ void UnitView::SetPlayer(bool player)
 void UnitView::Die()
 {
     PlayAnimation(AnimationType::Died);
-    SetVisible(true);
+    SetVissible(true);
     if (_enemyBehaviour)
         _enemyBehaviour->enabled = false;
     SetVictim(false);

@@ -52,11 +52,11 @@ public:
     bool HasArrived() const override;
     void StopWalking() override;
     void SetAgentMotion(float speed, float angularSpeed, float acceleration) override;
-    void SetAgentEnabled(bool enabled) override;
+    void MeshAgent_SetEnable(bool enabled) override;
     void SetVictim(bool isVictim) override;
     void SetAI(bool isAI) override;
-    bool IsVisible() const override { return _isVissible; }
-    void SetVisible(bool visible) override;
+    bool IsVissible() const override { return _isVissible; }
+    void SetVissible(bool visible) override;
     void SetName(std::string_view name) override;
     bool IsPlayer() const override { return isPlayer; }
     void SetPlayer(bool player) override;
