@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/core/ads_manager.h"
+#include "data/money/money_di.h"
 #include "data/records/bonko_di.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
@@ -145,6 +146,11 @@ TEST_F(GreenRedLightTest, MovingOnRedAndRunningOutOfTimeLoseAndReplayTheSameLeve
 
 TEST_F(GreenRedLightTest, TheDoubledRewardPaysOnceAndOnlyForAWatchedAd)
 {
+    // Both payments are plain: neither names a place or a reason in the records of money.
+    std::vector<std::string> payments;
+    const Disposable watching = MoneyDI::onTransaction().Subscribe([&](const MoneyTransactionData& data) {
+        payments.push_back(data.where().value_or("") + "/" + data.reason().value_or(""));
+    });
     Start();
     ASSERT_TRUE(PlayLikeACarefulPlayer());
     ASSERT_TRUE(
@@ -158,6 +164,7 @@ TEST_F(GreenRedLightTest, TheDoubledRewardPaysOnceAndOnlyForAWatchedAd)
     EXPECT_TRUE(game.WaitFor([] { return GreenRedLightMode::Instance()->textWinReward->text() == "300"; }, 2));
     EXPECT_FALSE(GreenRedLightMode::Instance()->buttonX2WinReward->object().activeInHierarchy());
     EXPECT_EQ(Coins(), paid + GreenRedLightMode::coinWinReward);
+    EXPECT_EQ(payments, (std::vector<std::string>{"/", "/"}));
     TapWhenShown(&GreenRedLightMode::buttonHome_Win);
     game.Play("until scene \"Talking Mode\"");
 }
