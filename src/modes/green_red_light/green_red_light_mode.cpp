@@ -152,7 +152,7 @@ Routine GreenRedLightMode::WinSequence()
     PlayModeSound("win");
     AnalyticsLogEventLibrary::WinGreenRedLight(GreenRedLightDI::CurrentLevel());
     GreenRedLightDI::IncreaseCurrentLevel();
-    MoneyDI::Coin().Plus(coinWinReward, kAdPlace, "win");
+    MoneyDI::Coin().Plus(coinWinReward);
     BonkoDI::IncreaseStat(BonkoStatIdDefine::happy, kHappyOnWin);
     {
         const InputBlock block;
@@ -197,7 +197,7 @@ void GreenRedLightMode::ButtonX2WinReward_OnClick()
     const auto pay = [mode = Ref<GreenRedLightMode>(this)](const RewardedAdsManager::Token& ad) {
         if (ad.Result() != RewardedAdsManager::Result::Finished)
             return;
-        MoneyDI::Coin().Plus(coinWinReward, kRewardedAdPlace, "multi_win_reward");
+        MoneyDI::Coin().Plus(coinWinReward);
         if (mode)
             mode->ShowDoubledReward();
     };

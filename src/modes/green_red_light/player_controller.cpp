@@ -27,12 +27,6 @@ bool& PlayerController::canMove()
     return Global<MoveSwitch>().canMove;
 }
 
-void PlayerController::OnCreate()
-{
-    joystick->onPointerDown.Add(this, [this] { fingerDown = true; });
-    joystick->onPointerUp.Add(this, [this] { fingerDown = false; });
-}
-
 void PlayerController::OnFirstFrame()
 {
     Application::SetTargetFrameRate(kTargetFrameRate);
@@ -41,11 +35,8 @@ void PlayerController::OnFirstFrame()
 
 Vec3 PlayerController::Steering() const
 {
-    if (!fingerDown)
-        return Vec3(0);
     const Vec2 axis = joystick->Axis();
-    // A finger held still runs straight for the line.
-    return axis == Vec2(0) ? kForward : Vec3(axis.x, 0, axis.y);
+    return Vec3(axis.x, 0, axis.y);
 }
 
 void PlayerController::OnUpdate()

@@ -16,8 +16,8 @@ class Joystick;
 
 namespace bonko::SquidGame {
 
-/// The player's runner. A finger held on the field runs it straight ahead, and dragging steers; it is caught if it
-/// moves while the watcher watches, and shot half a second later.
+/// The player's runner, steered by the joystick: it runs while the handle is off centre and stands while it is
+/// centred. It is caught if it moves while the watcher watches, and shot half a second later.
 class PlayerController : public Component, public ContactListener {
 public:
     /// Whether any runner may be moved; set on the first frame.
@@ -49,20 +49,17 @@ private:
     static constexpr float kHitDelaySeconds = 0.1f;
     static constexpr int kTargetFrameRate = 60;
 
-    void OnCreate() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
     void OnPhysicsStep() override;
     void OnCollisionEnter(const Collision& collision) override;
 
     bool HasControl() const { return (GmRun && !die && !win) || (die && !chwya); }
-    /// Where the finger sends it, on the ground; zero while it is not down.
+    /// Where the joystick sends it, on the ground; zero while the handle is centred.
     Vec3 Steering() const;
     void FollowFinger();
     Routine dieplayer();
     void winplayer();
-
-    bool fingerDown = false;
 };
 
 }

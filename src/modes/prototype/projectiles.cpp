@@ -13,19 +13,22 @@ constexpr float kBulletSeconds = 5;
 constexpr float kFlameSeconds = 2;
 constexpr float kBeamSeconds = 0.5f;
 constexpr float kBeamAfterHitSeconds = 0.05f;
-/// Force on the part that a flame or a beam hits, for one step.
+/// Force on the part that a flame or a beam hits, for one step, backwards in its own frame.
 constexpr float kPush = 100;
 
 }
 
-void projectile::Pay(const Collider& part, float push)
+void projectile::Pay()
 {
     if (const Ref<gameManage> manager = FindGameManage())
         manager->coinAdd(scoreAtk);
-    if (push <= 0)
-        return;
+}
+
+void projectile::PayAndPushBack(const Collider& part)
+{
+    Pay();
     if (const Ref<Rigidbody> limb = part.object().GetInParent<Rigidbody>())
-        limb->AddForce(object().forward() * push);
+        limb->AddRelativeForce(Vec3(0, 0, -1) * kPush);
 }
 
 void bullet::Arm(float force, int score)
@@ -45,7 +48,7 @@ void bullet::OnCollisionEnter(const Collision& contact)
     if (hitDO || !IsBody(*contact.collider))
         return;
     hitDO = true;
-    Pay(*contact.collider, 0);
+    Pay();
     collider->SetEnabled(false);
     body->useGravity = true;
     if (fxHit)
@@ -63,14 +66,6 @@ void bullet_fire::OnTriggerEnter(Collider& other)
         PayAndPushBack(other);
     }
     Destroy(object(), kFlameSeconds);
-}
-
-void bullet_fire::PayAndPushBack(const Collider& part)
-{
-    Pay(part, 0);
-    // Backwards in the part's own frame, whichever way the flame came from.
-    if (const Ref<Rigidbody> limb = part.object().GetInParent<Rigidbody>())
-        limb->AddRelativeForce(Vec3(0, 0, -1) * kPush);
 }
 
 void bullet_light::OnFirstFrame()
@@ -95,7 +90,7 @@ void bullet_light::OnTriggerEnter(Collider& other)
     if (IsBody(other)) {
         scaleOverDO = true;
         collider->SetEnabled(false);
-        Pay(other, kPush);
+        PayAndPushBack(other);
     }
     const Ref<Object> tip = object().FindChild("hitPoint");
     if (fxHit)

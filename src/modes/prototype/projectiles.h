@@ -22,8 +22,9 @@ public:
     virtual void Arm(float /*forceCount*/, int score) { scoreAtk = score; }
 
 protected:
-    /// Pays, and gives the part that was hit a push backwards from this.
-    void Pay(const Collider& part, float push);
+    void Pay();
+    /// Pays, and pushes the part that was hit backwards in its own frame, whichever way the shot came from.
+    void PayAndPushBack(const Collider& part);
 };
 
 /// A solid shot, pushed off at `forceCount` the way it faces.
@@ -44,7 +45,6 @@ private:
 class bullet_fire : public projectile {
 private:
     void OnTriggerEnter(Collider& other) override;
-    void PayAndPushBack(const Collider& part);
 };
 
 /// A beam that grows from the muzzle until it meets something.

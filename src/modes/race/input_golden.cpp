@@ -96,6 +96,19 @@ float ScaleToReference()
     return InputGolden::screenSizeReference.y / screen.y;
 }
 
+void UpdateTouchPositionRelative()
+{
+    Snapshot& state = State();
+    state.touchPositionRelative = ScaleToReference() * state.touchPosition;
+}
+
+void UpdateTouchMoveDeltaAndMoveDeltaRelative()
+{
+    Snapshot& state = State();
+    state.touchMoveDelta = state.touchPosition - state.prevTouchPosition;
+    state.touchMoveDeltaRelative = ScaleToReference() * state.touchMoveDelta;
+}
+
 void UpdateTouchUp()
 {
     Snapshot& state = State();
@@ -138,10 +151,8 @@ void InputGolden::UpdateInputIfNot()
     state.lastFrameUpdateInput = Time::frameCount();
     UpdateTouchDown();
     UpdateTouchPositionAndPrevTouchPosition();
-    const float scale = ScaleToReference();
-    state.touchPositionRelative = scale * state.touchPosition;
-    state.touchMoveDelta = state.touchPosition - state.prevTouchPosition;
-    state.touchMoveDeltaRelative = scale * state.touchMoveDelta;
+    UpdateTouchPositionRelative();
+    UpdateTouchMoveDeltaAndMoveDeltaRelative();
     UpdateTouchUp();
     UpdateTouchStay();
 }

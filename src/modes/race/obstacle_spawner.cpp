@@ -19,8 +19,18 @@ void ObstacleSpawner::OnCreate()
         templateSizeX.push_back(sample->SizeX());
         pool.PutIn(sample);
     }
-    minObstacleSizeX = *std::ranges::min_element(templateSizeX);
-    maxObstacleSizeX = *std::ranges::max_element(templateSizeX);
+    minObstacleSizeX = FindMinObstacleSizeX();
+    maxObstacleSizeX = FindMaxObstacleSizeX();
+}
+
+float ObstacleSpawner::FindMinObstacleSizeX() const
+{
+    return *std::ranges::min_element(templateSizeX);
+}
+
+float ObstacleSpawner::FindMaxObstacleSizeX() const
+{
+    return *std::ranges::max_element(templateSizeX);
 }
 
 void ObstacleSpawner::OnFirstFrame()

@@ -64,6 +64,9 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    /// The narrowest and the widest template; the list must hold at least one.
+    float FindMinObstacleSizeX() const;
+    float FindMaxObstacleSizeX() const;
     float SizeXOf(const Prefab<Obstacle>& obstacleTemplate) const;
     /// Fills the side between `from` and `to`, if a template fits.
     void FillSide(float from, float to, float z);

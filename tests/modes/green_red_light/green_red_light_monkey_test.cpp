@@ -39,7 +39,7 @@ TEST(GreenRedLightSoakTest, TenMinutesOfLevelsLeaveTheObjectCountLevel)
         game.Play(fmt::format("load \"{}\"\nuntil scene \"{}\"\ntap buttonStartPlay\nwait 1", kScene, kScene));
         counts.push_back(Scenes::objectCount());
         // A run through the first green light, and a stand while the field is thinned out; reloaded before the end.
-        game.Play("press 0.5,0.55\nwait 3.4\nrelease\nwait 55");
+        game.Play("press 0.5,0.55\nmove 0.5,0.62 0.1\nwait 3.3\nrelease\nwait 55");
     }
     EXPECT_EQ(std::ranges::count(counts, counts.front()), kMinutes) << fmt::format("{}", fmt::join(counts, " "));
     game.Quit();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/core/ads_manager.h"
+#include "data/money/money_di.h"
 #include "data/records/bonko_di.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr std::string_view kScene = "Squid Game - Green Red Light";
 /// Where the bot holds its finger: the open field, clear of every button.
 constexpr Vec2 kField{540, 1000};
+/// From the field towards the top of the screen: the joystick's handle pushed forward.
+constexpr Vec2 kRunDrag{0, 200};
 /// Scaled seconds of green light that the bot leaves unused, to let go in time.
 constexpr float kCaution = 0.2f;
 
@@ -58,6 +61,13 @@ class GreenRedLightTest : public ::testing::Test {
 protected:
     playtest::Driver game{{.launch = {.scene = std::string(kScene)}}};
 
+    /// A finger on the field that pushes the joystick forward and holds it there.
+    void Run()
+    {
+        game.Press(kField);
+        game.MoveTo(kField + kRunDrag, 0.1);
+    }
+
     void Start() { game.Play("until tappable buttonStartPlay\ntap buttonStartPlay"); }
 
     /// Waits for the ending screen to offer the button, closing any ad in the way, and taps it.
@@ -85,7 +95,7 @@ protected:
                 if (Outcome() != BattleState::None)
                     return true;
                 if (SafeToRun() && !game.pressing())
-                    game.Press(kField);
+                    Run();
                 else if (!SafeToRun() && game.pressing())
                     game.Release();
                 return false;
@@ -123,19 +133,23 @@ TEST_F(GreenRedLightTest, ACarefulPlayerWinsEveryLevelOfTheTableAndEachPaysItsRe
 
 TEST_F(GreenRedLightTest, MovingOnRedAndRunningOutOfTimeLoseAndReplayTheSameLevel)
 {
-    for (const bool holdOn : {true, false}) {
+    enum class Finger { Drags, RestsWithoutDragging, StaysAway };
+    for (const Finger finger : {Finger::Drags, Finger::RestsWithoutDragging, Finger::StaysAway}) {
+        const auto which = static_cast<int>(finger);
         Start();
         MakeUnhappy();
-        if (holdOn)
+        if (finger == Finger::Drags)
+            Run();
+        else if (finger == Finger::RestsWithoutDragging)
             game.Press(kField);
         const bool ended = game.WaitFor([] { return Outcome() != BattleState::None; }, 70);
         if (game.pressing())
             game.Release();
-        ASSERT_TRUE(ended) << holdOn;
-        EXPECT_EQ(Outcome(), BattleState::Lose) << holdOn;
-        EXPECT_NEAR(Happiness(), kLowHappiness + 5, 1) << holdOn;
-        // Caught at the first red light, or else at the end of the countdown.
-        EXPECT_EQ(GreenRedLightMode::Instance()->time > 0, holdOn);
+        ASSERT_TRUE(ended) << which;
+        EXPECT_EQ(Outcome(), BattleState::Lose) << which;
+        EXPECT_NEAR(Happiness(), kLowHappiness + 5, 1) << which;
+        // Caught at the first red light, or else at the end of the countdown: a centred joystick does not move him.
+        EXPECT_EQ(GreenRedLightMode::Instance()->time > 0, finger == Finger::Drags) << which;
         TapWhenShown(&GreenRedLightMode::buttonReplay);
         game.Play("until tappable buttonStartPlay");
         EXPECT_EQ(GreenRedLightDI::CurrentLevel(), 1);
@@ -145,6 +159,11 @@ TEST_F(GreenRedLightTest, MovingOnRedAndRunningOutOfTimeLoseAndReplayTheSameLeve
 
 TEST_F(GreenRedLightTest, TheDoubledRewardPaysOnceAndOnlyForAWatchedAd)
 {
+    // Both payments are plain: neither names a place or a reason in the records of money.
+    std::vector<std::string> payments;
+    const Disposable watching = MoneyDI::onTransaction().Subscribe([&](const MoneyTransactionData& data) {
+        payments.push_back(data.where().value_or("") + "/" + data.reason().value_or(""));
+    });
     Start();
     ASSERT_TRUE(PlayLikeACarefulPlayer());
     ASSERT_TRUE(
@@ -158,6 +177,7 @@ TEST_F(GreenRedLightTest, TheDoubledRewardPaysOnceAndOnlyForAWatchedAd)
     EXPECT_TRUE(game.WaitFor([] { return GreenRedLightMode::Instance()->textWinReward->text() == "300"; }, 2));
     EXPECT_FALSE(GreenRedLightMode::Instance()->buttonX2WinReward->object().activeInHierarchy());
     EXPECT_EQ(Coins(), paid + GreenRedLightMode::coinWinReward);
+    EXPECT_EQ(payments, (std::vector<std::string>{"/", "/"}));
     TapWhenShown(&GreenRedLightMode::buttonHome_Win);
     game.Play("until scene \"Talking Mode\"");
 }

@@ -44,7 +44,13 @@ TEST_F(ProjectilesTest, AnyTriggerEndsAFlameTwoSecondsLaterAndABeamAtOnce)
     EXPECT_FALSE(flame);
 }
 
-TEST_F(ProjectilesTest, AFlamePushesThePartItHitsBackwardsInThePartsOwnFrame)
+template <class Shot>
+class ProjectilePushTest : public ProjectilesTest {};
+
+using PushingShots = testing::Types<bullet_fire, bullet_light>;
+TYPED_TEST_SUITE(ProjectilePushTest, PushingShots);
+
+TYPED_TEST(ProjectilePushTest, PushesThePartItHitsBackwardsInThePartsOwnFrame)
 {
     Object& part = Object::Create("part");
     part.tag = std::string(kBodyTag);
@@ -53,8 +59,8 @@ TEST_F(ProjectilesTest, AFlamePushesThePartItHitsBackwardsInThePartsOwnFrame)
     auto& limb = part.Add<Rigidbody>();
     limb.useGravity = false;
     // Fired along +z at a part that faces +x.
-    Fire<bullet_fire>({0, 0, -0.5f});
-    RunFrames(3);
+    this->template Fire<TypeParam>({0, 0, -0.5f});
+    this->RunFrames(3);
     const Vec3 backward = part.rotation() * Vec3(0, 0, -1);
     EXPECT_GT(dot(limb.velocity(), backward), 0.1f);
     EXPECT_NEAR(limb.velocity().z, 0, 0.05f);

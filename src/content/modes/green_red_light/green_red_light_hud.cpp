@@ -57,7 +57,7 @@ void BuildTutorial(Object& safeArea, GreenRedLightMode& mode)
 {
     const auto hint = Section(safeArea, "movementTutorial");
     mode.movementTutorial = hint;
-    kit::Animate(kit::Title(hint, "label", "Hold to run, let go to freeze!", 62).At(kit::Bottom, {0, 150}),
+    kit::Animate(kit::Title(hint, "label", "Drag up to run, let go to freeze!", 62).At(kit::Bottom, {0, 150}),
                  {.pulse = 0.04f});
     kit::HintHand(hint, "hand").At(kit::Bottom, {60, 420});
 }
