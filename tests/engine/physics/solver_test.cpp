@@ -29,16 +29,19 @@ class RowSolverTest : public testing::TestWithParam<RowCase> {
 protected:
     btVector3 RandomVector() { return {spread(random), spread(random), spread(random)}; }
 
+    /// Gives each of the named vectors of `target` a random value, in the order named.
+    template <class Target, class... Vectors>
+    void Scatter(Target& target, Vectors... vectors)
+    {
+        ((target.*vectors = RandomVector()), ...);
+    }
+
     btSolverBody RandomBody(bool moves)
     {
         btSolverBody body{};
-        body.m_deltaLinearVelocity = RandomVector();
-        body.m_deltaAngularVelocity = RandomVector();
-        body.m_angularFactor = RandomVector();
-        body.m_linearFactor = RandomVector();
-        body.m_invMass = RandomVector();
-        body.m_pushVelocity = RandomVector();
-        body.m_turnVelocity = RandomVector();
+        Scatter(body, &btSolverBody::m_deltaLinearVelocity, &btSolverBody::m_deltaAngularVelocity,
+                &btSolverBody::m_angularFactor, &btSolverBody::m_linearFactor, &btSolverBody::m_invMass,
+                &btSolverBody::m_pushVelocity, &btSolverBody::m_turnVelocity);
         body.m_originalBody = moves ? &owner : nullptr;
         return body;
     }
@@ -46,12 +49,9 @@ protected:
     btSolverConstraint RandomRow(const RowCase& limits)
     {
         btSolverConstraint row{};
-        row.m_relpos1CrossNormal = RandomVector();
-        row.m_contactNormal1 = RandomVector();
-        row.m_relpos2CrossNormal = RandomVector();
-        row.m_contactNormal2 = RandomVector();
-        row.m_angularComponentA = RandomVector();
-        row.m_angularComponentB = RandomVector();
+        Scatter(row, &btSolverConstraint::m_relpos1CrossNormal, &btSolverConstraint::m_contactNormal1,
+                &btSolverConstraint::m_relpos2CrossNormal, &btSolverConstraint::m_contactNormal2,
+                &btSolverConstraint::m_angularComponentA, &btSolverConstraint::m_angularComponentB);
         row.m_appliedImpulse = spread(random);
         row.m_appliedPushImpulse = spread(random);
         // Most contacts do not overlap, and their second row has nothing to do.
