@@ -94,12 +94,12 @@ void GameplayPanelControl::OnEnable()
         levelNumberText->SetText(fmt::format("Level {}", TubeRaceDI::CurrentLevel()));
     if (useProgressBar && progressFillBar)
         progressFillBar->SetValue(0);
-    if (useTapControlTutorial)
+    // One tutorial at a time: the hand shows the drag only where the blinking line does not.
+    if (useTapControlTutorial) {
         Constants::FadeInOutAnimation(tapToPlayText, kBlinkAlpha, kBlinkSeconds);
-    if (handTutorialControl) {
-        handTutorialControl->object().SetActive(useHandSliderTutorial);
-        if (useHandSliderTutorial)
-            handTutorialControl->EnableHandAnimation();
+    } else if (useHandSliderTutorial && handTutorialControl) {
+        handTutorialControl->object().SetActive(true);
+        handTutorialControl->EnableHandAnimation();
     }
 }
 

@@ -63,6 +63,7 @@ public:
     /// Empty while the panel waits for the first touch; the race's HUD fills it.
     Ref<Progressor> progressFillBar;
     Ref<Label> tapToPlayText;
+    /// Off in the scene; the panel switches it on when it shows the hand instead of the tap line.
     Ref<HandTutorialControl> handTutorialControl;
 
     void GameStarted();

@@ -3,6 +3,7 @@
 #include "data/records/setting_di.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
+#include "engine/gui/image.h"
 #include "engine/gui/label.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -12,9 +13,11 @@
 #include "modes/tube_race/ai_path_follower.h"
 #include "modes/tube_race/constants.h"
 #include "modes/tube_race/countdown.h"
+#include "modes/tube_race/hand_tutorial.h"
 #include "modes/tube_race/no_fly_zone.h"
 #include "modes/tube_race/obstacle_control.h"
 #include "modes/tube_race/path_follower.h"
+#include "modes/tube_race/race_canvas.h"
 #include "modes/tube_race/race_feedback.h"
 #include "support/engine_test.h"
 
@@ -68,6 +71,34 @@ TEST_F(TubeRaceCanvasTest, ABlinkingLabelFadesToItsAlphaAndBackUntilTheTweensOfI
     const float stopped = label.color.a;
     RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(label.color.a, stopped);
+}
+
+TEST_F(TubeRaceCanvasTest, TheHandShowsTheDragOnlyWhereTheTapLineDoesNot)
+{
+    struct Case {
+        bool tap, hand, blinks, handShown;
+    };
+    for (const Case& c : {Case{true, true, true, false}, Case{false, true, false, true}, Case{true, false, true, false},
+                          Case{false, false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "tap " << c.tap << ", hand " << c.hand);
+        Object& panel = Object::Create("gameplayPanel");
+        Label& tap = panel.AddChild("tapToPlayText").Add<Label>();
+        Object& tutorial = panel.AddChild("handTutorial");
+        tutorial.SetActive(false);
+        auto& hand = tutorial.Add<HandTutorialControl>();
+        hand.Hand = tutorial.AddChild("Hand").Add<Image>();
+        panel.AddWith<GameplayPanelControl>([&](GameplayPanelControl& control) {
+            control.useTapControlTutorial = c.tap;
+            control.useHandSliderTutorial = c.hand;
+            control.tapToPlayText = tap;
+            control.handTutorialControl = hand;
+        });
+        RunSeconds(0.35f);
+        EXPECT_EQ(tap.object().activeSelf() && tap.color.a < 0.9f, c.blinks);
+        EXPECT_EQ(tutorial.activeSelf(), c.handShown);
+        Destroy(panel);
+        RunFrames();
+    }
 }
 
 TEST_F(TubeRaceCanvasTest, HapticsPlayTheirPresetOnlyWhileTheSettingIsOn)

@@ -3,7 +3,9 @@
 #include "ads/policy/auto_show_mrec_ads.h"
 #include "content/kit/kit.h"
 #include "content/kit/results.h"
+#include "engine/gui/label.h"
 #include "modes/tube_race/countdown.h"
+#include "modes/tube_race/display_frame_rate.h"
 #include "modes/tube_race/hand_tutorial.h"
 #include "modes/tube_race/race_canvas.h"
 #include "modes/tube_race/race_standings.h"
@@ -52,6 +54,7 @@ void BuildStartPanel(Object& safeArea, GameCanvasControl& canvas, UiManager& hud
     finger.rect().SetPivot(kFingertip);
     hand.Hand = finger;
     control.handTutorialControl = hand;
+    tutorial.object().SetActive(false);
 }
 
 void BuildPlace(Object& safeArea, UiManager& hud)
@@ -67,6 +70,13 @@ void BuildCountdown(Object& safeArea)
     const auto bg = kit::Rays(section, "bg", 620).At(kit::Center, {0, 160});
     timer.bg = bg;
     timer.counter = kit::Title(section, "counter", "3", 220).At(kit::Center, {0, 160});
+}
+
+/// For those tuning a level; off unless an alignment is chosen.
+void BuildFrameRateReadout(Object& screen)
+{
+    Object& readout = kit::Box(screen, "DisplayFrameRate").Fill();
+    readout.Add<DisplayFrameRate>().label = readout.Add<Label>();
 }
 
 void BuildTags(Object& screen, RaceManager& board, size_t count)
@@ -166,6 +176,7 @@ GameCanvasControl& BuildRaceCanvas(Object& root, const RaceHudParts& parts)
     BuildStartPanel(safeArea, canvas, hud);
     BuildPlace(safeArea, hud);
     BuildCountdown(safeArea);
+    BuildFrameRateReadout(screen);
     Object& over = root.AddChild("gameOverPanel");
     auto& panel = over.Add<GameOverPanelControl>();
     panel.player = parts.steering;
