@@ -51,10 +51,9 @@ void Movements::OnPathStep(float dt)
     if (run.nextWaypoint() >= static_cast<int>(path.size()))
         return;
     const Vec3 segment = path[run.nextWaypoint()] - path[run.actualWaypoint];
-    if (Moving && run.Advance(path, motion.speed * motion.speedMultiplicator * dt)) {
+    // The end leaves this frame's settling on the surface to run; the rider never steps again after it.
+    if (Moving && run.Advance(path, motion.speed * motion.speedMultiplicator * dt))
         PlayEnd();
-        return;
-    }
     Object& root = object();
     const Vec3 origin =
         run.posOnPath + kUp * kSurfaceRayHeight + root.right() * (motion.deviation * motion.tobogganWidth * 0.5f);
@@ -62,7 +61,8 @@ void Movements::OnPathStep(float dt)
         root.SetPosition(SlerpPoint(root.position(), hit->point + hit->normal * offsetFromGround,
                                     std::clamp(dt * moveHardness, 0.0f, 1.0f)));
     if (glm::length(segment) > 0) {
-        const Vec3 facing = glm::mix(root.forward(), glm::normalize(segment), dt * rotationHardness);
+        const Vec3 facing =
+            glm::mix(root.forward(), glm::normalize(segment), std::clamp(dt * rotationHardness, 0.0f, 1.0f));
         if (glm::length(facing) > 0)
             root.SetRotation(LookRotation(facing));
     }

@@ -182,6 +182,17 @@ TEST_F(TubeRaceTobogganGeneratorTest, ATimedFactorSpeedsTheRiderAndATimedPushMov
     EXPECT_NEAR(rider.run.posOnPath.z - start, 24, 0.5f);
 }
 
+TEST_F(TubeRaceTobogganGeneratorTest, AQuickTurningRiderFacesAlongItsSegmentWithoutTurningPastIt)
+{
+    LayFloor();
+    TobogganGenerator::TotalPath = {{0, 0, 0}, {0, 0, 50}};
+    Object& root = Object::Create("rider");
+    root.SetEulerAngles({0, 90, 0});
+    root.AddWith<Movements>([](Movements& movements) { movements.rotationHardness = 600; });
+    RunFrames(3);
+    EXPECT_NEAR(glm::distance(root.forward(), Vec3(0, 0, 1)), 0, 1e-4f);
+}
+
 TEST_F(TubeRaceTobogganGeneratorTest, ARunTooShortIsAnErrorAndARepeatedPointIsPassed)
 {
     struct Case {
