@@ -16,7 +16,9 @@
 #include "modes/hide_and_seek/player/player_controller.h"
 #include "modes/hide_and_seek/progress.h"
 #include "modes/hide_and_seek/unit_body.h"
+#include "modes/hide_and_seek/view/component_pool.h"
 #include "modes/hide_and_seek/view/door_view.h"
+#include "modes/hide_and_seek/view/game_view.h"
 #include "modes/hide_and_seek/view/layers.h"
 #include "support/engine_test.h"
 
@@ -106,6 +108,19 @@ protected:
         for (FakeUnit* unit : units)
             unit->graph.Step();
         timer.LateFrameStep();
+    }
+
+    /// The mode scene's view with a pool of footmarks, for the watchers that take them.
+    UI::Pool::ComponentPoolFactory& Footmarks()
+    {
+        Object& holder = Object::Create("footmarks");
+        auto& pool = holder.Add<UI::Pool::ComponentPoolFactory>();
+        pool._template = [](Object&) {};
+        pool._content = holder;
+        GameView& view = Object::Create("view").Add<GameView>();
+        view.StepsEffectPool = pool;
+        context.Install(view);
+        return pool;
     }
 
     /// A unit that lives as long as the test's controllers.
@@ -259,8 +274,8 @@ TEST_F(HideAndSeekEnemy, HidersThatStartToWalkMakeNoiseAndEveryAIUnitLeavesAMark
     hider.victim = true;
     hider.position = {3, 4};
     level.Units = {&player, &hider, &seeker};
-    int marks = 0;
-    HearStepsManager steps(true, [&](const UnitBody&) { ++marks; });
+    UI::Pool::ComponentPoolFactory& marks = Footmarks();
+    HearStepsManager steps(true);
     injector.Inject(&steps);
     steps.Mediate(level);
     std::vector<Vec3> noises;
@@ -282,14 +297,25 @@ TEST_F(HideAndSeekEnemy, HidersThatStartToWalkMakeNoiseAndEveryAIUnitLeavesAMark
     Frame({});
     Frame({});
     EXPECT_EQ(noises, std::vector<Vec3>{Vec3(3, 0, 4)});
-    EXPECT_EQ(marks, 2);
+    EXPECT_EQ(marks.CountInstances(), 2);
+    RunSeconds(2.6f);
+    Frame({});
+    EXPECT_EQ(marks.CountInstances(), 0) << "spent marks go back to the pool";
 
+    for (FakeUnit* unit : {&hider, &seeker})
+        unit->animation = AnimationType::Idle;
+    Frame({});
+    for (FakeUnit* unit : {&hider, &seeker})
+        unit->animation = AnimationType::Walk;
+    Frame({});
+    EXPECT_EQ(marks.CountInstances(), 2);
     steps.Unmediate();
+    EXPECT_EQ(marks.CountInstances(), 0) << "the end of the match takes back every mark";
     hider.animation = AnimationType::Idle;
     Frame({});
     hider.animation = AnimationType::Walk;
     Frame({});
-    EXPECT_EQ(noises.size(), 1u);
+    EXPECT_EQ(noises.size(), 2u) << "one more from the second walk, none after";
 }
 
 TEST_F(HideAndSeekEnemy, OnlyThePlayersUnitIsOutlined)
@@ -309,6 +335,7 @@ TEST_F(HideAndSeekEnemy, AHiderPushingADoorMakesNoiseWhereItStandsAndASeekerDoes
     level.Units = {&player};
     auto& door = Object::Create("door").Add<DoorView>();
     level.Doors = {door};
+    Footmarks();
     HearStepsManager steps(false);
     injector.Inject(&steps);
     steps.Mediate(level);

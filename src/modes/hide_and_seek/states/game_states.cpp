@@ -257,9 +257,7 @@ void GamePlaySeekState::Initialize()
     seeker.SetOutlined(true);
     AddMediator(std::make_unique<GameHudMediator>(false), *_gameView->GameHud);
     AddMediator(std::make_unique<UnitsHolderHudMediator>(false), *_gameView->UnitsHolderHud);
-    AddMediator(std::make_unique<HearStepsManager>(
-                    true, [view = _gameView](const UnitBody& unit) { PlaceFootmark(*view, unit); }),
-                *_levelView);
+    AddMediator(std::make_unique<HearStepsManager>(true), *_levelView);
 }
 
 void GamePlaySeekState::OnOneSecondTick()

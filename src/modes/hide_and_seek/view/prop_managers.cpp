@@ -18,9 +18,6 @@ using Config::GameParam;
 
 namespace {
 
-/// Seconds that a footmark lies on the floor.
-constexpr float kFootmarkSeconds = 2.5f;
-
 /// How far a unit's collider reaches from its ground position, and above the ground.
 constexpr float kUnitReach = 2;
 
@@ -129,22 +126,6 @@ void CoinsManager::Hide()
         _gameView->SparksEffectPool->Release(spark);
     _effects.clear();
     LevelTickMediator::Hide();
-}
-
-void PlaceFootmark(const GameView& gameView, const UnitBody& unit)
-{
-    const Ref<UI::Pool::ComponentPoolFactory> pool = gameView.StepsEffectPool;
-    const Ref<Object> mark = pool ? pool->Get() : Ref<Object>();
-    if (!mark)
-        return;
-    const Vec2 at = unit.Position();
-    mark->SetPosition({at.x, 0.02f, at.y});
-    mark->SetEulerAngles({0, unit.Rotation(), 0});
-    if (const Ref<ParticleSystem> effect = mark->Get<ParticleSystem>()) {
-        effect->StopAndClear();
-        effect->Play();
-    }
-    pool->CallAfter(kFootmarkSeconds, [pool, mark] { pool->Release(mark); });
 }
 
 }

@@ -41,7 +41,4 @@ private:
     std::vector<Ref<Object>> _effects;
 };
 
-/// Places a footmark from the pool, which goes back to it once it has faded.
-void PlaceFootmark(const GameView& gameView, const UnitBody& unit);
-
 }
