@@ -17,6 +17,9 @@ constexpr float kFireSeconds = 3;
 constexpr float kStraightenSeconds = 0.75f;
 constexpr Vec3 kCarAfterRise{0, 0, 0.74f};
 constexpr float kProbeLength = 2;
+constexpr float kLandMoveSeconds = 0.05f;
+constexpr float kLandTurnSeconds = 0.1f;
+/// Just after the glide onto the path has ended, in real time.
 constexpr float kBackOnPathSeconds = 0.051f;
 constexpr float kFinishedCentring = 4.5f;
 
@@ -101,9 +104,7 @@ void AIPathFollower::ShowFire(bool shown)
 
 void AIPathFollower::StartFly()
 {
-    const float side = motion.deviation >= 0 ? 1.0f : -1.0f;
-    Fly(2 * side * Euler(0, EulerAngles(object().rotation()).y, 0) * kRight + kUp / 1.35f +
-        6.0f * (Car ? Car->forward() : object().forward()));
+    Fly(2 * (motion.deviation >= 0 ? 1.0f : -1.0f), 6);
     ShowFire(true);
     tween::Delay(this, kFireSeconds, [this] { ShowFire(false); }).Unscaled();
 }
@@ -111,11 +112,12 @@ void AIPathFollower::StartFly()
 void AIPathFollower::StartFlyRamp()
 {
     ShowFire(false);
-    Fly(kUp / 1.35f + 4.0f * (Car ? Car->forward() : object().forward()));
+    Fly(0, 4);
 }
 
-void AIPathFollower::Fly(Vec3 push)
+void AIPathFollower::Fly(float sideways, float ahead)
 {
+    // Levelled first, so that the throw goes sideways and ahead in the horizontal, whatever the slope.
     object().SetRotation(Euler(0, EulerAngles(object().rotation()).y, 0));
     motion.onPath = false;
     motion.istransation = true;
@@ -123,6 +125,7 @@ void AIPathFollower::Fly(Vec3 push)
         motion.istransation = false;
         return;
     }
+    const Vec3 push = sideways * object().right() + kUp / 1.35f + ahead * Car->forward();
     tween::Move(Car, Car->position() + motion.ejectionForce * push, kRiseSeconds).BindTo(this).OnComplete([this] {
         object().SetPosition(Car->position());
         Car->SetLocalPosition(kCarAfterRise);
@@ -163,13 +166,19 @@ void AIPathFollower::Land()
     motion.landBoost = true;
     motion.deviation = 0;
     motion.istransation = true;
-    if (racePath)
-        PlaceOnPath(object(), *racePath, motion, endOfPathMode);
-    CallAfter(kBackOnPathSeconds, [this] {
+    if (racePath) {
+        // A short glide onto the path rather than a jump.
+        const Vec3 path = EulerAngles(racePath->RotationAt(motion.distanceTravelled, endOfPathMode));
+        tween::Move(object(), racePath->PointAt(motion.distanceTravelled, endOfPathMode), kLandMoveSeconds)
+            .SetEase(Ease::Linear)
+            .BindTo(this);
+        tween::Rotate(object(), {path.x, path.y, 0}, kLandTurnSeconds).SetEase(Ease::Linear).BindTo(this);
+    }
+    tween::Delay(this, kBackOnPathSeconds, [this] {
         motion.onPath = true;
         motion.istransation = false;
-    });
-    CallAfter(Tuning::kBoostSeconds, [this] { motion.landBoost = false; });
+    }).Unscaled();
+    tween::Delay(this, Tuning::kBoostSeconds, [this] { motion.landBoost = false; }).Unscaled();
 }
 
 }

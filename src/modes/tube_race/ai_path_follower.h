@@ -34,7 +34,8 @@ private:
     void OnLateUpdate() override;
     void ShowFire(bool shown);
 
-    void Fly(Vec3 push);
+    /// Levels the vehicle and throws its body along its right and forward axes, scaled by these, and up.
+    void Fly(float sideways, float ahead);
     Routine SteppedRise();
     void OnPathStep(float dt);
     void FallStep(float dt);

@@ -17,7 +17,8 @@ class TubeRaceOpponentTest : public EngineTest {
 protected:
     TubeRaceOpponentTest()
     {
-        racePath = LayFlatTrack(600);
+        // Wide enough to catch an opponent thrown off either wall.
+        racePath = LayFlatTrack(600, 120);
 
         player = Object::Create("Player").Add<PathFollower>();
         Object& vehicle = Object::Create("Opponent");
@@ -57,23 +58,70 @@ TEST_F(TubeRaceOpponentTest, OpponentsStartOnThePlayersFirstPressAndFarAheadOfTh
     EXPECT_LE(std::abs(opponent->motion.deviation), 0.8f);
 }
 
-TEST_F(TubeRaceOpponentTest, AnEjectedOpponentIsThrownHighAndLandsBackInTheCentreWithoutABoost)
+TEST_F(TubeRaceOpponentTest, AnEjectedOpponentIsThrownHighOffItsOwnWallAndLandsBackInTheCentreWithoutABoost)
 {
     Start();
     RunSeconds(1);
-    driver->driver._marginFromEjection = -1;
+    driver->SetEnabled(false);
+    for (const float wall : {0.95f, -0.95f}) {
+        SCOPED_TRACE(wall);
+        opponent->motion.deviation = wall;
+        RunFrames();
+        opponent->StartFly();
+        EXPECT_FALSE(opponent->motion.onPath);
+        float highest = 0;
+        float farthest = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                highest = std::max(highest, opponent->object().position().y);
+                const float side = opponent->Car->position().x;
+                farthest = std::abs(side) > std::abs(farthest) ? side : farthest;
+                return opponent->motion.onPath;
+            },
+            8));
+        EXPECT_GT(highest, 6);
+        // Twice its force to the side of the wall it rode.
+        EXPECT_GT(farthest * wall, 20);
+        EXPECT_FLOAT_EQ(opponent->motion.deviation, 0);
+        EXPECT_LE(opponent->motion.speed, opponent->motion.MaxSpeed);
+        RunSeconds(0.2f);
+    }
+}
+
+TEST_F(TubeRaceOpponentTest, OnADiveTheThrowStillRisesByItsUpwardPart)
+{
+    // Down one unit for every two ahead.
+    Ref<SplinePath> dive = Object::Create("Dive").Add<SplinePath>();
+    const Vec3 points[] = {{0, 60, 0}, {0, 10, 100}, {0, -40, 200}};
+    dive->SetPoints(points);
+    opponent->racePath = dive;
+    Start();
+    RunSeconds(0.5f);
+    driver->SetEnabled(false);
+    const float before = opponent->Car->position().y;
     opponent->StartFly();
+    ASSERT_TRUE(RunUntil([&] { return !opponent->motion.istransation; }, 2));
+    EXPECT_NEAR(opponent->object().position().y - before, opponent->motion.ejectionForce / 1.35f, 1);
+}
+
+TEST_F(TubeRaceOpponentTest, AnOpponentLandsWithAShortGlideOntoThePathAndTakesItBackAJiffyLater)
+{
+    Start();
+    RunSeconds(1);
+    driver->SetEnabled(false);
+    opponent->StartFly();
+    ASSERT_TRUE(RunUntil([&] { return !opponent->motion.istransation; }, 3));
+    const float distance = opponent->motion.distanceTravelled;
+    opponent->Land();
+    const Vec3 from = opponent->object().position();
+    const Vec3 onPath = racePath->PointAt(distance, EndOfPath::Stop);
+    RunFrames();
+    const Vec3 between = opponent->object().position();
+    EXPECT_GT(glm::distance(between, onPath), 0.5f) << "not there at once";
+    EXPECT_LT(glm::distance(between, onPath), glm::distance(from, onPath));
     EXPECT_FALSE(opponent->motion.onPath);
-    float highest = 0;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            highest = std::max(highest, opponent->object().position().y);
-            return opponent->motion.onPath;
-        },
-        8));
-    EXPECT_GT(highest, 6);
-    EXPECT_FLOAT_EQ(opponent->motion.deviation, 0);
-    EXPECT_LE(opponent->motion.speed, opponent->motion.MaxSpeed);
+    ASSERT_TRUE(RunUntil([&] { return opponent->motion.onPath; }, 0.1f));
+    EXPECT_TRUE(opponent->motion.landBoost);
 }
 
 TEST_F(TubeRaceOpponentTest, ASteppedRiseLiftsTheOpponentByItsForceInAboutFourTenthsOfASecondThenItFalls)
