@@ -61,6 +61,29 @@ TEST_F(HideAndSeekViews, ASeekerSeesUpToTheWallItFacesAndNotBehindIt)
     EXPECT_FALSE(radar.GetSeenVictim());
 }
 
+TEST_F(HideAndSeekViews, TheCircleCatchesAHiderBesideTheConeAndAFanWithNothingNearIsLeftAlone)
+{
+    Object& seeker = Object::Create("seeker");
+    seeker.Add<CapsuleCollider>(0.45f, 1.8f, Vec3(0, 0.9f, 0));
+    const auto fan = [&]<class View>(const char* name) -> View& {
+        Object& sight = seeker.AddChild(name);
+        auto& drawn = sight.Add<MeshRenderer>();
+        return sight.AddWith<View>([&](View& view) { view._meshRenderer = drawn; });
+    };
+    auto& cone = fan.operator()<RadarView>("radar");
+    auto& circle = fan.operator()<CircleRadarView>("circleRadar");
+    RunFrames();
+    const std::uint32_t built = cone._meshRenderer->mesh->version();
+    RunFrames(6);
+    EXPECT_EQ(cone._meshRenderer->mesh->version(), built) << "nothing near, nothing clipped";
+
+    // Inside the cone's box, off its middle rays, within the circle's radius and on its second rim ray alone.
+    Collider& beside = Hider({1.6f, 0, 2.2f});
+    RunFrames(3);
+    EXPECT_FALSE(cone.GetSeenVictim());
+    EXPECT_EQ(circle.GetSeenVictim().get(), &beside);
+}
+
 TEST_F(HideAndSeekViews, CoinsInQuickSuccessionLeaveTheCounterAtItsOwnSize)
 {
     Object& root = Object::Create("hud");
