@@ -302,13 +302,13 @@ void BuildLevelScene(Scene& scene, int number)
         OpenGameOver(GameState::LevelCompleted);
     };
     race.Descendant("Ground").Get<Ground>()->onWreck = [vehicle = Ref<PathFollower>(&player), car = player.Car] {
-        HapticManager::Instance().PlayHaptic(HapticType::Failure);
         if (vehicle)
             vehicle->ShakeCamera(2.5f, 0.5f);
         if (car)
             if (const Ref<Object> burst = car->FindDescendant("dead"))
                 burst->Get<ParticleSystem>()->Play();
         OpenGameOver(GameState::LevelFailed);
+        HapticManager::Instance().PlayHaptic(HapticType::Failure);
     };
     PlaceEffect(*player.Car, "dead", "effects/felt_burst", {0, 1, 0});
     scene.Create("banner").Add<AutoShowBannerAds>();
