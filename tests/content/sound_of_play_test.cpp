@@ -35,7 +35,8 @@ constexpr Action kActions[] = {
      "tap buttonWakeUp\n tap buttonNextRoom\n until tappable buttonOnOffBonkoVoiceParody\n"
      "tap buttonOnOffBonkoVoiceParody\n wait 1",
      "mic \"{speech}\"\n wait 7"},
-    {"a thrown ball", "tap buttonOnOffBonkoVoiceParody\n tap buttonTortureMode\n wait 0.3\n until tappable weapon_1/button",
+    {"a thrown ball",
+     "tap buttonOnOffBonkoVoiceParody\n tap buttonTortureMode\n wait 0.3\n until tappable weapon_1/button",
      "tap 0.5,0.45"},
     {"the flight's start",
      "dismiss buttonCloseAd\n until tappable buttonBack\n tap buttonBack\n until tappable buttonPlay\n tap buttonPlay\n"
@@ -71,7 +72,10 @@ float Peak(const AudioClip& clip, double from, double to)
 /// Played by touch and recorded as the speakers would play it, with no limiter, so that an overload shows.
 class SoundOfPlayTest : public testing::Test {
 protected:
-    SoundOfPlayTest() { game.emplace(playtest::DriverOptions{.launch = {.scene = "Talking Mode"}, .audioFile = heard}); }
+    SoundOfPlayTest()
+    {
+        game.emplace(playtest::DriverOptions{.launch = {.scene = "Talking Mode"}, .audioFile = heard});
+    }
 
     /// What came out of the speakers, once the game has quit.
     AudioClip Heard()
@@ -93,7 +97,8 @@ TEST_F(SoundOfPlayTest, EveryActionIsHeardAsItHappens)
         game->Play(action.before, std::string(action.what));
         game->Wait(action.settleSeconds);
         const double start = Time::unscaledTime();
-        game->Play(fmt::format(fmt::runtime(action.act), fmt::arg("speech", speech.string())), std::string(action.what));
+        game->Play(fmt::format(fmt::runtime(action.act), fmt::arg("speech", speech.string())),
+                   std::string(action.what));
         times.emplace_back(start, Time::unscaledTime());
     }
     const AudioClip mix = Heard();
