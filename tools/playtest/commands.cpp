@@ -57,6 +57,11 @@ Command Move(Words& words)
     return [target, seconds = words.TakeSecondsOr(0)](Driver& driver) { driver.MoveTo(target.Point(), seconds); };
 }
 
+Command Dismiss(Words& words)
+{
+    return [target = words.Take("a target")](Driver& driver) { driver.Dismiss(target); };
+}
+
 Command Key(Words& words)
 {
     const std::string name = words.Take("a key");
@@ -128,6 +133,7 @@ Command ParseCommand(Words& words)
         {"press", Press},
         {"move", Move},
         {"release", [](Words&) -> Command { return &Driver::Release; }},
+        {"dismiss", Dismiss},
         {"key", Key},
         {"type", Type},
         {"mic", Mic},

@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "playtest/audio_tape.h"
 #include "playtest/script.h"
+#include "playtest/target.h"
 #include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::playtest {
@@ -94,6 +95,20 @@ void Driver::Step(int frames)
     for (int frame = 0; frame < frames; ++frame) {
         Advance();
         logWatch.ThrowIfErrors();
+        DismissWhatPopsUp();
+    }
+}
+
+void Driver::DismissWhatPopsUp()
+{
+    if (dismissing || fingerDown)
+        return;
+    for (const std::string& name : dismissals) {
+        if (const Target target(name); target.IsTappable()) {
+            dismissing = true;
+            Tap(target.UncoveredPoint());
+            dismissing = false;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/launch.h"
 #include "base/date_time.h"
@@ -64,6 +65,10 @@ public:
     bool pressing() const { return fingerDown; }
     Vec2 finger() const { return fingerPosition; }
 
+    /// From now on taps what the target finds whenever it is tappable and no finger is down, as a player closes what
+    /// pops up. Checked after every frame, so that it is never in the way of what comes next.
+    void Dismiss(const std::string& target) { dismissals.push_back(target); }
+
     void HoldKey(const std::string& name, double seconds = 0);
     void Type(std::string_view text);
 
@@ -86,6 +91,7 @@ private:
     void Advance();
     void RunOneFrame();
     Renderer& ReadyRenderer();
+    void DismissWhatPopsUp();
 
     DriverOptions options;
     std::optional<TemporaryFolder> temporaryData;
@@ -104,6 +110,8 @@ private:
     std::uint64_t launches = 0;
     Vec2 fingerPosition{0};
     bool fingerDown = false;
+    std::vector<std::string> dismissals;
+    bool dismissing = false;
 };
 
 }

@@ -1,10 +1,27 @@
 #include "engine/audio/voice_player.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/log.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 
 namespace bonko {
+namespace {
+
+/// A clip started again this soon after a playing of it only doubles that playing, in phase, which can overload the
+/// mix: six guns firing the same shot in one frame sound once.
+constexpr double kInPhaseSeconds = 0.03;
+
+/// Whether the first playing sounds for the second, which doubles it: to its end, but not once stopped, paused or
+/// turned down below it.
+bool Covers(const Voice& first, const Voice& second)
+{
+    return first.state != Voice::State::Stopped && !first.controls->paused && first.gain() >= second.gain();
+}
+
+}
 
 VoicePlayer::VoicePlayer()
 {
@@ -96,8 +113,25 @@ void VoicePlayer::UpdateChannel(Sounding& sounding)
         output->Stop(std::exchange(sounding.channel, 0));
     else if (sounding.channel)
         output->Adjust(sounding.channel, settings);
-    else
+    else if (!Doubles(sounding))
         sounding.channel = output->Start(voice.clip, static_cast<int>(voice.position), settings);
+}
+
+bool VoicePlayer::Doubles(Sounding& sounding) const
+{
+    const Voice& voice = *sounding.voice;
+    if (!sounding.doubled) {
+        const double inPhaseFrames = kInPhaseSeconds * voice.clip->frequency();
+        const auto first = std::ranges::find_if(voices, [&](const Sounding& playing) {
+            return playing.channel && playing.voice->clip == voice.clip &&
+                   std::abs(playing.voice->position - voice.position) < inPhaseFrames && Covers(*playing.voice, voice);
+        });
+        if (first != voices.end())
+            sounding.doubled = first->voice;
+    }
+    if (sounding.doubled && !Covers(*sounding.doubled, voice))
+        sounding.doubled.reset();
+    return sounding.doubled != nullptr;
 }
 
 }

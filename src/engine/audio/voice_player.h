@@ -28,12 +28,17 @@ private:
     struct Sounding {
         std::shared_ptr<Voice> voice;
         AudioOutput::Channel channel = 0;
+        /// The playing of the same clip that this one would only double, in phase; it sounds for both.
+        std::shared_ptr<const Voice> doubled;
     };
 
     void Advance();
     /// Runs at the frame's end, so that a sound starts with whatever loop and volume it was given after `Play`.
     void UpdateOutput();
     void UpdateChannel(Sounding& sounding);
+    /// Whether its clip is already sounding from about the same place, so that it would only double that playing and
+    /// could overload the mix. It keeps its time without a channel, and takes one if that playing is stopped early.
+    bool Doubles(Sounding& sounding) const;
 
     std::vector<Sounding> voices;
     int holds = 0;

@@ -119,6 +119,7 @@ void EndlessRunMode::Playing_OnStateEnter()
 {
     SubscribeCharacterEvents();
     UnFreezeCharacter();
+    PlayIfSet(startSfx);
 }
 
 void EndlessRunMode::Playing_OnStateExit()

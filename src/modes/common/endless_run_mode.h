@@ -33,8 +33,10 @@ public:
     Ref<Label> textScore;
     /// Shows the stored best in the lobby; may be none.
     Ref<Label> textBest;
-    /// Either may be none.
+    /// Any may be none.
     std::shared_ptr<AudioAsset> collectSfx, impactWallSfx;
+    /// Answers the tap that sets him going, from the lobby and after a revive.
+    std::shared_ptr<AudioAsset> startSfx;
     int score = 0;
     int reviveCount = 0;
     /// The character's two contact subscriptions, which live only while playing.

@@ -33,13 +33,15 @@ void Timer::OnUpdate()
     if (Input::pointerDown() && !isStart && !isFinish) {
         isStart = true;
         Show(true);
+        // So that the first number is heard too.
+        if (counter)
+            counter->SetText("");
     }
     if (!isStart)
         return;
     if (time > 1) {
         time -= Time::deltaTime();
-        if (counter)
-            counter->SetText(fmt::format("{}", static_cast<int>(std::floor(std::fmod(time, 60.0f)))));
+        ShowNumber(static_cast<int>(std::floor(std::fmod(time, 60.0f))));
         return;
     }
     time = 1;
@@ -47,7 +49,20 @@ void Timer::OnUpdate()
     isFinish = true;
     if (counter)
         counter->SetText("GO !!");
+    if (goSfx)
+        Play(goSfx);
     StartRoutine(HideAfterGo());
+}
+
+void Timer::ShowNumber(int number)
+{
+    const std::string text = fmt::format("{}", number);
+    if (!counter || counter->text() == text)
+        return;
+    // The last moment before the go can read 0 for a frame; only the numbers that count down are heard.
+    if (tickSfx && number > 0)
+        Play(tickSfx);
+    counter->SetText(text);
 }
 
 Routine Timer::HideAfterGo()

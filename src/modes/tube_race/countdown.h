@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "ui/audio/audio_asset.h"
 
 namespace bonko {
 class Label;
@@ -15,6 +16,8 @@ public:
     Ref<Label> counter;
     /// The counter's backdrop.
     Ref<Object> bg;
+    /// Heard with each number and with the go; either may be none.
+    std::shared_ptr<AudioAsset> tickSfx, goSfx;
     float time = 4;
     bool isStart = false;
     bool isFinish = false;
@@ -25,6 +28,8 @@ private:
     Routine HideAfterGo();
 
     void Show(bool shown);
+    /// Shows the number, with its tick when it is a new one.
+    void ShowNumber(int number);
 };
 
 }

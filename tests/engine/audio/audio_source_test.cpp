@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <span>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/microphone.h"
@@ -24,8 +26,28 @@ std::shared_ptr<AudioClip> Steady(float level, float frames)
     return std::make_shared<AudioClip>("steady", std::vector(static_cast<size_t>(frames * kFrameSamples), level));
 }
 
+/// Something done to the sound, and the level that the mix then holds.
+using Step = std::pair<std::function<void()>, float>;
+constexpr int kFramesPerStep = 4;
+
 class AudioTest : public EngineTest {
 protected:
+    /// Records the mix while taking each step, a few frames apart, and checks its level near each one's end.
+    AudioClip RecordSteps(std::span<const Step> steps)
+    {
+        const Path file = dataFolder.path() / "mix.wav";
+        Audio::StartRecording(file);
+        for (const auto& [act, level] : steps) {
+            act();
+            RunFrames(kFramesPerStep);
+        }
+        Audio::StopRecording();
+        AudioClip mix = ReadWav(file);
+        for (size_t step = 0; step < steps.size(); ++step)
+            EXPECT_NEAR(mix.samples()[(step * kFramesPerStep + 3) * kFrameSamples], steps[step].second, 0.01f) << step;
+        return mix;
+    }
+
     AudioSource& source = Object::Create("source").Add<AudioSource>();
 };
 
@@ -84,7 +106,7 @@ TEST_F(AudioTest, TheRecordedMixFollowsEveryControl)
     const auto mixer = Resources::Require<AudioMixer>("test");
     const auto clip = Steady(0.4f, 3);
     std::optional<AudioHold> hold;
-    const std::pair<std::function<void()>, float> steps[] = {
+    const Step steps[] = {
         {[&] { source.SetClip(clip); }, 0},
         {[&] { source.Play(), source.SetLoop(true); }, 0.4f},
         {[&] { source.PlayOneShot(Steady(0.4f, 3.5f), 0.5f); }, 0.6f},
@@ -99,20 +121,21 @@ TEST_F(AudioTest, TheRecordedMixFollowsEveryControl)
         {[&] { source.SetMute(false), DestroyNow(source.object()); }, 0},
     };
 
-    constexpr int kFramesPerStep = 4;
-    const Path file = dataFolder.path() / "mix.wav";
-    Audio::StartRecording(file);
-    for (const auto& [act, level] : steps) {
-        act();
-        RunFrames(kFramesPerStep);
-    }
-    Audio::StopRecording();
+    EXPECT_EQ(RecordSteps(steps).sampleCount(), std::size(steps) * kFramesPerStep * kFrameSamples);
+    EXPECT_THROW(Audio::StartRecording(dataFolder.path() / "mix.wav" / "below a file.wav"), std::runtime_error);
+}
 
-    const AudioClip mix = ReadWav(file);
-    ASSERT_EQ(mix.sampleCount(), std::size(steps) * kFramesPerStep * kFrameSamples);
-    for (size_t step = 0; step < std::size(steps); ++step)
-        EXPECT_NEAR(mix.samples()[(step * kFramesPerStep + 3) * kFrameSamples], steps[step].second, 0.01f) << step;
-    EXPECT_THROW(Audio::StartRecording(file / "below a file.wav"), std::runtime_error);
+TEST_F(AudioTest, AClipStartedTwiceAtOnceSoundsOnceUntilTheFirstIsStopped)
+{
+    AudioSource& other = Object::Create("other").Add<AudioSource>();
+    const auto clip = Steady(0.3f, 20);
+    // In phase the two would only be twice as loud; out of phase they are two sounds.
+    const Step steps[] = {
+        {[&] { source.PlayOneShot(clip), other.PlayOneShot(clip); }, 0.3f},
+        {[&] { source.Stop(); }, 0.3f},
+        {[&] { source.PlayOneShot(clip); }, 0.6f},
+    };
+    RecordSteps(steps);
 }
 
 TEST_F(AudioTest, TheMicrophoneWritesWhatItIsFedRoundItsClip)

@@ -32,6 +32,7 @@ void BuildRunHud(EndlessRunMode& mode, const RunHudText& text)
     const auto tap = kit::Title(safeArea, "tapToStartUI", "Tap to start", 76).At(kit::Bottom, {0, kTapLineHeight});
     kit::Animate(tap, {.pulse = 0.06f, .seconds = 1.2f});
     mode.tapToStartUI = tap;
+    mode.startSfx = LoadSound("sounds/ui/go");
 }
 
 }

@@ -70,6 +70,8 @@ void BuildCountdown(Object& safeArea)
     const auto bg = kit::Rays(section, "bg", 620).At(kit::Center, {0, 160});
     timer.bg = bg;
     timer.counter = kit::Title(section, "counter", "3", 220).At(kit::Center, {0, 160});
+    timer.tickSfx = LoadSound("sounds/ui/tick");
+    timer.goSfx = LoadSound("sounds/ui/go");
 }
 
 /// For those tuning a level; off unless an alignment is chosen.
