@@ -70,7 +70,7 @@ const std::vector<Route> kRoutes = {
     {26, {{{0, 8.5f}}}},                              // high over the saw onto the jam by the fire
     {27, {{{-0.6f, 1.5f}}}},                          // onto the trampoline, through the cardboard wall
     {28, {{{4, 6}}}},                                 // onto the bricks over the tub, not those over the saw
-    {29, {{{-0.8f, 4.5f}}, {{6, 2}}}},                // through the ball, then through the wall into the net
+    {29, {{{-2, 9.2f}}, {{6, 2}}}},                   // a high lob down beside the wall, then through it into the net
     {30, {{{-2.65f, 8.1f}}, {{1.45f, 9}}}},           // onto the jam, then over the turning bar
     {31, {{{-5, 1}}}},                                // onto the trampoline, which throws him into the teddy
     {32, {{{0, 1}}, {{1, 7}}}},                       // through the first wall onto the jam, then through the second
