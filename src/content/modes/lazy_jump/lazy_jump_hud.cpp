@@ -45,14 +45,22 @@ std::string GoalLine(const Json& level)
          {"net", props["football"] > 0 ? "Carry the ball into the net!" : "Knock the teddy into the net!"}});
 }
 
+/// How to play, in one line on the wall: over the floor, the bed and the lobby's button.
+void ControlLine(const kit::View<>& section)
+{
+    kit::Title(section, "hint", "Tap where he should fly", 62).At(kit::Bottom, {0, 420});
+}
+
 void BuildLobby(Object& safeArea, GameManager& manager, const Json& level)
 {
     const auto lobby = Section(safeArea, "lobbyUI");
     manager.lobbyUI = lobby;
     kit::Backdrop(lobby).Fill(-400);
-    const auto panel = kit::Column(lobby, "titlePanel", 24).At(kit::Top, {0, 300});
+    const auto panel = kit::Column(lobby, "titlePanel", 20).At(kit::Top, {0, 200});
     kit::Animate(kit::Title(panel, "title", "Lazy Jump", 130), {.sway = 2, .seconds = 3});
-    kit::Paragraph(panel, "hint", "Lift your finger to fling Bonko\ntowards it.\n" + GoalLine(level), 820, 54);
+    kit::Title(panel, "goal", GoalLine(level), 72).Tint(ColorOf(kit::Tone::Sun));
+    // Word for word where the first day's tutorial says it, so that there it reads as one line.
+    ControlLine(lobby);
     // Low on the screen: the lift of the finger flings him too, and so only into the floor.
     const auto play =
         kit::Button(lobby, "buttonPlay", "Play", kit::Tone::Mint, "play").Size(460, 170).At(kit::Bottom, {0, 40});
@@ -63,7 +71,7 @@ void BuildLobby(Object& safeArea, GameManager& manager, const Json& level)
 void BuildTutorial(Object& safeArea, GameManager& manager)
 {
     const auto tutorial = Section(safeArea, "tutorial");
-    kit::Title(tutorial, "hint", "Tap where he should fly", 62).At(kit::Bottom, {0, 250});
+    ControlLine(tutorial);
     kit::HintHand(tutorial, "hand", kHandTravel).At(kit::Center, {140, 60});
     manager.tutorial = tutorial;
 }
