@@ -52,7 +52,8 @@ void BuildClock(Object& hudRoot, GameHud& hud)
     const auto bar = kit::ProgressBar(clock, "imgTimeLeft", kit::Tone::Sky).Size(600, 56).At(kit::Bottom);
     hud._imgTimeLeft = bar;
     auto& colors = clock.object().Add<TimeCounterColors>();
-    colors.regular = kit::Ink();
+    // A lively tone that still reads as text on the pill; ink would show the bar as an empty track.
+    colors.regular = ColorOf(kit::Tone::Grape);
     colors.green = ColorOf(kit::Tone::Mint);
     colors.pink = ColorOf(kit::Tone::Coral);
     hud._colors = colors;
@@ -60,8 +61,8 @@ void BuildClock(Object& hudRoot, GameHud& hud)
 
 void BuildCountdown(Object& hudRoot, GameHud& hud)
 {
-    // Up, clear of the unit in the middle, with room for the number's pulse.
-    const auto countdown = kit::Column(hudRoot, "countdown", 90).At(kit::Top, {0, 330});
+    // Under the row of caught units, clear of the unit in the middle, with room for the number's pulse.
+    const auto countdown = kit::Column(hudRoot, "countdown", 50).At(kit::Top, {0, 370});
     hud._txtTimeToHideLabel = kit::Title(countdown, "txtTimeToHideLabel", "Time to Hide", 90);
     hud._txtTimeToHide = kit::Title(countdown, "txtTimeToHide", "3", 220).Tint(ColorOf(kit::Tone::Sun));
 }
