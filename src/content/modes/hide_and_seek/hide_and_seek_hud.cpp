@@ -4,6 +4,7 @@
 #include "content/kit/results.h"
 #include "content/kit/sticks.h"
 #include "engine/core/object.h"
+#include "engine/core/palette.h"
 #include "modes/hide_and_seek/view/game_view.h"
 #include "modes/hide_and_seek/view/hud_views.h"
 #include "modes/hide_and_seek/view/stick_input.h"
@@ -103,7 +104,10 @@ void BuildUnitsHolder(Object& safeArea, GameView& view)
     view.UnitsHolderHud = hud;
     const auto row = kit::Row(holder, "row", 14).At(kit::Top);
     for (int index = 0; index < kSlots; ++index) {
-        const auto slot = kit::Picture(row, fmt::format("slot_{}", index), "kit/pill").Size(kSlotSize, kSlotSize);
+        // Lilac while empty, a socket waiting for its unit rather than a blank button.
+        const auto slot = kit::Picture(row, fmt::format("slot_{}", index), "kit/pill")
+                              .Size(kSlotSize, kSlotSize)
+                              .Tint(Palette::Get("grape+45"));
         slot.object().SetActive(false);
         hud._greenHolders.push_back(
             kit::Icon(slot, "green", "check", kSlotSize - 20).Tint(ColorOf(kit::Tone::Mint)).Hidden().object());
