@@ -25,8 +25,7 @@ TEST_P(LazyJumpLobby, SaysWhatWinsTheLevel)
     playtest::Driver game{{.launch = {.scene = "Talking Mode"}}};
     game.Play(fmt::format("set lazyJump/currentLevel int {0}\nload LazyJump_Level_{0}\nuntil scene LazyJump_Level_{0}",
                           GetParam().day));
-    EXPECT_EQ(playtest::Target("lobbyUI/hint").Text(),
-              "Lift your finger to fling Bonko\ntowards it.\n" + GetParam().line);
+    EXPECT_EQ(playtest::Target("lobbyUI/goal").Text(), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(OneOfEachKind, LazyJumpLobby,

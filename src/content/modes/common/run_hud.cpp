@@ -7,8 +7,25 @@
 namespace bonko {
 namespace {
 
-/// Above the banner and the hand, clear of the character in the middle.
+/// Low lines: above the banner and the hand, clear of a character in the middle.
 constexpr float kTapLineHeight = 420;
+/// High lines: under the title and the best score.
+constexpr float kTapLineTop = 500;
+/// The controls, a line under the call to start.
+constexpr float kHintDrop = 104;
+
+/// Where the call to start (in the whole safe area) and the controls (in the lobby over the banner) stand.
+struct Lines {
+    Alignment side;
+    float tapOffset, hintOffset;
+};
+
+Lines LinesFor(const RunHudText& text)
+{
+    if (text.linesUnderTitle)
+        return {kit::Top, kTapLineTop, kTapLineTop + kHintDrop};
+    return {kit::Bottom, kTapLineHeight, kTapLineHeight - kHintDrop - kit::kBannerHeight};
+}
 
 void BuildLobby(Object& safeArea, EndlessRunMode& mode, const RunHudText& text)
 {
@@ -17,7 +34,8 @@ void BuildLobby(Object& safeArea, EndlessRunMode& mode, const RunHudText& text)
     const auto panel = kit::Column(lobby, "titlePanel", 12).At(kit::Top, {0, 230});
     kit::Animate(kit::Title(panel, "title", text.title, 120), {.sway = 2, .seconds = 3});
     mode.textBest = kit::Badge(panel, "textBest", "").Size(300, 84).label();
-    kit::Title(lobby, "hint", text.hint, 60).At(kit::Bottom, {0, kTapLineHeight - 110});
+    const Lines lines = LinesFor(text);
+    kit::Title(lobby, "hint", text.hint, 60).At(lines.side, {0, lines.hintOffset});
     kit::HintHand(lobby, "hand", text.handTravel).At(kit::Bottom, {0, 120});
 }
 
@@ -29,7 +47,8 @@ void BuildRunHud(EndlessRunMode& mode, const RunHudText& text)
     safeArea.Add<SafeArea>();
     mode.textScore = kit::Title(safeArea, "textScore", "0", 150).At(kit::Top, {0, 60});
     BuildLobby(safeArea, mode, text);
-    const auto tap = kit::Title(safeArea, "tapToStartUI", "Tap to start", 76).At(kit::Bottom, {0, kTapLineHeight});
+    const Lines lines = LinesFor(text);
+    const auto tap = kit::Title(safeArea, "tapToStartUI", "Tap to start", 76).At(lines.side, {0, lines.tapOffset});
     kit::Animate(tap, {.pulse = 0.06f, .seconds = 1.2f});
     mode.tapToStartUI = tap;
     mode.startSfx = LoadSound("sounds/ui/go");

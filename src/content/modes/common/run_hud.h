@@ -18,6 +18,9 @@ struct RunHudText {
     std::string_view hint;
     /// The hint hand's drag; none for a tap.
     Vec2 handTravel{0};
+    /// The call to start and the controls read just under the title, for a character low on the screen; else low,
+    /// above the hand.
+    bool linesUnderTitle = false;
 };
 
 /// Builds the mode's child "UI": the score at the top, the lobby with its title, best and hint, and the tap-to-start

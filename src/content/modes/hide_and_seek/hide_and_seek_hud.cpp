@@ -4,6 +4,7 @@
 #include "content/kit/results.h"
 #include "content/kit/sticks.h"
 #include "engine/core/object.h"
+#include "engine/core/palette.h"
 #include "modes/hide_and_seek/view/game_view.h"
 #include "modes/hide_and_seek/view/hud_views.h"
 #include "modes/hide_and_seek/view/stick_input.h"
@@ -52,7 +53,8 @@ void BuildClock(Object& hudRoot, GameHud& hud)
     const auto bar = kit::ProgressBar(clock, "imgTimeLeft", kit::Tone::Sky).Size(600, 56).At(kit::Bottom);
     hud._imgTimeLeft = bar;
     auto& colors = clock.object().Add<TimeCounterColors>();
-    colors.regular = kit::Ink();
+    // A lively tone that still reads as text on the pill; ink would show the bar as an empty track.
+    colors.regular = ColorOf(kit::Tone::Grape);
     colors.green = ColorOf(kit::Tone::Mint);
     colors.pink = ColorOf(kit::Tone::Coral);
     hud._colors = colors;
@@ -60,8 +62,8 @@ void BuildClock(Object& hudRoot, GameHud& hud)
 
 void BuildCountdown(Object& hudRoot, GameHud& hud)
 {
-    // Up, clear of the unit in the middle, with room for the number's pulse.
-    const auto countdown = kit::Column(hudRoot, "countdown", 90).At(kit::Top, {0, 330});
+    // Under the row of caught units, clear of the unit in the middle, with room for the number's pulse.
+    const auto countdown = kit::Column(hudRoot, "countdown", 50).At(kit::Top, {0, 370});
     hud._txtTimeToHideLabel = kit::Title(countdown, "txtTimeToHideLabel", "Time to Hide", 90);
     hud._txtTimeToHide = kit::Title(countdown, "txtTimeToHide", "3", 220).Tint(ColorOf(kit::Tone::Sun));
 }
@@ -102,7 +104,10 @@ void BuildUnitsHolder(Object& safeArea, GameView& view)
     view.UnitsHolderHud = hud;
     const auto row = kit::Row(holder, "row", 14).At(kit::Top);
     for (int index = 0; index < kSlots; ++index) {
-        const auto slot = kit::Picture(row, fmt::format("slot_{}", index), "kit/pill").Size(kSlotSize, kSlotSize);
+        // Lilac while empty, a socket waiting for its unit rather than a blank button.
+        const auto slot = kit::Picture(row, fmt::format("slot_{}", index), "kit/pill")
+                              .Size(kSlotSize, kSlotSize)
+                              .Tint(Palette::Get("grape+45"));
         slot.object().SetActive(false);
         hud._greenHolders.push_back(
             kit::Icon(slot, "green", "check", kSlotSize - 20).Tint(ColorOf(kit::Tone::Mint)).Hidden().object());

@@ -14,6 +14,11 @@ namespace {
 
 /// Where the tutorial hand shows the lift of a finger: up and to the right of Bonko.
 constexpr Vec2 kHandTravel{120, 160};
+/// The fire hint's bubble hangs from the top bar; the lobby's title stands high, clear of the first day's hand, or
+/// else under the bubble.
+constexpr float kFireHintTop = 190;
+constexpr float kTitleTop = 200;
+constexpr float kTitleUnderFireHint = 320;
 
 kit::View<> Section(Object& safeArea, std::string name)
 {
@@ -45,14 +50,23 @@ std::string GoalLine(const Json& level)
          {"net", props["football"] > 0 ? "Carry the ball into the net!" : "Knock the teddy into the net!"}});
 }
 
-void BuildLobby(Object& safeArea, GameManager& manager, const Json& level)
+/// How to play, in one line on the wall: over the floor, the bed and the lobby's button.
+void ControlLine(const kit::View<>& section)
+{
+    kit::Title(section, "hint", "Tap where he should fly", 62).At(kit::Bottom, {0, 420});
+}
+
+void BuildLobby(Object& safeArea, GameManager& manager, const Json& level, bool hasFires)
 {
     const auto lobby = Section(safeArea, "lobbyUI");
     manager.lobbyUI = lobby;
     kit::Backdrop(lobby).Fill(-400);
-    const auto panel = kit::Column(lobby, "titlePanel", 24).At(kit::Top, {0, 300});
+    const auto panel =
+        kit::Column(lobby, "titlePanel", 20).At(kit::Top, {0, hasFires ? kTitleUnderFireHint : kTitleTop});
     kit::Animate(kit::Title(panel, "title", "Lazy Jump", 130), {.sway = 2, .seconds = 3});
-    kit::Paragraph(panel, "hint", "Lift your finger to fling Bonko\ntowards it.\n" + GoalLine(level), 820, 54);
+    kit::Title(panel, "goal", GoalLine(level), 72).Tint(ColorOf(kit::Tone::Sun));
+    // Word for word where the first day's tutorial says it, so that there it reads as one line.
+    ControlLine(lobby);
     // Low on the screen: the lift of the finger flings him too, and so only into the floor.
     const auto play =
         kit::Button(lobby, "buttonPlay", "Play", kit::Tone::Mint, "play").Size(460, 170).At(kit::Bottom, {0, 40});
@@ -63,7 +77,7 @@ void BuildLobby(Object& safeArea, GameManager& manager, const Json& level)
 void BuildTutorial(Object& safeArea, GameManager& manager)
 {
     const auto tutorial = Section(safeArea, "tutorial");
-    kit::Title(tutorial, "hint", "Tap where he should fly", 62).At(kit::Bottom, {0, 250});
+    ControlLine(tutorial);
     kit::HintHand(tutorial, "hand", kHandTravel).At(kit::Center, {140, 60});
     manager.tutorial = tutorial;
 }
@@ -72,7 +86,7 @@ void BuildFireHint(Object& safeArea)
 {
     // Found by this name when the last fire is out.
     const auto bubble = kit::Badge(Section(safeArea, "Help_bubble"), "hint", "Put out the fire!").Size(600, 110);
-    kit::Animate(bubble.At(kit::Top, {0, 190}), {.pulse = 0.04f, .seconds = 1.2f});
+    kit::Animate(bubble.At(kit::Top, {0, kFireHintTop}), {.pulse = 0.04f, .seconds = 1.2f});
 }
 
 kit::ButtonView WayOut(kit::ButtonView button, Alignment corner)
@@ -124,7 +138,7 @@ void BuildHud(GameManager& manager, const Json& level)
     if (hasFires)
         BuildFireHint(safeArea);
     BuildTutorial(safeArea, manager);
-    BuildLobby(safeArea, manager, level);
+    BuildLobby(safeArea, manager, level, hasFires);
     Object& popups = kit::FullScreen(manager.object().AddChild("Result UI"), kit::Layer::Popup);
     manager.winUI = BuildWinScreen(popups.AddChild("winUI"));
     manager.loseUI = BuildLoseScreen(popups.AddChild("loseUI"));

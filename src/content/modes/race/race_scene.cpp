@@ -153,7 +153,8 @@ void BuildRaceScene(Scene& scene)
     BuildAir(scene.Create("air"));
     mode.collectSfx = LoadSound("sounds/race/collect");
     mode.impactWallSfx = LoadSound("sounds/race/crash");
-    BuildRunHud(mode, {.title = "Rocket Race", .hint = "Drag to steer", .handTravel = {220, 0}});
+    BuildRunHud(mode,
+                {.title = "Rocket Race", .hint = "Drag to steer", .handTravel = {220, 0}, .linesUnderTitle = true});
     scene.Create("banner").Add<AutoShowBannerAds>();
     PlaceCheatSpot(scene);
 }
