@@ -10,11 +10,11 @@
 #include "engine/input/input.h"
 #include "framework/fsm/action_state.h"
 #include "framework/fsm/fsm_center.h"
+#include "game/home/home_scene.h"
 #include "game/popups/popup_ask_revive_manager.h"
 #include "game/popups/popup_overlay_all.h"
 #include "game/popups/result_popups.h"
 #include "ui/audio/audio_asset.h"
-#include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::inline GameModeSystem {
 namespace {
@@ -210,7 +210,7 @@ void EndlessRunMode::Lose_OnStateEnter()
 
 void EndlessRunMode::ReturnToHome_OnStateEnter()
 {
-    SceneTransitioner::Default().LoadSceneAsync("Talking Mode");
+    LoadHomeScene();
 }
 
 }

@@ -9,19 +9,18 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/tween/tween.h"
+#include "game/home/home_scene.h"
 #include "game/levels/level_loaders.h"
 #include "game/popups/popup_overlay_all.h"
 #include "modes/lazy_jump/audio_manager.h"
 #include "modes/lazy_jump/result_screens.h"
 #include "ui/audio/audio_asset.h"
-#include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::LazyJump {
 namespace {
 
 constexpr float kResultWaitSeconds = 1.5f;
 constexpr float kMusicFadeSeconds = 2;
-constexpr const char* kHomeScene = "Talking Mode";
 
 void LoadDueLevel()
 {
@@ -30,7 +29,7 @@ void LoadDueLevel()
 
 void LoadHome()
 {
-    SceneTransitioner::Default().LoadSceneAsync(kHomeScene);
+    LoadHomeScene();
 }
 
 }
