@@ -7,7 +7,6 @@
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/gui/controls/button.h"
-#include "engine/gui/label.h"
 #include "engine/platform/key_value_store.h"
 #include "game/home/home_scene.h"
 #include "modes/prototype/ad_cooldown.h"

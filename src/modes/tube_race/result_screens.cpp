@@ -2,7 +2,6 @@
 
 #include "base/global.h"
 #include "data/money/money_di.h"
-#include "data/money/money_displayer.h"
 #include "data/records/bonko_di.h"
 #include "engine/core/object.h"
 #include "engine/gui/canvas_group.h"
