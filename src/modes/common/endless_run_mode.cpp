@@ -22,12 +22,6 @@ namespace {
 /// In real time, from the crash until the revive is offered: long enough to see it.
 constexpr float kPreLoseSeconds = 1.5f;
 
-void PlayIfSet(const std::shared_ptr<AudioAsset>& sfx)
-{
-    if (sfx)
-        Play(sfx);
-}
-
 }
 
 void EndlessRunMode::OnFirstFrame()

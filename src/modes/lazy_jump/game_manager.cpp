@@ -105,8 +105,7 @@ Routine GameManager::Ending(GameState outcome)
 {
     const bool won = outcome == GameState::Win;
     Log::Info("{}", won ? "Win" : "Lose");
-    if (const auto& sfx = won ? winSfx : loseSfx)
-        Play(sfx);
+    PlayIfSet(won ? winSfx : loseSfx);
     {
         // Scoped: a scene load during the wait must not leave input blocked for the rest of the run.
         const InputBlock block;

@@ -47,12 +47,6 @@ void SetActive(const Ref<Widget>& widget, bool active)
         widget->object().SetActive(active);
 }
 
-void PlayIfSet(const std::shared_ptr<AudioAsset>& sound)
-{
-    if (sound)
-        bonko::Play(sound);
-}
-
 }
 
 void ResultScreen::OnCreate()

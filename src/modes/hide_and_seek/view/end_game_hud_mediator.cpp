@@ -43,8 +43,7 @@ void OfferDouble(const Ref<EndGameHud>& hud, int total)
 
 Routine WinRoutine(Ref<EndGameHud> hud, int total)
 {
-    if (hud->winSfx)
-        Play(hud->winSfx);
+    PlayIfSet(hud->winSfx);
     if (hud->confettiVfx)
         hud->confettiVfx->StartParticleEmission();
     AnalyticsLogEventLibrary::WinHideAndSeek(HideAndSeekDI::CurrentLevel());
@@ -70,8 +69,7 @@ Routine WinRoutine(Ref<EndGameHud> hud, int total)
 
 Routine LoseRoutine(Ref<EndGameHud> hud)
 {
-    if (hud->loseSfx)
-        Play(hud->loseSfx);
+    PlayIfSet(hud->loseSfx);
     AnalyticsLogEventLibrary::LoseHideAndSeek(HideAndSeekDI::CurrentLevel());
     BonkoDI::IncreaseStat(BonkoStatIdDefine::happy, kHappyOnLose);
     co_await HoldEndingThenInterstitial(kEndingSeconds, kAdPlace, "lose");
