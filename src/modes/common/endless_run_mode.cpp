@@ -128,10 +128,7 @@ void EndlessRunMode::Playing_OnStateUpdate()
 
 Routine EndlessRunMode::PreLose()
 {
-    // Held in the routine, so that leaving the scene halfway through still gives the taps back.
-    InputBlock block;
-    co_await WaitRealSeconds{kPreLoseSeconds};
-    block.Release();
+    co_await HoldInputFor(kPreLoseSeconds);
     mainGraph.SetTriggerFinished();
 }
 

@@ -12,10 +12,7 @@
 namespace bonko::inline GameModeSystem {
 Routine HoldEndingThenInterstitial(float seconds, std::string_view where, std::string_view reason)
 {
-    {
-        const InputBlock block;
-        co_await WaitRealSeconds{seconds};
-    }
+    co_await HoldInputFor(seconds);
     co_await AdsManager::Interstitial().Show(where, reason);
 }
 

@@ -157,11 +157,8 @@ Routine GreenRedLightMode::WinSequence()
     buttonNext->object().SetActive(false);
     buttonX2WinReward->object().SetActive(true);
     coinDisplayer->object().SetActive(true);
-    {
-        const InputBlock block;
-        CountUpWinReward(*textWinReward, coinDisplayer.get(), coinWinReward);
-        co_await WaitRealSeconds{kWinRewardCountSeconds};
-    }
+    CountUpWinReward(*textWinReward, coinDisplayer.get(), coinWinReward);
+    co_await HoldInputFor(kWinRewardCountSeconds);
     co_await WaitRealSeconds{kOfferSeconds};
     buttonHome_Win->object().SetActive(true);
     buttonNext->object().SetActive(true);

@@ -106,11 +106,7 @@ Routine GameManager::Ending(GameState outcome)
     const bool won = outcome == GameState::Win;
     Log::Info("{}", won ? "Win" : "Lose");
     PlayIfSet(won ? winSfx : loseSfx);
-    {
-        // Scoped: a scene load during the wait must not leave input blocked for the rest of the run.
-        const InputBlock block;
-        co_await WaitRealSeconds{kResultWaitSeconds};
-    }
+    co_await HoldInputFor(kResultWaitSeconds);
     if (!won) {
         // A lost level changes neither the level nor the coins.
         loseUI->Open();

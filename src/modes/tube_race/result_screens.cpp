@@ -151,13 +151,10 @@ Routine NumberOneUI::Timeline(float delay)
     co_await WaitRealSeconds{kBannerSeconds};
     SetActive(rewardPanel, true);
     SetActive(coinDisplayer, true);
-    {
-        const InputBlock block;
-        if (textWinReward)
-            CountUpWinReward(*textWinReward, coinDisplayer.get(), coinWinReward);
-        co_await WaitRealSeconds{kBannerSeconds};
-        SetActive(buttonX2WinReward, true);
-    }
+    if (textWinReward)
+        CountUpWinReward(*textWinReward, coinDisplayer.get(), coinWinReward);
+    co_await HoldInputFor(kBannerSeconds);
+    SetActive(buttonX2WinReward, true);
     co_await WaitRealSeconds{kOfferSeconds};
     ShowButtons(true);
 }

@@ -57,11 +57,8 @@ Routine WinRoutine(Ref<EndGameHud> hud, int total)
     Show(hud->buttonNext_Win, false);
     Show(hud->buttonX2WinReward, true);
     hud->coinDisplayer->object().SetActive(true);
-    {
-        const InputBlock block;
-        CountUpWinReward(*hud->textWinReward, hud->coinDisplayer.get(), total);
-        co_await WaitRealSeconds{kWinRewardCountSeconds};
-    }
+    CountUpWinReward(*hud->textWinReward, hud->coinDisplayer.get(), total);
+    co_await HoldInputFor(kWinRewardCountSeconds);
     co_await WaitRealSeconds{kOfferSeconds};
     Show(hud->buttonHome_Win, true);
     Show(hud->buttonNext_Win, true);
