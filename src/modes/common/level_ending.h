@@ -12,9 +12,8 @@ class MoneyDisplayer;
 }
 }
 
+// What the level mini-games share at the end of a level: the pause and the ad before its screen, and the win's coins.
 namespace bonko::inline GameModeSystem {
-
-/// What the level mini-games share at the end of a level: the pause before the screen, and the win's coins.
 
 /// How long the win's coins take to count up on their label, and again when they are doubled.
 inline constexpr float kWinRewardCountSeconds = 0.35f;
