@@ -114,11 +114,6 @@ float BigInteger::ToFloat() const
     return large ? Nearest<float>(*this) : static_cast<float>(small);
 }
 
-double BigInteger::ToDouble() const
-{
-    return large ? Nearest<double>(*this) : static_cast<double>(small);
-}
-
 std::string BigInteger::ToString() const
 {
     return large ? large->value.str() : std::to_string(small);

@@ -35,7 +35,6 @@ public:
     std::int64_t ToLong() const;
     /// The nearest value, or an infinity beyond the range.
     float ToFloat() const;
-    double ToDouble() const;
     std::string ToString() const;
 
     /// Division truncates toward zero; the remainder has the sign of the dividend.

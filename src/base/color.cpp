@@ -15,12 +15,4 @@ std::optional<Color> Color::Parse(std::string_view text)
     return text.size() == 7 ? Hex(digits) : Hex(digits >> 8, float(digits & 0xFF) / 255);
 }
 
-std::uint32_t Color::Packed() const
-{
-    const auto byte = [](float channel) {
-        return channel > 0 ? static_cast<std::uint32_t>((channel < 1 ? channel : 1) * 255 + 0.5f) : 0u;
-    };
-    return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
-}
-
 }

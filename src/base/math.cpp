@@ -82,11 +82,6 @@ float Repeat(float value, float length)
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-float PingPong(float value, float length)
-{
-    return length - std::abs(Repeat(value, length * 2) - length);
-}
-
 float DeltaAngle(float from, float to)
 {
     const float delta = Repeat(to - from, 360);
@@ -116,11 +111,6 @@ int CeilToInt(float value)
 float MoveTowards(float from, float to, float maxStep)
 {
     return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
-}
-
-Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep)
-{
-    return StepTowards(from, to, maxStep);
 }
 
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep)

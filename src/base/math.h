@@ -86,8 +86,6 @@ bool Approximately(float a, float b);
 float Sign(float value);
 /// Wraps into [0, length).
 float Repeat(float value, float length);
-/// Goes from 0 to `length` and back as `value` grows.
-float PingPong(float value, float length);
 /// The shortest signed turn between two angles, in (-180, 180].
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
@@ -98,7 +96,6 @@ int CeilToInt(float value);
 
 /// Steps at most `maxStep` and lands exactly.
 float MoveTowards(float from, float to, float maxStep);
-Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
 /// A critically damped spring that covers most of the way in about `smoothSeconds`.

@@ -55,12 +55,6 @@ Vec3 RandomGenerator::OnUnitSphere()
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
 }
 
-Quat RandomGenerator::Rotation()
-{
-    const Quat facing = LookRotation(OnUnitSphere());
-    return facing * AngleAxis(Range(0.0f, 360.0f), kForward);
-}
-
 RandomGenerator& Random()
 {
     return Global<RandomGenerator>();

@@ -23,7 +23,6 @@ public:
     Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
-    Quat Rotation();
 
     /// One element of a list that is not empty.
     template <class List>

@@ -4,12 +4,10 @@
 #include "content/popups/bonko_die_popup.h"
 #include "content/popups/home_buttons.h"
 #include "data/records/bonko_di.h"
-#include "engine/core/palette.h"
 #include "game/home/button_on_off_bonko_voice_parody.h"
 #include "game/home/stats/button_bonko_stat.h"
 #include "game/home/stats/group_button_bonko_stat.h"
 #include "game/home/talking_mode.h"
-#include "game/popups/popup_bonko_die_manager.h"
 
 namespace bonko {
 

@@ -1,7 +1,6 @@
 #include "content/kit/rewards.h"
 
 #include "content/kit/meters.h"
-#include "content/kit/pictures.h"
 #include "content/kit/screens.h"
 #include "engine/core/time.h"
 #include "engine/gui/canvas.h"

@@ -1,7 +1,6 @@
 #include "content/torture/weapon_bar.h"
 
 #include "content/kit/kit.h"
-#include "engine/core/palette.h"
 #include "engine/tween/tween.h"
 #include "game/torture/ui/button_use_weapon_manager.h"
 #include "ui/audio/audio_asset.h"

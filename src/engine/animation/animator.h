@@ -74,7 +74,6 @@ public:
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
     /// Stays set until a transition uses it.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
-    void ResetTrigger(std::string_view name) { SetBool(name, false); }
     void ResetTriggers();
 
     void AddBehaviour(std::string_view state, std::shared_ptr<StateBehaviour> behaviour, int layer = 0);

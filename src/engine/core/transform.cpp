@@ -62,12 +62,6 @@ void Transform::SetPose(const Pose& pose)
     SetRotation(pose.rotation);
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees)
-{
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPose({point + turn * (position() - point), turn * rotation()});
-}
-
 void Transform::LookAt(Vec3 point, Vec3 worldUp)
 {
     if (const Vec3 direction = Normalized(point - position()); direction != Vec3(0))

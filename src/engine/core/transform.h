@@ -52,7 +52,6 @@ public:
     void Rotate(Quat turn) { SetRotation(turn * rotation()); }
     /// About its own axes.
     void RotateLocal(Vec3 degrees) { SetLocalRotation(local.rotation * Euler(degrees)); }
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
     /// Faces +z at a point; stays as it is when it stands on that point.
     void LookAt(Vec3 point, Vec3 worldUp = kUp);
 

@@ -100,11 +100,6 @@ bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const
     return point && area.Contains(*point);
 }
 
-Vec3 RectTransform::ScreenToWorld(Vec2 screenPoint) const
-{
-    return Vec3(object().worldMatrix() * Vec4(ScreenToLocal(screenPoint), 0, 1));
-}
-
 Vec2 RectTransform::LocalToScreen(Vec2 localPoint) const
 {
     return WorldToScreen(CanvasCameraOf(object()), Vec3(object().worldMatrix() * Vec4(localPoint, 0, 1)));

@@ -18,7 +18,6 @@ public:
     Vec2 anchorMin() const { return anchors.min; }
     Vec2 anchorMax() const { return anchors.max; }
     void SetAnchors(Vec2 min, Vec2 max);
-    void SetAnchorMin(Vec2 min) { SetAnchors(min, anchors.max); }
     void SetAnchorMax(Vec2 max) { SetAnchors(anchors.min, max); }
 
     /// The point it is placed by and turns and scales about, as fractions of its own rectangle.
@@ -33,12 +32,10 @@ public:
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
 
-    /// From the anchor box's bottom left and top right corners to its own. Setting one leaves the other in place.
+    /// From the anchor box's bottom left and top right corners to its own.
     Vec2 offsetMin() const { return anchoredPosition() - extraSize * pivotFractions; }
     Vec2 offsetMax() const { return offsetMin() + extraSize; }
     void SetOffsets(Vec2 min, Vec2 max);
-    void SetOffsetMin(Vec2 min) { SetOffsets(min, offsetMax()); }
-    void SetOffsetMax(Vec2 max) { SetOffsets(offsetMin(), max); }
 
     /// In its own space, where the pivot is the origin.
     const Rect& rect() const { return area; }
@@ -54,7 +51,6 @@ public:
 
     /// The point of its plane under a screen point, in its own space. Its canvas supplies the camera.
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
-    Vec3 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 LocalToScreen(Vec2 localPoint) const;
     bool ContainsScreenPoint(Vec2 screenPoint) const;
     /// The upright box around it on the screen.

@@ -67,12 +67,6 @@ SphereCollider::SphereCollider(float radius, Vec3 center) : ballRadius(radius)
     SetCenter(center);
 }
 
-void SphereCollider::SetRadius(float radius)
-{
-    ballRadius = radius;
-    Reshape();
-}
-
 ShapeDesc SphereCollider::Describe(Vec3 scale) const
 {
     return ShapeDesc::Sphere(ballRadius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}));

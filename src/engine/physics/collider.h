@@ -73,7 +73,6 @@ public:
     explicit SphereCollider(float radius = 0.5f, Vec3 center = Vec3{0});
 
     float radius() const { return ballRadius; }
-    void SetRadius(float radius);
 
 private:
     physics::ShapeDesc Describe(Vec3 scale) const override;

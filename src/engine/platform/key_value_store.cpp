@@ -100,11 +100,6 @@ void Delete(std::string_view key)
     Global<Store>().values.erase(std::string(key));
 }
 
-void DeleteAll()
-{
-    Global<Store>().values.clear();
-}
-
 void Flush()
 {
     Global<Store>().Write();

@@ -13,7 +13,6 @@ void SetInt(std::string_view key, int value);
 std::string GetString(std::string_view key);
 void SetString(std::string_view key, std::string value);
 void Delete(std::string_view key);
-void DeleteAll();
 /// A failure is logged and the changes stay pending.
 void Flush();
 

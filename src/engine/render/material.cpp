@@ -31,19 +31,9 @@ void Material::SetColor(std::string_view property, Color value)
     this->*ColorNamed(property) = value;
 }
 
-Color Material::GetColor(std::string_view property) const
-{
-    return this->*ColorNamed(property);
-}
-
 void Material::SetFloat(std::string_view property, float value)
 {
     this->*FloatNamed(property) = value;
-}
-
-float Material::GetFloat(std::string_view property) const
-{
-    return this->*FloatNamed(property);
 }
 
 }

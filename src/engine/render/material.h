@@ -81,9 +81,7 @@ struct Material {
 
     /// Properties by the names given above. An unknown name throws std::invalid_argument.
     void SetColor(std::string_view property, Color value);
-    Color GetColor(std::string_view property) const;
     void SetFloat(std::string_view property, float value);
-    float GetFloat(std::string_view property) const;
 
     bool operator==(const Material&) const = default;
 };

@@ -1,6 +1,5 @@
 #include "engine/render/texture.h"
 
-#include "base/global.h"
 #include "base/log.h"
 #include "engine/core/resources.h"
 
@@ -52,14 +51,6 @@ const Bitmap& Texture::Drawn() const
     }
     size = {pixels.width, pixels.height};
     return pixels;
-}
-
-const std::shared_ptr<Texture>& Texture::White()
-{
-    struct Shared {
-        std::shared_ptr<Texture> texture = std::make_shared<Texture>(Bitmap(1, 1, {255, 255, 255, 255}));
-    };
-    return Global<Shared>().texture;
 }
 
 void Texture::Update(const Bitmap& patch, int x, int y)

@@ -34,9 +34,6 @@ public:
     static constexpr std::string_view kExtension = ".svg";
     static std::shared_ptr<Texture> Load(const AssetFile& file);
 
-    /// The plain white texture that stands in for none.
-    static const std::shared_ptr<Texture>& White();
-
     int width() const;
     int height() const;
     /// The pixels with every update in them, until the graphics card has them; empty after.

@@ -80,11 +80,6 @@ Tween LocalMove(Ref<Object> object, Vec3 to, float seconds)
     return Property(object, &Transform::localPosition, &Transform::SetLocalPosition, to, seconds);
 }
 
-Tween Rotate(Ref<Object> object, Vec3 degrees, float seconds)
-{
-    return Property(object, &Transform::rotation, &Transform::SetRotation, Euler(degrees), seconds);
-}
-
 Tween LocalRotate(Ref<Object> object, Vec3 degrees, float seconds)
 {
     return Property(object, &Transform::localRotation, &Transform::SetLocalRotation, Euler(degrees), seconds);
@@ -100,11 +95,6 @@ Tween Scale(Ref<Object> object, float to, float seconds)
     return Scale(object, Vec3(to), seconds);
 }
 
-Tween PunchPosition(Ref<Object> object, Vec3 offset, float seconds, Punch punch)
-{
-    return Wobbling(object, &Transform::localPosition, &Transform::SetLocalPosition, Swings(offset, punch), seconds);
-}
-
 Tween PunchRotation(Ref<Object> object, Vec3 degrees, float seconds, Punch punch)
 {
     return Wobbling(object, &Transform::localRotation, &Transform::SetLocalRotation, Swings(degrees, punch), seconds);
@@ -118,11 +108,6 @@ Tween PunchScale(Ref<Object> object, Vec3 offset, float seconds, Punch punch)
 Tween ShakePosition(Ref<Object> object, Vec3 strength, float seconds, int jolts)
 {
     return Wobbling(object, &Transform::localPosition, &Transform::SetLocalPosition, Jolts(strength, jolts), seconds);
-}
-
-Tween ShakeRotation(Ref<Object> object, Vec3 degrees, float seconds, int jolts)
-{
-    return Wobbling(object, &Transform::localRotation, &Transform::SetLocalRotation, Jolts(degrees, jolts), seconds);
 }
 
 Tween ShakeScale(Ref<Object> object, Vec3 strength, float seconds, int jolts)

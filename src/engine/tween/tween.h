@@ -140,7 +140,6 @@ void KillById(std::string_view id);
 Tween Move(Ref<Object> object, Vec3 to, float seconds);
 Tween LocalMove(Ref<Object> object, Vec3 to, float seconds);
 /// To these Euler angles, by the shortest way.
-Tween Rotate(Ref<Object> object, Vec3 degrees, float seconds);
 Tween LocalRotate(Ref<Object> object, Vec3 degrees, float seconds);
 Tween Scale(Ref<Object> object, Vec3 to, float seconds);
 Tween Scale(Ref<Object> object, float to, float seconds);
@@ -151,13 +150,11 @@ struct Punch {
     /// How far the swings to the other side go, 0..1.
     float elasticity = 1;
 };
-Tween PunchPosition(Ref<Object> object, Vec3 offset, float seconds, Punch punch = {});
 Tween PunchRotation(Ref<Object> object, Vec3 degrees, float seconds, Punch punch = {});
 Tween PunchScale(Ref<Object> object, Vec3 offset, float seconds, Punch punch = {});
 
 /// A shake jolts at random within `strength` on each axis, dies away, and ends likewise.
 Tween ShakePosition(Ref<Object> object, Vec3 strength, float seconds, int jolts = 10);
-Tween ShakeRotation(Ref<Object> object, Vec3 degrees, float seconds, int jolts = 10);
 Tween ShakeScale(Ref<Object> object, Vec3 strength, float seconds, int jolts = 10);
 
 // These take a `Ref`, a pointer or a reference to anything that has the property of that name.
@@ -191,15 +188,6 @@ Tween Volume(Target&& target, float to, float seconds)
     const auto ref = detail::RefTo(target);
     return To(
         ref, [ref] { return ref->volume(); }, [ref](float value) { ref->SetVolume(value); }, to, seconds);
-}
-
-template <class Target>
-Tween AnchoredMove(Target&& target, Vec2 to, float seconds)
-{
-    const auto ref = detail::RefTo(target);
-    const auto set = [ref](Vec2 value) { ref->SetAnchoredPosition(value); };
-    return To(
-        ref, [ref] { return ref->anchoredPosition(); }, set, to, seconds);
 }
 
 template <class Target>

@@ -73,4 +73,11 @@ void InputBlock::Release()
         PopupOverlayAll::Hide();
 }
 
+Routine HoldInputFor(float seconds)
+{
+    // Held in the routine, so that a scene left halfway through still gives the taps back.
+    const InputBlock block;
+    co_await WaitRealSeconds{seconds};
+}
+
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 
 namespace bonko {
 
@@ -43,5 +44,8 @@ private:
     /// How often the count had been emptied when it made its request; none once that is returned.
     std::optional<int> round;
 };
+
+/// Blocks input for that many seconds of real time, as an ending plays out before its screen.
+Routine HoldInputFor(float seconds);
 
 }

@@ -17,11 +17,11 @@
 #include "game/character/bonko_explosion_model_free.h"
 #include "game/character/devil_tint.h"
 #include "game/cheat/cheat_utility.h"
+#include "game/home/home_scene.h"
 #include "game/torture/ragdoll_character.h"
 #include "game/torture/rewarded_ad.h"
 #include "game/torture/torture_hide_ui.h"
 #include "services/analytics/analytics_log_event_library.h"
-#include "ui/scenes/scene_transitioner.h"
 #include "ui/window/toasts/toast_multiple.h"
 
 namespace bonko::inline Thudley {
@@ -66,7 +66,7 @@ void TortureMode::ApplyCheat()
 
 void TortureMode::ButtonBack_OnClick()
 {
-    const auto goHome = [](const auto&) { SceneTransitioner::Default().LoadSceneAsync("Talking Mode"); };
+    const auto goHome = [](const auto&) { LoadHomeScene(); };
     AdsManager::Interstitial().Show(kTortureAdPlace, "back").OnFinish(goHome, this);
 }
 

@@ -10,23 +10,17 @@
 #include "engine/input/input.h"
 #include "framework/fsm/action_state.h"
 #include "framework/fsm/fsm_center.h"
+#include "game/home/home_scene.h"
 #include "game/popups/popup_ask_revive_manager.h"
 #include "game/popups/popup_overlay_all.h"
 #include "game/popups/result_popups.h"
 #include "ui/audio/audio_asset.h"
-#include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::inline GameModeSystem {
 namespace {
 
 /// In real time, from the crash until the revive is offered: long enough to see it.
 constexpr float kPreLoseSeconds = 1.5f;
-
-void PlayIfSet(const std::shared_ptr<AudioAsset>& sfx)
-{
-    if (sfx)
-        Play(sfx);
-}
 
 }
 
@@ -135,10 +129,7 @@ void EndlessRunMode::Playing_OnStateUpdate()
 
 Routine EndlessRunMode::PreLose()
 {
-    // Held in the routine, so that leaving the scene halfway through still gives the taps back.
-    InputBlock block;
-    co_await WaitRealSeconds{kPreLoseSeconds};
-    block.Release();
+    co_await HoldInputFor(kPreLoseSeconds);
     mainGraph.SetTriggerFinished();
 }
 
@@ -211,7 +202,7 @@ void EndlessRunMode::Lose_OnStateEnter()
 
 void EndlessRunMode::ReturnToHome_OnStateEnter()
 {
-    SceneTransitioner::Default().LoadSceneAsync("Talking Mode");
+    LoadHomeScene();
 }
 
 }

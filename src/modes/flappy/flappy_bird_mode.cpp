@@ -83,8 +83,7 @@ void FlappyBirdMode::OnCharacterCollision(const Collision& collision)
         puff->Play();
         Destroy(Ref<Object>(puff->object()), kImpactVfxSeconds);
     }
-    if (impactWallSfx)
-        Play(impactWallSfx);
+    PlayIfSet(impactWallSfx);
     Lose();
 }
 

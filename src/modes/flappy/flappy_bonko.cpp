@@ -21,8 +21,7 @@ void FlappyBonko::OnPhysicsStep()
         return;
     rigidbody->SetVelocity(Vec3(0));
     rigidbody->AddForce(kUp * jumpForce, ForceMode::VelocityChange);
-    if (flappingSfx)
-        Play(flappingSfx);
+    PlayIfSet(flappingSfx);
 }
 
 void FlappyBonko::SetActiveDevilMode(bool active)

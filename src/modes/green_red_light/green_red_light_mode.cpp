@@ -1,6 +1,5 @@
 #include "modes/green_red_light/green_red_light_mode.h"
 
-#include "ads/core/ads_manager.h"
 #include "base/global.h"
 #include "data/money/money_di.h"
 #include "data/money/money_displayer.h"
@@ -12,15 +11,14 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/input/input.h"
-#include "engine/tween/tween.h"
-#include "framework/util/text_label_extension.h"
+#include "game/home/home_scene.h"
 #include "game/popups/popup_overlay_all.h"
+#include "modes/common/level_ending.h"
 #include "modes/green_red_light/enem_ctr.h"
 #include "modes/green_red_light/level_table.h"
 #include "modes/green_red_light/player_controller.h"
 #include "modes/green_red_light/sound_manager.h"
 #include "services/analytics/analytics_log_event_library.h"
-#include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::SquidGame {
 
@@ -30,10 +28,8 @@ constexpr float kHappyOnWin = 20;
 constexpr float kHappyOnLose = 5;
 /// Real seconds of the ending before any screen covers it.
 constexpr float kEndingSeconds = 3;
-constexpr float kCountSeconds = 0.35f;
 /// How long the doubling stands alone before the ways on appear.
 constexpr float kOfferSeconds = 1.5f;
-constexpr std::string_view kHomeScene = "Talking Mode";
 
 struct TheMode {
     Ref<GreenRedLightMode> instance;
@@ -154,25 +150,15 @@ Routine GreenRedLightMode::WinSequence()
     GreenRedLightDI::IncreaseCurrentLevel();
     MoneyDI::Coin().Plus(coinWinReward);
     BonkoDI::IncreaseStat(BonkoStatIdDefine::happy, kHappyOnWin);
-    {
-        const InputBlock block;
-        co_await WaitRealSeconds{kEndingSeconds};
-    }
-    co_await AdsManager::Interstitial().Show(kAdPlace, "win");
+    co_await HoldEndingThenInterstitial(kEndingSeconds, kAdPlace, "win");
 
     winUI->Open();
-    textWinReward->SetText("0");
     buttonHome_Win->object().SetActive(false);
     buttonNext->object().SetActive(false);
     buttonX2WinReward->object().SetActive(true);
     coinDisplayer->object().SetActive(true);
-    {
-        const InputBlock block;
-        TextLabelExtension::DoTextNumber(*textWinReward, 0, coinWinReward, kCountSeconds).SetEase(Ease::Linear);
-        coinDisplayer->SetAnimateAmount(MoneyDI::Coin().Amount() - coinWinReward);
-        coinDisplayer->ShowPlusEffect(textWinReward->object(), coinWinReward);
-        co_await WaitRealSeconds{kCountSeconds};
-    }
+    CountUpWinReward(*textWinReward, coinDisplayer.get(), coinWinReward);
+    co_await HoldInputFor(kWinRewardCountSeconds);
     co_await WaitRealSeconds{kOfferSeconds};
     buttonHome_Win->object().SetActive(true);
     buttonNext->object().SetActive(true);
@@ -183,33 +169,19 @@ Routine GreenRedLightMode::LoseSequence()
     StopWatcher();
     AnalyticsLogEventLibrary::LoseGreenRedLight(GreenRedLightDI::CurrentLevel());
     BonkoDI::IncreaseStat(BonkoStatIdDefine::happy, kHappyOnLose);
-    {
-        const InputBlock block;
-        co_await WaitRealSeconds{kEndingSeconds};
-    }
-    co_await AdsManager::Interstitial().Show(kAdPlace, "lose");
+    co_await HoldEndingThenInterstitial(kEndingSeconds, kAdPlace, "lose");
     loseUI->Open();
 }
 
 void GreenRedLightMode::ButtonX2WinReward_OnClick()
 {
-    // Without an owner: coins that were earned are paid even if the screen has gone by then.
-    const auto pay = [mode = Ref<GreenRedLightMode>(this)](const RewardedAdsManager::Token& ad) {
-        if (ad.Result() != RewardedAdsManager::Result::Finished)
-            return;
-        MoneyDI::Coin().Plus(coinWinReward);
-        if (mode)
-            mode->ShowDoubledReward();
-    };
-    AdsManager::Rewarded().Show(kRewardedAdPlace, "multi_win_reward").OnFinish(pay);
+    OfferDoubledWinReward(kRewardedAdPlace, coinWinReward, Owned(this, [this] { ShowDoubledReward(); }));
 }
 
 void GreenRedLightMode::ShowDoubledReward()
 {
     buttonX2WinReward->object().SetActive(false);
-    TextLabelExtension::DoTextNumber(*textWinReward, coinWinReward, 2 * coinWinReward, kCountSeconds)
-        .SetEase(Ease::Linear);
-    coinDisplayer->ShowPlusEffect(textWinReward->object(), coinWinReward);
+    CountUpDoubledWinReward(*textWinReward, coinDisplayer.get(), coinWinReward);
 }
 
 void GreenRedLightMode::ReloadLevel()
@@ -220,7 +192,7 @@ void GreenRedLightMode::ReloadLevel()
 
 void GreenRedLightMode::BackToHome()
 {
-    SceneTransitioner::Default().LoadSceneAsync(std::string(kHomeScene));
+    LoadHomeScene();
 }
 
 }

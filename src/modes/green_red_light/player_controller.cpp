@@ -1,7 +1,6 @@
 #include "modes/green_red_light/player_controller.h"
 
 #include "base/global.h"
-#include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/core/application.h"
 #include "engine/core/object.h"

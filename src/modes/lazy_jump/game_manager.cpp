@@ -9,19 +9,18 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/tween/tween.h"
+#include "game/home/home_scene.h"
 #include "game/levels/level_loaders.h"
 #include "game/popups/popup_overlay_all.h"
 #include "modes/lazy_jump/audio_manager.h"
 #include "modes/lazy_jump/result_screens.h"
 #include "ui/audio/audio_asset.h"
-#include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::LazyJump {
 namespace {
 
 constexpr float kResultWaitSeconds = 1.5f;
 constexpr float kMusicFadeSeconds = 2;
-constexpr const char* kHomeScene = "Talking Mode";
 
 void LoadDueLevel()
 {
@@ -30,7 +29,7 @@ void LoadDueLevel()
 
 void LoadHome()
 {
-    SceneTransitioner::Default().LoadSceneAsync(kHomeScene);
+    LoadHomeScene();
 }
 
 }
@@ -106,13 +105,8 @@ Routine GameManager::Ending(GameState outcome)
 {
     const bool won = outcome == GameState::Win;
     Log::Info("{}", won ? "Win" : "Lose");
-    if (const auto& sfx = won ? winSfx : loseSfx)
-        Play(sfx);
-    {
-        // Scoped: a scene load during the wait must not leave input blocked for the rest of the run.
-        const InputBlock block;
-        co_await WaitRealSeconds{kResultWaitSeconds};
-    }
+    PlayIfSet(won ? winSfx : loseSfx);
+    co_await HoldInputFor(kResultWaitSeconds);
     if (!won) {
         // A lost level changes neither the level nor the coins.
         loseUI->Open();

@@ -3,7 +3,6 @@
 #include "base/global.h"
 #include "base/log.h"
 #include "engine/core/object.h"
-#include "engine/gui/label.h"
 #include "engine/platform/key_value_store.h"
 #include "modes/prototype/ad_cooldown.h"
 #include "modes/prototype/economy.h"

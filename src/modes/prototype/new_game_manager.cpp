@@ -7,13 +7,12 @@
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/gui/controls/button.h"
-#include "engine/gui/label.h"
 #include "engine/platform/key_value_store.h"
+#include "game/home/home_scene.h"
 #include "modes/prototype/ad_cooldown.h"
 #include "modes/prototype/economy.h"
 #include "modes/prototype/game_manage.h"
 #include "modes/prototype/weapon_buttons.h"
-#include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::prototype {
 namespace {
@@ -125,7 +124,7 @@ void NewGameManager::ButtonBackToTalkingMode_OnClick()
 {
     // Left from the pause menu, the home would otherwise run slowed down.
     Time::SetTimeScale(1);
-    SceneTransitioner::Default().LoadSceneAsync("Talking Mode");
+    LoadHomeScene();
 }
 
 }

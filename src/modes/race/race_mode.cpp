@@ -78,8 +78,7 @@ void RaceMode::OnCharacterCollision()
 {
     character->Freeze();
     character->Explosion();
-    if (impactWallSfx)
-        Play(impactWallSfx);
+    PlayIfSet(impactWallSfx);
     Lose();
 }
 

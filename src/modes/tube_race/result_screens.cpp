@@ -1,35 +1,30 @@
 #include "modes/tube_race/result_screens.h"
 
-#include "ads/core/ads_manager.h"
 #include "base/global.h"
 #include "data/money/money_di.h"
-#include "data/money/money_displayer.h"
 #include "data/records/bonko_di.h"
 #include "engine/core/object.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/controls/button.h"
-#include "engine/gui/label.h"
 #include "engine/tween/tween.h"
-#include "framework/util/text_label_extension.h"
+#include "game/home/home_scene.h"
 #include "game/levels/level_loaders.h"
 #include "game/popups/popup_overlay_all.h"
+#include "modes/common/level_ending.h"
 #include "modes/tube_race/player.h"
 #include "reactive/vorlan_rx.h"
 #include "services/analytics/analytics_log_event_library.h"
 #include "ui/audio/audio_asset.h"
 #include "ui/audio/audio_source_controller.h"
-#include "ui/scenes/scene_transitioner.h"
 #include "ui/window/window.h"
 
 namespace bonko::TubeRace {
 namespace {
 
 constexpr const char* kAdPlace = "tube_race";
-constexpr const char* kHome = "Talking Mode";
 constexpr int kHappyOnWin = 20;
 constexpr int kHappyOtherwise = 5;
 constexpr float kBannerSeconds = 0.5f;
-constexpr float kCountSeconds = 0.35f;
 constexpr float kOfferSeconds = 1.5f;
 /// How long the first place waits after the race, and the others.
 constexpr float kFinishedDelay = 3;
@@ -52,18 +47,12 @@ void SetActive(const Ref<Widget>& widget, bool active)
         widget->object().SetActive(active);
 }
 
-void PlayIfSet(const std::shared_ptr<AudioAsset>& sound)
-{
-    if (sound)
-        bonko::Play(sound);
-}
-
 }
 
 void ResultScreen::OnCreate()
 {
     if (buttonHome)
-        buttonHome->onClick.Add(this, [] { SceneTransitioner::Default().LoadSceneAsync(kHome); });
+        buttonHome->onClick.Add(this, [] { LoadHomeScene(); });
     if (buttonReplay)
         buttonReplay->onClick.Add(this, [] { TubeRaceLevelLoader::LoadCurrentLevel(); });
 }
@@ -82,11 +71,7 @@ void ResultScreen::ShowButtons(bool shown)
 
 Routine ResultScreen::Reveal(float delay, const char* reason)
 {
-    {
-        const InputBlock block;
-        co_await WaitRealSeconds{delay};
-    }
-    co_await AdsManager::Interstitial().Show(kAdPlace, reason);
+    co_await HoldEndingThenInterstitial(delay, kAdPlace, reason);
     if (window)
         window->Open();
     SetActive(autoShowMRec, true);
@@ -166,45 +151,24 @@ Routine NumberOneUI::Timeline(float delay)
     co_await WaitRealSeconds{kBannerSeconds};
     SetActive(rewardPanel, true);
     SetActive(coinDisplayer, true);
-    {
-        const InputBlock block;
-        if (textWinReward) {
-            textWinReward->SetText("0");
-            TextLabelExtension::DoTextNumber(*textWinReward, 0, coinWinReward, kCountSeconds).SetEase(Ease::Linear);
-            if (coinDisplayer) {
-                coinDisplayer->SetAnimateAmount(MoneyDI::Coin().Amount() - coinWinReward);
-                coinDisplayer->ShowPlusEffect(textWinReward->object(), coinWinReward);
-            }
-        }
-        co_await WaitRealSeconds{kBannerSeconds};
-        SetActive(buttonX2WinReward, true);
-    }
+    if (textWinReward)
+        CountUpWinReward(*textWinReward, coinDisplayer.get(), coinWinReward);
+    co_await HoldInputFor(kBannerSeconds);
+    SetActive(buttonX2WinReward, true);
     co_await WaitRealSeconds{kOfferSeconds};
     ShowButtons(true);
 }
 
 void NumberOneUI::ButtonX2WinReward_OnClick()
 {
-    // Without an owner: coins that were earned are paid even if the screen has gone by then.
-    const auto pay = [screen = Ref<NumberOneUI>(this)](const RewardedAdsManager::Token& ad) {
-        if (ad.Result() != RewardedAdsManager::Result::Finished)
-            return;
-        MoneyDI::Coin().Plus(coinWinReward);
-        if (screen)
-            screen->ShowDoubledReward();
-    };
-    AdsManager::Rewarded().Show(kAdPlace, "multi_win_reward").OnFinish(pay);
+    OfferDoubledWinReward(kAdPlace, coinWinReward, Owned(this, [this] { ShowDoubledReward(); }));
 }
 
 void NumberOneUI::ShowDoubledReward()
 {
     SetActive(buttonX2WinReward, false);
-    if (!textWinReward)
-        return;
-    TextLabelExtension::DoTextNumber(*textWinReward, coinWinReward, 2 * coinWinReward, kCountSeconds)
-        .SetEase(Ease::Linear);
-    if (coinDisplayer)
-        coinDisplayer->ShowPlusEffect(textWinReward->object(), coinWinReward);
+    if (textWinReward)
+        CountUpDoubledWinReward(*textWinReward, coinDisplayer.get(), coinWinReward);
 }
 
 Ref<GameOverPanelControl> GameOverPanelControl::Instance()

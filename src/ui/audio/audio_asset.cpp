@@ -44,6 +44,12 @@ Ref<AudioSourceController> AudioAssetExtension::Play(const std::shared_ptr<Audio
     return AudioManager::Play(audioAsset);
 }
 
+void AudioAssetExtension::PlayIfSet(const std::shared_ptr<AudioAsset>& audioAsset)
+{
+    if (audioAsset)
+        Play(audioAsset);
+}
+
 void AudioAssetExtension::PlayOnAudioSource(const std::shared_ptr<AudioAsset>& audioAsset, AudioSource& audioSource)
 {
     AudioManager::PlayOnAudioSource(audioSource, audioAsset);

@@ -37,6 +37,8 @@ inline namespace AudioAssetExtension {
 /// Plays it once on a pooled source. To loop it, keep the controller, `SetLoop(true)`, and `Stop` it later.
 /// A missing asset or clip logs an error and gives none.
 Ref<AudioSourceController> Play(const std::shared_ptr<AudioAsset>& audioAsset);
+/// `Play` for a sound that a scene may leave out: none plays nothing and logs nothing.
+void PlayIfSet(const std::shared_ptr<AudioAsset>& audioAsset);
 /// Plays it on a source of the caller's, in place of whatever that was playing.
 void PlayOnAudioSource(const std::shared_ptr<AudioAsset>& audioAsset, bonko::AudioSource& audioSource);
 

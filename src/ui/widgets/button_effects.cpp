@@ -14,8 +14,7 @@ constexpr tween::Punch kShake{.swings = 20, .elasticity = 1};
 void ButtonClickEffect_Scale::OnPointerDown(const PointerEvent&)
 {
     ScaleTo(pointerDownScale);
-    if (clickSfx)
-        Play(clickSfx);
+    PlayIfSet(clickSfx);
 }
 
 void ButtonClickEffect_Scale::ScaleTo(float scale)

@@ -1,6 +1,7 @@
 #include "game/popups/popup_overlay_all.h"
 
 #include "content/popups/input_blocker.h"
+#include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/gui/pointer/raycast.h"
@@ -34,6 +35,26 @@ TEST_F(PopupOverlayAllTest, BlocksAcrossScenesUntilEveryRequestIsReturned)
     PopupOverlayAll::HideDelay(1);
     EXPECT_TRUE(Blocked());
     RunSeconds(1);
+    EXPECT_FALSE(Blocked());
+}
+
+TEST_F(PopupOverlayAllTest, AHoldEndsWithItsTimeOrWithTheSceneThatAwaitsIt)
+{
+    struct Holder : Component {
+        void OnFirstFrame() override { StartRoutine(Hold()); }
+        static Routine Hold() { co_await HoldInputFor(1); }
+    };
+    Scenes::Register("hold", [](Scene& scene) { scene.Create("holder").Add<Holder>(); });
+    Scenes::Register("next", [](Scene&) {});
+
+    Scenes::Load("hold");
+    EXPECT_TRUE(Blocked());
+    RunSeconds(1);
+    EXPECT_FALSE(Blocked());
+
+    Scenes::Load("hold");
+    EXPECT_TRUE(Blocked());
+    Scenes::Load("next");
     EXPECT_FALSE(Blocked());
 }
 

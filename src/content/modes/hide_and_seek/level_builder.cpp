@@ -197,14 +197,6 @@ std::string PathOf(int number)
 
 }
 
-int LevelCount()
-{
-    int count = 0;
-    while (Resources::Load<DataFile>(PathOf(count + 1)))
-        ++count;
-    return count;
-}
-
 void BuildLevelScene(Scene& scene, int number)
 {
     const LevelGrid grid = LevelGrid::Read(DataFile::Read(PathOf(number)));

@@ -10,7 +10,4 @@ namespace bonko::HideAndSeek {
 /// its backdrop, with `LevelRoot` on its first root.
 void BuildLevelScene(Scene& scene, int number);
 
-/// The number of level files there are.
-int LevelCount();
-
 }

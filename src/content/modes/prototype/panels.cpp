@@ -1,7 +1,6 @@
 #include "content/modes/prototype/panels.h"
 
 #include "content/kit/kit.h"
-#include "engine/gui/controls/button.h"
 
 namespace bonko::prototype {
 namespace {

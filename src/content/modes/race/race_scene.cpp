@@ -8,7 +8,6 @@
 #include "content/cheats/cheat_spot.h"
 #include "content/modes/common/run_hud.h"
 #include "content/modes/common/scenery_picker.h"
-#include "data/records/mode_records.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 #include "engine/particles/particle_system.h"

@@ -243,6 +243,57 @@ RaceCamera& BuildCamera(Scene& scene, PathFollower& player)
     return director;
 }
 
+/// The player and the five opponents on the grid, the player's first, with what the race's screen follows.
+RaceHudParts BuildRiders(Scene& scene, SplinePath& path, Finish& finish, float opponentSpeed)
+{
+    const auto impact = LoadSound("sounds/tube_race/bump");
+    PathFollower& player = BuildPlayerRider(scene.Create("player"), path, kGrid[0], impact);
+    RaceHudParts parts{.vehicles = {player}, .player = player, .steering = player.playerControl, .finish = finish};
+    for (int i = 1; i < 6; ++i) {
+        AIPathFollower& opponent = BuildOpponentRider(scene.Create(fmt::format("opponent_{}", i)), path,
+                                                      kGrid[static_cast<size_t>(i)], i - 1, player, impact);
+        opponent.motion.MaxSpeed = opponentSpeed;
+        parts.vehicles.push_back(Ref<PathFollowerBase>(&opponent));
+    }
+    return parts;
+}
+
+/// What the camera keeps clear and fogs: the opponents' bodies, the skyline and the still scenery.
+void BuildViews(Object& race, const Theme& theme, float groundLevel, RaceCamera& director, const RaceHudParts& parts,
+                Object& still)
+{
+    auto& clearView = director.object().Add<ClearView>();
+    clearView.eye = director.object();
+    for (size_t i = 1; i < parts.vehicles.size(); ++i)
+        clearView.bodies.push_back(parts.vehicles[i]->Car);
+    BuildSkyline(race, theme, groundLevel, director.object());
+    auto& fogged = race.Add<FoggedScenery>();
+    fogged.eye = director.object();
+    fogged.scenery = still;
+}
+
+/// The two ways a race ends for the player: over the line, or wrecked on the ground.
+void WireEndings(Object& race, Finish& finish, PathFollower& player, GameCanvasControl& canvas)
+{
+    finish.onPlayerFinished = [board = canvas.object().Get<RaceManager>()](int) {
+        // The board keeps the places as they were when the player crossed.
+        if (board)
+            board->canSort = false;
+        HapticManager::Instance().PlayHaptic(HapticType::Success);
+        OpenGameOver(GameState::LevelCompleted);
+    };
+    race.Descendant("Ground").Get<Ground>()->onWreck = [vehicle = Ref<PathFollower>(&player), car = player.Car] {
+        if (vehicle)
+            vehicle->ShakeCamera(2.5f, 0.5f);
+        if (car)
+            if (const Ref<Object> burst = car->FindDescendant("dead"))
+                burst->Get<ParticleSystem>()->Play();
+        OpenGameOver(GameState::LevelFailed);
+        HapticManager::Instance().PlayHaptic(HapticType::Failure);
+    };
+    PlaceEffect(*player.Car, "dead", "effects/felt_burst", {0, 1, 0});
+}
+
 void BuildLevelScene(Scene& scene, int number)
 {
     const Json level = DataFile::Read(fmt::format("levels/tube_race/{:02}", number));
@@ -266,51 +317,21 @@ void BuildLevelScene(Scene& scene, int number)
 
     StaticScenery scenery(kSceneryChunk);
     BuildTrack(race, scenery, path, theme.track);
-    BuildLandscape(race, scenery, path, theme, LowestPoint(path) - kGroundDepth);
+    const float groundLevel = LowestPoint(path) - kGroundDepth;
+    BuildLandscape(race, scenery, path, theme, groundLevel);
     Object& still = scenery.Build(race, "scenery");
     BuildTriggers(race, path, level);
     Finish& finish = BuildFinish(race, path, manager);
 
-    const auto impact = LoadSound("sounds/tube_race/bump");
-    PathFollower& player = BuildPlayerRider(scene.Create("player"), path, kGrid[0], impact);
-    RaceHudParts parts{.vehicles = {player}, .player = player, .steering = player.playerControl, .finish = finish};
-    const float opponentSpeed = level["opponentSpeed"].Or(kOpponentSpeed);
-    for (int i = 1; i < 6; ++i) {
-        AIPathFollower& opponent = BuildOpponentRider(scene.Create(fmt::format("opponent_{}", i)), path,
-                                                      kGrid[static_cast<size_t>(i)], i - 1, player, impact);
-        opponent.motion.MaxSpeed = opponentSpeed;
-        parts.vehicles.push_back(Ref<PathFollowerBase>(&opponent));
-    }
+    const RaceHudParts parts = BuildRiders(scene, path, finish, level["opponentSpeed"].Or(kOpponentSpeed));
+    PathFollower& player = *parts.player;
     RaceCamera& director = BuildCamera(scene, player);
     manager.cameraManagement = director;
-    auto& clearView = director.object().Add<ClearView>();
-    clearView.eye = director.object();
-    for (size_t i = 1; i < parts.vehicles.size(); ++i)
-        clearView.bodies.push_back(parts.vehicles[i]->Car);
-    BuildSkyline(race, theme, LowestPoint(path) - kGroundDepth, director.object());
-    auto& fogged = race.Add<FoggedScenery>();
-    fogged.eye = director.object();
-    fogged.scenery = still;
+    BuildViews(race, theme, groundLevel, director, parts, still);
 
     auto& canvas = BuildRaceCanvas(scene.Create("GameCanvas"), parts);
     canvas.bgMusic = LoadSound("sounds/tube_race/tune");
-    finish.onPlayerFinished = [board = canvas.object().Get<RaceManager>()](int) {
-        // The board keeps the places as they were when the player crossed.
-        if (board)
-            board->canSort = false;
-        HapticManager::Instance().PlayHaptic(HapticType::Success);
-        OpenGameOver(GameState::LevelCompleted);
-    };
-    race.Descendant("Ground").Get<Ground>()->onWreck = [vehicle = Ref<PathFollower>(&player), car = player.Car] {
-        if (vehicle)
-            vehicle->ShakeCamera(2.5f, 0.5f);
-        if (car)
-            if (const Ref<Object> burst = car->FindDescendant("dead"))
-                burst->Get<ParticleSystem>()->Play();
-        OpenGameOver(GameState::LevelFailed);
-        HapticManager::Instance().PlayHaptic(HapticType::Failure);
-    };
-    PlaceEffect(*player.Car, "dead", "effects/felt_burst", {0, 1, 0});
+    WireEndings(race, finish, player, canvas);
     scene.Create("banner").Add<AutoShowBannerAds>();
 }
 

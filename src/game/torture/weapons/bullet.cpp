@@ -70,8 +70,7 @@ void Bullet::PlayImpactFx(Vec3 position)
 {
     if (hitVfxPool)
         Impact::Show(hitVfxPool, position);
-    if (hitSfx)
-        Play(hitSfx);
+    PlayIfSet(hitSfx);
 }
 
 void BulletLightning::ResetAll()

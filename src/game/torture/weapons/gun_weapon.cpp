@@ -34,8 +34,7 @@ void GunWeapon::PlayFireFx()
 {
     if (fireVfx)
         fireVfx->Play();
-    if (fireSfx)
-        Play(fireSfx);
+    PlayIfSet(fireSfx);
     onFired.Invoke();
 }
 

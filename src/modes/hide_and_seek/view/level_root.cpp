@@ -4,7 +4,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "modes/hide_and_seek/progress.h"
-#include "modes/hide_and_seek/view/coin_view.h"
 #include "modes/hide_and_seek/view/door_view.h"
 #include "modes/hide_and_seek/view/unit_view.h"
 

@@ -197,14 +197,12 @@ void UnitView::SetOutline(const std::vector<std::shared_ptr<Material>>& material
 
 void UnitView::PlayCatchSfx()
 {
-    if (catchSfx)
-        Play(catchSfx);
+    PlayIfSet(catchSfx);
 }
 
 void UnitView::PlayRescueSfx()
 {
-    if (rescueSfx)
-        Play(rescueSfx);
+    PlayIfSet(rescueSfx);
 }
 
 float UnitView::Radius() const

@@ -1,0 +1,47 @@
+#include "modes/common/level_ending.h"
+
+#include "ads/core/ads_manager.h"
+#include "data/money/money_di.h"
+#include "data/money/money_displayer.h"
+#include "engine/core/object.h"
+#include "engine/gui/label.h"
+#include "engine/tween/tween.h"
+#include "framework/util/text_label_extension.h"
+#include "game/popups/popup_overlay_all.h"
+
+namespace bonko::inline GameModeSystem {
+Routine HoldEndingThenInterstitial(float seconds, std::string_view where, std::string_view reason)
+{
+    co_await HoldInputFor(seconds);
+    co_await AdsManager::Interstitial().Show(where, reason);
+}
+
+void CountUpWinReward(Label& text, MoneyDisplayer* counter, int reward)
+{
+    text.SetText("0");
+    TextLabelExtension::DoTextNumber(text, 0, reward, kWinRewardCountSeconds).SetEase(Ease::Linear);
+    if (!counter)
+        return;
+    counter->SetAnimateAmount(MoneyDI::Coin().Amount() - reward);
+    counter->ShowPlusEffect(text.object(), reward);
+}
+
+void OfferDoubledWinReward(std::string_view where, int reward, std::function<void()> paid)
+{
+    const auto pay = [reward, paid = std::move(paid)](const RewardedAdsManager::Token& ad) {
+        if (ad.Result() != RewardedAdsManager::Result::Finished)
+            return;
+        MoneyDI::Coin().Plus(reward);
+        paid();
+    };
+    AdsManager::Rewarded().Show(where, "multi_win_reward").OnFinish(pay);
+}
+
+void CountUpDoubledWinReward(Label& text, MoneyDisplayer* counter, int reward)
+{
+    TextLabelExtension::DoTextNumber(text, reward, 2 * reward, kWinRewardCountSeconds).SetEase(Ease::Linear);
+    if (counter)
+        counter->ShowPlusEffect(text.object(), reward);
+}
+
+}
