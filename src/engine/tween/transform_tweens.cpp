@@ -80,6 +80,11 @@ Tween LocalMove(Ref<Object> object, Vec3 to, float seconds)
     return Property(object, &Transform::localPosition, &Transform::SetLocalPosition, to, seconds);
 }
 
+Tween Rotate(Ref<Object> object, Vec3 degrees, float seconds)
+{
+    return Property(object, &Transform::rotation, &Transform::SetRotation, Euler(degrees), seconds);
+}
+
 Tween LocalRotate(Ref<Object> object, Vec3 degrees, float seconds)
 {
     return Property(object, &Transform::localRotation, &Transform::SetLocalRotation, Euler(degrees), seconds);

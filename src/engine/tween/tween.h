@@ -140,6 +140,7 @@ void KillById(std::string_view id);
 Tween Move(Ref<Object> object, Vec3 to, float seconds);
 Tween LocalMove(Ref<Object> object, Vec3 to, float seconds);
 /// To these Euler angles, by the shortest way.
+Tween Rotate(Ref<Object> object, Vec3 degrees, float seconds);
 Tween LocalRotate(Ref<Object> object, Vec3 degrees, float seconds);
 Tween Scale(Ref<Object> object, Vec3 to, float seconds);
 Tween Scale(Ref<Object> object, float to, float seconds);

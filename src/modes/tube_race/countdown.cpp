@@ -49,8 +49,7 @@ void Timer::OnUpdate()
     isFinish = true;
     if (counter)
         counter->SetText("GO !!");
-    if (goSfx)
-        Play(goSfx);
+    PlayIfSet(goSfx);
     StartRoutine(HideAfterGo());
 }
 
