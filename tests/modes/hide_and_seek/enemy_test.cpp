@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "modes/hide_and_seek/enemy/behaviour_graph.h"
 #include "modes/hide_and_seek/enemy/enemy_controller.h"
@@ -12,13 +13,14 @@
 #include "modes/hide_and_seek/level/level_physics.h"
 #include "modes/hide_and_seek/level/rescue_units_manager.h"
 #include "modes/hide_and_seek/level_view.h"
-#include "modes/hide_and_seek/player/joystick_state.h"
+#include "modes/hide_and_seek/match_stick.h"
 #include "modes/hide_and_seek/player/player_controller.h"
 #include "modes/hide_and_seek/progress.h"
 #include "modes/hide_and_seek/unit_body.h"
 #include "modes/hide_and_seek/view/component_pool.h"
 #include "modes/hide_and_seek/view/door_view.h"
 #include "modes/hide_and_seek/view/game_view.h"
+#include "modes/hide_and_seek/view/hud_views.h"
 #include "modes/hide_and_seek/view/layers.h"
 #include "support/engine_test.h"
 
@@ -95,7 +97,9 @@ protected:
     {
         model.LevelBounds = {-20, -10, 20, 10};
         config.ParamsMap[Config::GameParam::Speed] = 5.0;
-        context.Install(injector, timer, manager, config, model, level, joystick);
+        view.GameHud = view.object().Add<GameHud>();
+        view.GameHud->Joystick = AddMatchStick(view.object());
+        context.Install(injector, timer, manager, config, model, level, view);
         context.ApplyInstall();
     }
     ~HideAndSeekEnemy() override { manager.Dispose(); }
@@ -117,9 +121,7 @@ protected:
         auto& pool = holder.Add<UI::Pool::ComponentPoolFactory>();
         pool._template = [](Object&) {};
         pool._content = holder;
-        GameView& view = Object::Create("view").Add<GameView>();
         view.StepsEffectPool = pool;
-        context.Install(view);
         return pool;
     }
 
@@ -134,7 +136,7 @@ protected:
     Config::GameConfig config;
     GameModel model;
     LevelView level;
-    Joystick joystick;
+    GameView& view = Object::Create("view").Add<GameView>();
 };
 
 TEST_F(HideAndSeekEnemy, ASeekerWalksToTheNearestNoiseForgetsItWaitsTurnsBackAndRoams)
@@ -252,13 +254,13 @@ TEST_F(HideAndSeekEnemy, ThePlayerFollowsTheStickAndASeekingPlayerCatches)
     EXPECT_TRUE(player.player);
     EXPECT_FALSE(hider.player);
 
-    joystick = {true, 0, 1};
+    Input::FeedKey("up", true);
     Frame({&hider});
     EXPECT_EQ(player.animation, AnimationType::Walk);
     EXPECT_NEAR(player.position.y, 5 * kFrameSeconds, 1e-4);
     EXPECT_NEAR(player.position.x, 0, 1e-5);
 
-    joystick.IsTouched = false;
+    Input::FeedKey("up", false);
     player.seen = &hider;
     Frame({&hider});
     EXPECT_EQ(player.animation, AnimationType::Idle);

@@ -82,7 +82,9 @@ TEST_F(TubeRaceTobogganGeneratorTest, TheRunStartsAtTheStartModuleAndKeepsShared
     };
     for (const Case& c : {Case{1, {Piece("straight", 10)}, {{0, 0, 0}, {0, 0, 6}}},
                           Case{3, {Piece("straight", 10)}, {{0, 0, 20}, {0, 0, 26}, {0, 0, 10}, {0, 0, 0}}},
-                          Case{2, {Piece("turn", 10, 90)}, {{0, 0, 10}, {6, 0, 10}, {0, 0, 0}}}}) {
+                          Case{2, {Piece("turn", 10, 90)}, {{0, 0, 10}, {6, 0, 10}, {0, 0, 0}}},
+                          // Two turns add up: the start piece runs back.
+                          Case{3, {Piece("turn", 10, 90)}, {{10, 0, 10}, {10, 0, 4}, {0, 0, 10}, {0, 0, 0}}}}) {
         Generator(c.length, c.types);
         RunFrames();
         ASSERT_EQ(TobogganGenerator::TotalPath.size(), c.path.size()) << c.length;

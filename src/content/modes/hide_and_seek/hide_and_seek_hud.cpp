@@ -2,12 +2,11 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/results.h"
-#include "content/kit/sticks.h"
 #include "engine/core/object.h"
 #include "engine/core/palette.h"
 #include "modes/hide_and_seek/view/game_view.h"
 #include "modes/hide_and_seek/view/hud_views.h"
-#include "modes/hide_and_seek/view/stick_input.h"
+#include "modes/hide_and_seek/view/joystick.h"
 #include "ui/audio/audio_asset.h"
 #include "ui/widgets/safe_area.h"
 
@@ -17,6 +16,10 @@ namespace {
 /// Hiders and seekers caught, at most: the largest level's units but one.
 constexpr int kSlots = 7;
 constexpr float kSlotSize = 92;
+/// The stick's base and knob across, and how far the knob travels: a full push is one unit of speed.
+constexpr float kStickBase = 270;
+constexpr float kStickKnob = 130;
+constexpr float kStickTravel = 80;
 
 kit::View<> Section(Object& safeArea, std::string name)
 {
@@ -70,12 +73,14 @@ void BuildCountdown(Object& hudRoot, GameHud& hud)
 
 void BuildStick(Object& screen, GameHud& hud)
 {
-    const auto joystick = kit::FloatingJoystick(screen);
-    // Only under the finger: at rest it would hide the maze.
-    joystick.object().parent()->Require<JoystickArea>().disableJoystickWhenPointerUp = true;
-    auto& input = joystick.object().parent()->Add<StickInput>();
-    input.stick = joystick;
-    hud.Joystick = input;
+    // Shown only under the finger: at rest it would hide the maze.
+    const auto area = kit::Box(screen, "Joystick").Fill();
+    auto& joystick = area.object().Add<Joystick>();
+    const auto circle = kit::Picture(area, "circle", "kit/joystick_base").Size(kStickBase, kStickBase);
+    joystick.circle = circle.object();
+    joystick.dot = kit::Picture(circle, "dot", "kit/joystick_handle").Size(kStickKnob, kStickKnob).object();
+    joystick.maxRadius = kStickTravel;
+    hud.Joystick = joystick;
 }
 
 void BuildGameHud(Object& screen, Object& safeArea, GameView& view)

@@ -2,9 +2,11 @@
 
 #include "engine/core/time.h"
 #include "modes/hide_and_seek/game_manager.h"
-#include "modes/hide_and_seek/player/joystick_state.h"
 #include "modes/hide_and_seek/unit_body.h"
 #include "modes/hide_and_seek/unit_motion.h"
+#include "modes/hide_and_seek/view/game_view.h"
+#include "modes/hide_and_seek/view/hud_views.h"
+#include "modes/hide_and_seek/view/joystick.h"
 
 namespace bonko::HideAndSeek::Player {
 
@@ -51,7 +53,7 @@ bool PlayerController::IsDied() const
 void PlayerLiveState::Inject(Injection::Injector& injector)
 {
     injector.Fill(_timer);
-    injector.Fill(_joystick);
+    injector.Fill(_view);
     injector.Fill(_playerController);
     injector.Fill(_config);
     injector.Fill(_gameManager);
@@ -59,6 +61,7 @@ void PlayerLiveState::Inject(Injection::Injector& injector)
 
 void PlayerLiveState::Initialize()
 {
+    _joystick = _view->GameHud->Joystick;
     _timer->TICK.Add({this, &PlayerLiveState::OnTick});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "modes/hide_and_seek/game_config.h"
 #include "modes/hide_and_seek/injection.h"
 #include "modes/hide_and_seek/state_manager.h"
@@ -9,7 +10,8 @@
 namespace bonko::HideAndSeek {
 class UnitBody;
 class GameManager;
-struct Joystick;
+class GameView;
+class Joystick;
 }
 
 namespace bonko::HideAndSeek::Player {
@@ -53,7 +55,9 @@ private:
     void OnTick();
 
     Core::Timer* _timer = nullptr;
-    Joystick* _joystick = nullptr;
+    GameView* _view = nullptr;
+    /// The match HUD's, taken when the state begins.
+    Ref<Joystick> _joystick;
     PlayerController* _playerController = nullptr;
     const Config::GameConfig* _config = nullptr;
     GameManager* _gameManager = nullptr;

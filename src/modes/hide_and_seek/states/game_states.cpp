@@ -19,9 +19,9 @@
 #include "modes/hide_and_seek/view/end_game_hud_mediator.h"
 #include "modes/hide_and_seek/view/game_view.h"
 #include "modes/hide_and_seek/view/hud_mediators.h"
+#include "modes/hide_and_seek/view/joystick.h"
 #include "modes/hide_and_seek/view/level_root.h"
 #include "modes/hide_and_seek/view/prop_managers.h"
-#include "modes/hide_and_seek/view/stick_input.h"
 #include "modes/hide_and_seek/view/unit_view.h"
 
 namespace bonko::HideAndSeek::States {

@@ -8,7 +8,6 @@
 #include "modes/hide_and_seek/view/game_view.h"
 #include "modes/hide_and_seek/view/hud_views.h"
 #include "modes/hide_and_seek/view/level_root.h"
-#include "modes/hide_and_seek/view/stick_input.h"
 #include "modes/hide_and_seek/view/unit_view.h"
 #include "modes/hide_and_seek/view/world_physics.h"
 #include "services/analytics/analytics_log_event_library.h"
@@ -44,7 +43,6 @@ void GameStartBehaviour::OnFirstFrame()
     _context->Install(view, *this);
     _context->InstallAs<LevelPhysics>(parts->physics);
     _context->Install(parts->level);
-    _context->Install(view.GameHud->Joystick->state);
     _context->Install(*_timer);
     _context->ApplyInstall();
     parts->gameStateManager.SwitchToState<States::GameInitializeState>();

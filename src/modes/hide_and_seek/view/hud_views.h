@@ -22,7 +22,7 @@ class RectTransform;
 
 namespace bonko::HideAndSeek {
 
-class StickInput;
+class Joystick;
 
 /// The colours of the match clock.
 class TimeCounterColors : public Component {
@@ -39,7 +39,7 @@ public:
     /// The time bar; the clock's pill and the bar share a parent.
     Ref<Progressor> _imgTimeLeft;
     Ref<Label> _txtCoins;
-    Ref<StickInput> Joystick;
+    Ref<HideAndSeek::Joystick> Joystick;
     Ref<RectTransform> TrRadarIcon;
 
     void SetTimeToHideLabelText(std::string_view text);

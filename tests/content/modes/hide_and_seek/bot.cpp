@@ -19,7 +19,8 @@
 namespace bonko::HideAndSeek {
 namespace {
 
-/// Where the bot's thumb rests, in screen units, and how far it pushes the stick.
+/// Where the bot's thumb lands, in screen units, and how far it then drags: past the knob's reach, so that every
+/// push is a full one.
 constexpr Vec2 kThumb{540, 520};
 constexpr float kPush = 160;
 /// Frames between two looks at the scene.
