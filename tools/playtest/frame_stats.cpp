@@ -35,15 +35,18 @@ void FrameStats::AddDraw(const DrawStats& draw)
 
 void FrameStats::AddSceneBuild(float milliseconds)
 {
+    ++scenesBuilt;
     longestSceneBuild = std::max(longestSceneBuild, milliseconds);
 }
 
 std::string FrameStats::Report() const
 {
     return fmt::format(R"({{"frames": {}, "updateMsMedian": {:.4f}, "updateMsP99": {:.4f}, "drawMsMedian": {:.2f}, )"
-                       R"("drawCalls": {}, "triangles": {}, "sceneBuildMs": {:.1f}, "objects": {}, "rssMb": {:.1f}}})",
+                       R"("drawCalls": {}, "triangles": {}, "scenesBuilt": {}, "sceneBuildMs": {:.1f}, )"
+                       R"("objects": {}, "rssMb": {:.1f}}})",
                        updates.size(), Percentile(updates, 50), Percentile(updates, 99), Percentile(draws, 50),
-                       mostDrawCalls, mostTriangles, longestSceneBuild, Scenes::objectCount(), ResidentMegabytes());
+                       mostDrawCalls, mostTriangles, scenesBuilt, longestSceneBuild, Scenes::objectCount(),
+                       ResidentMegabytes());
 }
 
 }

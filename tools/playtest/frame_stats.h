@@ -22,6 +22,7 @@ private:
     std::vector<float> draws;
     int mostDrawCalls = 0;
     int mostTriangles = 0;
+    int scenesBuilt = 0;
     float longestSceneBuild = 0;
 };
 

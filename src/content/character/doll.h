@@ -15,6 +15,8 @@ class ExplodedModel;
 
 inline constexpr int kLoosePiecesLayer = 7;
 inline constexpr std::string_view kBonkoModel = "models/bonko";
+/// Bonko cut more coarsely, for scenes that show him small.
+inline constexpr std::string_view kFarBonkoModel = "models/bonko/far";
 
 // Call these while `root` is being built.
 

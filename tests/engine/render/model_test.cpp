@@ -119,6 +119,22 @@ TEST_F(ModelTest, ColoursAreSwappedThroughReferences)
     EXPECT_THROW(Model::Get("test/cup", {{"paint", "plaid"}}), std::invalid_argument);
 }
 
+TEST_F(ModelTest, ADetailScaleCutsEverythingBelowItMoreCoarselyEvenThroughReferences)
+{
+    const auto ball = [](std::string_view detail) {
+        return fmt::format(R"({{"parts": [{{"shape": "sphere", "radius": 1, "detail": {}}}]}})", detail);
+    };
+    Write("ball", ball("1.2"));
+    Write("far", R"({"parts": [{"model": "test/ball", "detailScale": 0.5}]})");
+    Write("farther", R"({"parts": [{"detailScale": 0.5, "parts": [{"model": "test/far"}]}]})");
+    Write("coarse", ball("0.6"));
+    Write("coarser", ball("0.3"));
+    const auto triangles = [](std::string_view path) { return Model::Get(path)->mesh->geometry().indices.size(); };
+    EXPECT_LT(triangles("test/coarse"), triangles("test/ball"));
+    EXPECT_EQ(triangles("test/far"), triangles("test/coarse"));
+    EXPECT_EQ(triangles("test/farther"), triangles("test/coarser"));
+}
+
 TEST_F(ModelTest, DeclaredMaterialsComeFirstAndARenderersOwnCopyIsPrivate)
 {
     Object& first = Place(R"({"materials": [{"name": "body"}, {"name": "dirt", "over": "body", "cutoff": 1}], "parts": [

@@ -60,7 +60,7 @@ PlayerController& BuildPlayer(Scene& scene)
     Object& runner = scene.Create("mainPlayer");
     runner.SetPosition(kPlayerStart);
     runner.tag = "Player";
-    AttachSavedBonko(runner);
+    AttachSavedBonko(runner, kFarBonkoModel);
     auto& player = runner.Add<PlayerController>();
     player.animator = AnimateDoll(runner, kRunnerController);
     AddRunnerBody(runner, player.thisRigidbody, player.boxCollider);

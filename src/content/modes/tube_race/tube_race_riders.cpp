@@ -151,7 +151,7 @@ PathFollower& BuildPlayerRider(Object& root, SplinePath& path, RiderStart start,
     auto& effects = root.Add<RiderEffects>();
     effects.follower = follower;
     Object& rider = car.AddChild("bonko", {0, 0.25f, -0.05f});
-    AttachSavedBonko(rider);
+    AttachSavedBonko(rider, kFarBonkoModel);
     DressRider(effects, car, rider);
     effects.warpEffect = PlaceEffect(car, "warpEffect", "effects/tube_race/speed_lines", {0, 3, 16}).object();
     effects.warpEffect->SetActive(false);

@@ -42,25 +42,27 @@ vec3 At(vec2 offset)
     return texture(uTexture, vUv + offset * uPixel).rgb;
 }
 
-float LightnessOf(ivec2 pixel, ivec2 offset)
+float LightnessAt(int x, int y)
 {
-    ivec2 last = textureSize(uTexture, 0) - 1;
-    return Lightness(texelFetch(uTexture, clamp(pixel + offset, ivec2(0), last), 0).rgb);
+    return Lightness(texelFetch(uTexture, ivec2(x, y), 0).rgb);
 }
 
 void main()
 {
     ivec2 pixel = ivec2(gl_FragCoord.xy);
+    // The neighbours' rows and columns, held to the picture once rather than at each of the eight reads.
+    ivec2 before = max(pixel - 1, ivec2(0));
+    ivec2 after = min(pixel + 1, textureSize(uTexture, 0) - 1);
     vec3 middle = texelFetch(uTexture, pixel, 0).rgb;
     float m = Lightness(middle);
-    float w = LightnessOf(pixel, ivec2(-1, 0));
-    float e = LightnessOf(pixel, ivec2(1, 0));
-    float n = LightnessOf(pixel, ivec2(0, 1));
-    float s = LightnessOf(pixel, ivec2(0, -1));
-    float nw = 0.25 * (m + w + n + LightnessOf(pixel, ivec2(-1, 1)));
-    float ne = 0.25 * (m + e + n + LightnessOf(pixel, ivec2(1, 1)));
-    float sw = 0.25 * (m + w + s + LightnessOf(pixel, ivec2(-1, -1)));
-    float se = 0.25 * (m + e + s + LightnessOf(pixel, ivec2(1, -1)));
+    float w = LightnessAt(before.x, pixel.y);
+    float e = LightnessAt(after.x, pixel.y);
+    float n = LightnessAt(pixel.x, after.y);
+    float s = LightnessAt(pixel.x, before.y);
+    float nw = 0.25 * (m + w + n + LightnessAt(before.x, after.y));
+    float ne = 0.25 * (m + e + n + LightnessAt(after.x, after.y));
+    float sw = 0.25 * (m + w + s + LightnessAt(before.x, before.y));
+    float se = 0.25 * (m + e + s + LightnessAt(after.x, before.y));
     float darkestCorner = min(min(nw, ne), min(sw, se));
     float lightestCorner = max(max(nw, ne), max(sw, se));
     float darkest = min(m, darkestCorner);

@@ -33,6 +33,8 @@ struct Context {
     bool mirrorNames = false;
     /// Named parts rest unturned and unscaled: what would turn them stays in the vertices.
     bool upright = false;
+    /// Multiplies every detail below, even one that a part sets for itself.
+    float detailScale = 1;
     std::string nameSuffix;
     int referenceDepth = 0;
 };
@@ -112,12 +114,12 @@ private:
 
     void AddWithMirror(const Json& part, Context context)
     {
-        part.AllowOnly({"name",    "position", "rotation",  "scale",       "center",  "hidden",    "parts",
-                        "model",   "recolor",  "mirror",    "repeat",      "bend",    "shape",     "radius",
-                        "arc",     "height",   "size",      "round",       "top",     "thickness", "points",
-                        "smooth",  "depth",    "bevel",     "closed",      "opacity", "square",    "color",
-                        "outline", "detail",   "flat",      "material",    "gloss",   "gradient",  "pattern",
-                        "texture", "tileSize", "tileCount", "outlineLift", "note"});
+        part.AllowOnly({"name",    "position", "rotation",  "scale",       "center",      "hidden",    "parts",
+                        "model",   "recolor",  "mirror",    "repeat",      "bend",        "shape",     "radius",
+                        "arc",     "height",   "size",      "round",       "top",         "thickness", "points",
+                        "smooth",  "depth",    "bevel",     "closed",      "opacity",     "square",    "color",
+                        "outline", "detail",   "flat",      "material",    "gloss",       "gradient",  "pattern",
+                        "texture", "tileSize", "tileCount", "outlineLift", "detailScale", "note"});
         ReadStyle(part, context);
         AddCopies(part, context);
         if (!part["mirror"])
@@ -136,6 +138,7 @@ private:
         style.detail = part["detail"] ? ReadPositive(part["detail"]) : style.detail;
         style.outline = part["outline"].Or(style.outline);
         style.flat = part["flat"].Or(style.flat);
+        context.detailScale *= part["detailScale"] ? ReadPositive(part["detailScale"]) : 1;
         if (!part["material"])
             return;
         const auto name = part["material"].As<std::string>();
@@ -188,7 +191,7 @@ private:
         const Style& style = context.style;
         const Mat4 toModel = context.toModel * ComposeMatrix(part["center"].Or(Vec3(0)), kNoRotation, Vec3(1));
         const float scale = std::max({glm::length(toModel[0]), glm::length(toModel[1]), glm::length(toModel[2])});
-        Shape shape = ReadShape(part, {style.detail, scale});
+        Shape shape = ReadShape(part, {style.detail * context.detailScale, scale});
         const Material material = Dress(shape, part, style, *context.colors);
         shape.geometry.Transform(toModel);
 
