@@ -140,8 +140,7 @@ void BuildMaze(Object& maze, const LevelGrid& grid, const Theme& theme)
         const auto [centre, size] = RunBox(grid, run, 0, kWallHeight);
         maze.AddChild("wall", centre).Add<BoxCollider>(size);
         add(BoxPart(centre, size - Vec3(0.06f, 0, 0.06f), theme.wall, kWallRound, wallLook));
-        add(BoxPart(centre + Vec3(0, kWallHeight / 2 + 0.06f, 0), Vec3(size.x, 0.16f, size.z), theme.trim, 0,
-                    capLook));
+        add(BoxPart(centre + Vec3(0, kWallHeight / 2 + 0.06f, 0), Vec3(size.x, 0.16f, size.z), theme.trim, 0, capLook));
         add(BoxPart(Vec3(centre.x, kSkirting / 2, centre.z), Vec3(size.x + 0.02f, kSkirting, size.z + 0.02f),
                     fmt::format("{}-30", theme.wall), 0, R"(, "outline": 0)"));
         add(fmt::format(R"({{"shape": "shadow", "size": [{}, {}], "square": true, "opacity": 0.4,
@@ -189,9 +188,8 @@ void BuildBackdrop(Scene& scene, const LevelGrid& grid, const Theme& theme)
     StaticScenery scenery(200);
     const std::string groundLook =
         fmt::format(R"(, "outline": 0, "pattern": {}, "tileSize": [{}, {}])", theme.groundPattern, kBoard.x, kBoard.y);
-    scenery.AddParts(
-        Json::Parse("[" + BoxPart({0, -0.6f, 0}, {size.x, 0.4f, size.y}, theme.ground, 0, groundLook) + "]",
-                    "the ground"));
+    scenery.AddParts(Json::Parse(
+        "[" + BoxPart({0, -0.6f, 0}, {size.x, 0.4f, size.y}, theme.ground, 0, groundLook) + "]", "the ground"));
     // Props in a ring about the maze, clear of its walls.
     const Vec2 half{(bounds.z - bounds.x) / 2 + 4, (bounds.w - bounds.y) / 2 + 4};
     for (int index = 0; index < kProps; ++index) {
