@@ -23,9 +23,8 @@ namespace {
 constexpr float kWallHeight = 1.7f;
 constexpr float kWallRound = 0.1f;
 constexpr float kFloorDepth = 0.4f;
-/// The courses of a wall's bricks, and its skirting along the floor.
+/// The courses of a wall's bricks.
 constexpr Vec2 kBrick{0.9f, 0.425f};
-constexpr float kSkirting = 0.2f;
 /// How far a wall's shadow reaches past its foot, both sides together.
 constexpr float kShadowSpread = 1.0f;
 constexpr float kCoinHeight = 0.7f;
@@ -43,6 +42,8 @@ struct Theme {
     std::string_view prop;
     /// The lines on the backdrop's ground: boards of a floor, rows of a lawn.
     std::string_view groundPattern;
+    /// The walls' darker tone, towards the floor.
+    std::string_view wallShade;
 };
 
 Theme ThemeOf(const Json& level)
@@ -50,16 +51,19 @@ Theme ThemeOf(const Json& level)
     return level["theme"].AsOneOf<Theme>(
         {{"nursery",
           {"cream", "pink+20/0.5", "sky", "cream", "wood", "coral", Color::Hex(0x8E6CF0), Color::Hex(0xFFE3F0),
-           "models/hide_and_seek/block_tower", R"({"kind": "planks", "color": "wood-18/0.55", "width": 0.04})"}},
+           "models/hide_and_seek/block_tower", R"({"kind": "planks", "color": "wood-18/0.55", "width": 0.04})",
+           "sky-25"}},
          {"garden",
           {"sun+45", "leaf+30/0.35", "leaf-10", "leaf+20", "leaf", "wood", Color::Hex(0x4DB8FF), Color::Hex(0xDFF7C8),
-           "models/hide_and_seek/tree", R"({"kind": "stripes", "color": "leaf+12/0.5", "width": 0.5})"}},
+           "models/hide_and_seek/tree", R"({"kind": "stripes", "color": "leaf+12/0.5", "width": 0.5})", "leaf-35"}},
          {"kitchen",
           {"cream", "coral+10/0.45", "mint", "cream", "wood-10", "sun", Color::Hex(0x4DB8FF), Color::Hex(0xFFF6E3),
-           "models/hide_and_seek/block_tower", R"({"kind": "planks", "color": "wood-28/0.55", "width": 0.04})"}},
+           "models/hide_and_seek/block_tower", R"({"kind": "planks", "color": "wood-28/0.55", "width": 0.04})",
+           "mint-25"}},
          {"playroom",
           {"grape+45", "grape+25/0.5", "sun", "cream", "pink+10", "mint", Color::Hex(0xFF9EC7), Color::Hex(0xFFF6E3),
-           "models/hide_and_seek/block_tower", R"({"kind": "tiles", "color": "pink-8/0.5", "width": 0.04})"}}});
+           "models/hide_and_seek/block_tower", R"({"kind": "tiles", "color": "pink-8/0.5", "width": 0.04})",
+           "sun-25"}}});
 }
 
 /// A box part as a model file has it; sharp unless rounded, and coarse, since the maze is seen from afar.
@@ -129,11 +133,11 @@ void BuildMaze(Object& maze, const LevelGrid& grid, const Theme& theme)
         add(BoxPart(centre + Vec3(0, -0.02f, 0), size + Vec3(0.04f, 0, 0.04f), theme.floor, 0,
                     floorLook + R"(, "outline": 0)"));
     }
-    // Toy bricks: courses on the sides, darker towards the floor, a pale cap, a skirting and a soft shadow.
+    // Toy bricks: courses on the sides, darker towards the floor, a studded cap and a soft shadow.
     const std::string wallLook = fmt::format(
-        R"(, "pattern": {{"kind": "tiles", "color": "{0}-40/0.45", "width": 0.06}}, "tileSize": [{1}, {2}],
-           "gradient": {{"to": "{0}-25", "axis": "-y"}})",
-        theme.wall, kBrick.x, kBrick.y);
+        R"(, "pattern": {{"kind": "tiles", "color": "{0}/0.55", "width": 0.06}}, "tileSize": [{1}, {2}],
+           "gradient": {{"to": "{0}", "axis": "-y"}})",
+        theme.wallShade, kBrick.x, kBrick.y);
     const std::string capLook = fmt::format(
         R"(, "pattern": {{"kind": "dots", "color": "{}/0.22", "width": 0.55}}, "tileSize": [0.85, 0.85])", theme.wall);
     for (const auto& run : Runs(grid, [](char cell) { return cell == '#'; })) {
@@ -141,8 +145,6 @@ void BuildMaze(Object& maze, const LevelGrid& grid, const Theme& theme)
         maze.AddChild("wall", centre).Add<BoxCollider>(size);
         add(BoxPart(centre, size - Vec3(0.06f, 0, 0.06f), theme.wall, kWallRound, wallLook));
         add(BoxPart(centre + Vec3(0, kWallHeight / 2 + 0.06f, 0), Vec3(size.x, 0.16f, size.z), theme.trim, 0, capLook));
-        add(BoxPart(Vec3(centre.x, kSkirting / 2, centre.z), Vec3(size.x + 0.02f, kSkirting, size.z + 0.02f),
-                    fmt::format("{}-30", theme.wall), 0, R"(, "outline": 0)"));
         add(fmt::format(R"({{"shape": "shadow", "size": [{}, {}], "square": true, "opacity": 0.4,
                            "position": [{}, 0.01, {}]}})",
                         size.x + kShadowSpread, size.z + kShadowSpread, centre.x, centre.z));
