@@ -32,6 +32,8 @@ constexpr float kCoinHeight = 0.7f;
 constexpr float kGroundMargin = 40;
 /// The boards (or rows, or tiles) of the backdrop's ground.
 constexpr Vec2 kBoard{1.6f, 6.4f};
+/// How far the rug under the maze reaches beyond its outer walls.
+constexpr float kRugMargin = 6;
 /// Toys standing about the maze.
 constexpr int kProps = 8;
 
@@ -190,8 +192,18 @@ void BuildBackdrop(Scene& scene, const LevelGrid& grid, const Theme& theme)
     StaticScenery scenery(200);
     const std::string groundLook =
         fmt::format(R"(, "outline": 0, "pattern": {}, "tileSize": [{}, {}])", theme.groundPattern, kBoard.x, kBoard.y);
-    scenery.AddParts(Json::Parse(
-        "[" + BoxPart({0, -0.6f, 0}, {size.x, 0.4f, size.y}, theme.ground, 0, groundLook) + "]", "the ground"));
+    // A striped rug that the maze stands on, a border of colour between its walls and the floor.
+    // The bounds hold the floor's cells, not the walls around them.
+    const Vec2 rug = Vec2(bounds.z - bounds.x, bounds.w - bounds.y) + 2 * (grid.cell + kRugMargin);
+    const std::string rugLook = fmt::format(
+        R"(, "outline": 0, "pattern": {{"kind": "stripes", "color": "{}/0.3", "width": 0.5}}, "tileSize": [0.9, 0.9])",
+        theme.door);
+    scenery.AddParts(Json::Parse("[" + BoxPart({0, -0.6f, 0}, {size.x, 0.4f, size.y}, theme.ground, 0, groundLook) +
+                                     "," +
+                                     BoxPart({(bounds.x + bounds.z) / 2, -0.39f, (bounds.y + bounds.w) / 2},
+                                             {rug.x, 0.02f, rug.y}, fmt::format("{}+40", theme.door), 0, rugLook) +
+                                     "]",
+                                 "the ground"));
     // Props in a ring about the maze, clear of its walls.
     const Vec2 half{(bounds.z - bounds.x) / 2 + 4, (bounds.w - bounds.y) / 2 + 4};
     for (int index = 0; index < kProps; ++index) {
