@@ -192,18 +192,16 @@ void BuildBackdrop(Scene& scene, const LevelGrid& grid, const Theme& theme)
     StaticScenery scenery(200);
     const std::string groundLook =
         fmt::format(R"(, "outline": 0, "pattern": {}, "tileSize": [{}, {}])", theme.groundPattern, kBoard.x, kBoard.y);
-    // A striped rug that the maze stands on, a border of colour between its walls and the floor.
-    // The bounds hold the floor's cells, not the walls around them.
-    const Vec2 rug = Vec2(bounds.z - bounds.x, bounds.w - bounds.y) + 2 * (grid.cell + kRugMargin);
+    const std::string ground = BoxPart({0, -0.6f, 0}, {size.x, 0.4f, size.y}, theme.ground, 0, groundLook);
+    // A striped rug that the maze stands on. The bounds hold the floor's cells, not the walls around them.
+    const Vec3 rugCentre{(bounds.x + bounds.z) / 2, -0.39f, (bounds.y + bounds.w) / 2};
+    const Vec2 rugSize = Vec2(bounds.z - bounds.x, bounds.w - bounds.y) + 2 * (grid.cell + kRugMargin);
     const std::string rugLook = fmt::format(
         R"(, "outline": 0, "pattern": {{"kind": "stripes", "color": "{}/0.3", "width": 0.5}}, "tileSize": [0.9, 0.9])",
         theme.door);
-    scenery.AddParts(Json::Parse("[" + BoxPart({0, -0.6f, 0}, {size.x, 0.4f, size.y}, theme.ground, 0, groundLook) +
-                                     "," +
-                                     BoxPart({(bounds.x + bounds.z) / 2, -0.39f, (bounds.y + bounds.w) / 2},
-                                             {rug.x, 0.02f, rug.y}, fmt::format("{}+40", theme.door), 0, rugLook) +
-                                     "]",
-                                 "the ground"));
+    const std::string rug =
+        BoxPart(rugCentre, {rugSize.x, 0.02f, rugSize.y}, fmt::format("{}+40", theme.door), 0, rugLook);
+    scenery.AddParts(Json::Parse(fmt::format("[{}, {}]", ground, rug), "the ground"));
     // Props in a ring about the maze, clear of its walls.
     const Vec2 half{(bounds.z - bounds.x) / 2 + 4, (bounds.w - bounds.y) / 2 + 4};
     for (int index = 0; index < kProps; ++index) {
