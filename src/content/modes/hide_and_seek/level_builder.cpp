@@ -25,8 +25,6 @@ constexpr float kWallRound = 0.1f;
 constexpr float kFloorDepth = 0.4f;
 /// The courses of a wall's bricks.
 constexpr Vec2 kBrick{0.9f, 0.425f};
-/// How far a wall's shadow reaches past its foot, both sides together.
-constexpr float kShadowSpread = 1.0f;
 constexpr float kCoinHeight = 0.7f;
 /// How far the backdrop's ground reaches beyond the maze.
 constexpr float kGroundMargin = 40;
@@ -135,7 +133,8 @@ void BuildMaze(Object& maze, const LevelGrid& grid, const Theme& theme)
         add(BoxPart(centre + Vec3(0, -0.02f, 0), size + Vec3(0.04f, 0, 0.04f), theme.floor, 0,
                     floorLook + R"(, "outline": 0)"));
     }
-    // Toy bricks: courses on the sides, darker towards the floor, a studded cap and a soft shadow.
+    // Toy bricks: courses on the sides, darker towards the floor, and a studded cap. All in the colouring, none in
+    // triangles: a soft shadow at the foot of each run would cost more than the rest of the maze.
     const std::string wallLook = fmt::format(
         R"(, "pattern": {{"kind": "tiles", "color": "{0}/0.55", "width": 0.06}}, "tileSize": [{1}, {2}],
            "gradient": {{"to": "{0}", "axis": "-y"}})",
@@ -147,9 +146,6 @@ void BuildMaze(Object& maze, const LevelGrid& grid, const Theme& theme)
         maze.AddChild("wall", centre).Add<BoxCollider>(size);
         add(BoxPart(centre, size - Vec3(0.06f, 0, 0.06f), theme.wall, kWallRound, wallLook));
         add(BoxPart(centre + Vec3(0, kWallHeight / 2 + 0.06f, 0), Vec3(size.x, 0.16f, size.z), theme.trim, 0, capLook));
-        add(fmt::format(R"({{"shape": "shadow", "size": [{}, {}], "square": true, "opacity": 0.4,
-                           "position": [{}, 0.01, {}]}})",
-                        size.x + kShadowSpread, size.z + kShadowSpread, centre.x, centre.z));
     }
     parts += "]";
     scenery.AddParts(Json::Parse(parts, "the maze"));
