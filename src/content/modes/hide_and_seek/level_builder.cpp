@@ -23,9 +23,15 @@ namespace {
 constexpr float kWallHeight = 1.7f;
 constexpr float kWallRound = 0.1f;
 constexpr float kFloorDepth = 0.4f;
+/// The courses of a wall's bricks.
+constexpr Vec2 kBrick{0.9f, 0.425f};
 constexpr float kCoinHeight = 0.7f;
 /// How far the backdrop's ground reaches beyond the maze.
 constexpr float kGroundMargin = 40;
+/// The boards (or rows, or tiles) of the backdrop's ground.
+constexpr Vec2 kBoard{1.6f, 6.4f};
+/// How far the rug under the maze reaches beyond its outer walls.
+constexpr float kRugMargin = 6;
 /// Toys standing about the maze.
 constexpr int kProps = 8;
 
@@ -34,6 +40,10 @@ struct Theme {
     Color skyTop, skyHorizon;
     /// A model that stands about the maze, recoloured with the theme's colours.
     std::string_view prop;
+    /// The lines on the backdrop's ground: boards of a floor, rows of a lawn.
+    std::string_view groundPattern;
+    /// The walls' darker tone, towards the floor.
+    std::string_view wallShade;
 };
 
 Theme ThemeOf(const Json& level)
@@ -41,16 +51,19 @@ Theme ThemeOf(const Json& level)
     return level["theme"].AsOneOf<Theme>(
         {{"nursery",
           {"cream", "pink+20/0.5", "sky", "cream", "wood", "coral", Color::Hex(0x8E6CF0), Color::Hex(0xFFE3F0),
-           "models/hide_and_seek/block_tower"}},
+           "models/hide_and_seek/block_tower", R"({"kind": "planks", "color": "wood-18/0.55", "width": 0.04})",
+           "sky-25"}},
          {"garden",
           {"sun+45", "leaf+30/0.35", "leaf-10", "leaf+20", "leaf", "wood", Color::Hex(0x4DB8FF), Color::Hex(0xDFF7C8),
-           "models/hide_and_seek/tree"}},
+           "models/hide_and_seek/tree", R"({"kind": "stripes", "color": "leaf+12/0.5", "width": 0.5})", "leaf-35"}},
          {"kitchen",
           {"cream", "coral+10/0.45", "mint", "cream", "wood-10", "sun", Color::Hex(0x4DB8FF), Color::Hex(0xFFF6E3),
-           "models/hide_and_seek/block_tower"}},
+           "models/hide_and_seek/block_tower", R"({"kind": "planks", "color": "wood-28/0.55", "width": 0.04})",
+           "mint-25"}},
          {"playroom",
           {"grape+45", "grape+25/0.5", "sun", "cream", "pink+10", "mint", Color::Hex(0xFF9EC7), Color::Hex(0xFFF6E3),
-           "models/hide_and_seek/block_tower"}}});
+           "models/hide_and_seek/block_tower", R"({"kind": "tiles", "color": "pink-8/0.5", "width": 0.04})",
+           "sun-25"}}});
 }
 
 /// A box part as a model file has it; sharp unless rounded, and coarse, since the maze is seen from afar.
@@ -120,11 +133,19 @@ void BuildMaze(Object& maze, const LevelGrid& grid, const Theme& theme)
         add(BoxPart(centre + Vec3(0, -0.02f, 0), size + Vec3(0.04f, 0, 0.04f), theme.floor, 0,
                     floorLook + R"(, "outline": 0)"));
     }
+    // Toy bricks: courses on the sides, darker towards the floor, and a studded cap. All in the colouring, none in
+    // triangles: a soft shadow at the foot of each run would cost more than the rest of the maze.
+    const std::string wallLook = fmt::format(
+        R"(, "pattern": {{"kind": "tiles", "color": "{0}/0.55", "width": 0.06}}, "tileSize": [{1}, {2}],
+           "gradient": {{"to": "{0}", "axis": "-y"}})",
+        theme.wallShade, kBrick.x, kBrick.y);
+    const std::string capLook = fmt::format(
+        R"(, "pattern": {{"kind": "dots", "color": "{}/0.22", "width": 0.55}}, "tileSize": [0.85, 0.85])", theme.wall);
     for (const auto& run : Runs(grid, [](char cell) { return cell == '#'; })) {
         const auto [centre, size] = RunBox(grid, run, 0, kWallHeight);
         maze.AddChild("wall", centre).Add<BoxCollider>(size);
-        add(BoxPart(centre, size - Vec3(0.06f, 0, 0.06f), theme.wall, kWallRound));
-        add(BoxPart(centre + Vec3(0, kWallHeight / 2 + 0.06f, 0), Vec3(size.x, 0.16f, size.z), theme.trim));
+        add(BoxPart(centre, size - Vec3(0.06f, 0, 0.06f), theme.wall, kWallRound, wallLook));
+        add(BoxPart(centre + Vec3(0, kWallHeight / 2 + 0.06f, 0), Vec3(size.x, 0.16f, size.z), theme.trim, 0, capLook));
     }
     parts += "]";
     scenery.AddParts(Json::Parse(parts, "the maze"));
@@ -165,9 +186,18 @@ void BuildBackdrop(Scene& scene, const LevelGrid& grid, const Theme& theme)
     const Vec4 bounds = grid.Bounds();
     const Vec2 size{bounds.z - bounds.x + 2 * kGroundMargin, bounds.w - bounds.y + 2 * kGroundMargin};
     StaticScenery scenery(200);
-    scenery.AddParts(
-        Json::Parse("[" + BoxPart({0, -0.6f, 0}, {size.x, 0.4f, size.y}, theme.ground, 0, R"(, "outline": 0)") + "]",
-                    "the ground"));
+    const std::string groundLook =
+        fmt::format(R"(, "outline": 0, "pattern": {}, "tileSize": [{}, {}])", theme.groundPattern, kBoard.x, kBoard.y);
+    const std::string ground = BoxPart({0, -0.6f, 0}, {size.x, 0.4f, size.y}, theme.ground, 0, groundLook);
+    // A striped rug that the maze stands on. The bounds hold the floor's cells, not the walls around them.
+    const Vec3 rugCentre{(bounds.x + bounds.z) / 2, -0.39f, (bounds.y + bounds.w) / 2};
+    const Vec2 rugSize = Vec2(bounds.z - bounds.x, bounds.w - bounds.y) + 2 * (grid.cell + kRugMargin);
+    const std::string rugLook = fmt::format(
+        R"(, "outline": 0, "pattern": {{"kind": "stripes", "color": "{}/0.3", "width": 0.5}}, "tileSize": [0.9, 0.9])",
+        theme.door);
+    const std::string rug =
+        BoxPart(rugCentre, {rugSize.x, 0.02f, rugSize.y}, fmt::format("{}+40", theme.door), 0, rugLook);
+    scenery.AddParts(Json::Parse(fmt::format("[{}, {}]", ground, rug), "the ground"));
     // Props in a ring about the maze, clear of its walls.
     const Vec2 half{(bounds.z - bounds.x) / 2 + 4, (bounds.w - bounds.y) / 2 + 4};
     for (int index = 0; index < kProps; ++index) {

@@ -14,6 +14,8 @@ namespace {
 
 /// Where the tutorial hand shows the lift of a finger: up and to the right of Bonko.
 constexpr Vec2 kHandTravel{120, 160};
+/// The share of the height above the banner where the finger starts its lift, a little above him on every screen.
+constexpr float kHandHeight = 0.47f;
 /// The fire hint's bubble hangs from the top bar; the lobby's title stands high, clear of the first day's hand, or
 /// else under the bubble.
 constexpr float kFireHintTop = 190;
@@ -78,7 +80,10 @@ void BuildTutorial(Object& safeArea, GameManager& manager)
 {
     const auto tutorial = Section(safeArea, "tutorial");
     ControlLine(tutorial);
-    kit::HintHand(tutorial, "hand", kHandTravel).At(kit::Center, {140, 60});
+    // At a share of the height, as he is: at the middle a short screen would lift it into the lobby's title.
+    const auto hand = kit::HintHand(tutorial, "hand", kHandTravel);
+    hand.rect().SetAnchors({0.5f, kHandHeight}, {0.5f, kHandHeight});
+    hand.rect().SetAnchoredPosition({140, 0});
     manager.tutorial = tutorial;
 }
 

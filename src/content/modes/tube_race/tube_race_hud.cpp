@@ -26,6 +26,22 @@ constexpr Vec2 kRewardCard{400, 180};
 constexpr Vec2 kOffer{316, 150};
 /// Where the hand's picture has its fingertip, which the swing pivots on.
 constexpr Vec2 kFingertip{0.4f, 0.92f};
+/// The place that a beaten rider finished in, on a card beside the words.
+constexpr Vec2 kPlaceCard{250, 230};
+constexpr float kBesidePlaceCard = 470;
+
+/// Shows the place that the HUD's counter shows, which the result's dimmed backdrop covers.
+class EchoPlace : public Component {
+public:
+    Ref<Label> place, echo;
+
+private:
+    void OnLateUpdate() override
+    {
+        if (place && echo && echo->text() != place->text())
+            echo->SetText(place->text());
+    }
+};
 
 kit::View<> Section(Object& safeArea, std::string name)
 {
@@ -123,7 +139,7 @@ Built<Screen> ScreenOn(Object& root, std::string_view title, kit::Mood mood, con
     return {screen, popup};
 }
 
-void BuildResultScreens(Object& root, GameOverPanelControl& panel)
+void BuildResultScreens(Object& root, GameOverPanelControl& panel, Ref<Label> shownPlace)
 {
     Object& popups = kit::FullScreen(root, kit::Layer::Popup);
     auto [lose, losePopup] =
@@ -137,9 +153,15 @@ void BuildResultScreens(Object& root, GameOverPanelControl& panel)
 
     auto [other, otherPopup] = ScreenOn<NotNumberOneUI>(popups.AddChild("notNumberOneUI"), "So close!", kit::Mood::Hope,
                                                         "buttonReplay", "Replay");
-    Object& content = otherPopup.content;
-    other.titleBanner = kit::Title(content, "titleBanner", "Beaten to the line", 60).object();
-    other.failedBanner = kit::Paragraph(content, "failedBanner", "Only first place wins the level.", 720, 50).object();
+    const auto standing = kit::Row(otherPopup.content, "standing", 24);
+    const auto place = kit::StatCard(standing, "placeCard", "Place", {}, kPlaceCard);
+    auto& echo = place.object().Add<EchoPlace>();
+    echo.place = shownPlace;
+    echo.echo = place.label();
+    const auto words = kit::Column(standing, "words", 12);
+    other.titleBanner = kit::Title(words, "titleBanner", "Beaten to the line", 50).object();
+    other.failedBanner =
+        kit::Paragraph(words, "failedBanner", "Only first place wins the level.", kBesidePlaceCard, 46).object();
     other.loseSfx = LoadSound("sounds/ui/lose");
     panel.notNumberOneUI = other;
 
@@ -183,7 +205,7 @@ GameCanvasControl& BuildRaceCanvas(Object& root, const RaceHudParts& parts)
     auto& panel = over.Add<GameOverPanelControl>();
     panel.player = parts.steering;
     canvas.gameOverPanelControl = panel;
-    BuildResultScreens(over, panel);
+    BuildResultScreens(over, panel, hud.playerPos);
     return canvas;
 }
 
