@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace bonko {
 namespace {
@@ -54,6 +55,19 @@ MeshBuilder::Brush BrushFor(const Graphic& graphic, const Inherited& inherited)
         brush.additive = material->blend == Blend::Additive;
     }
     return brush;
+}
+
+/// The area that a graphic paints opaquely, if it is an upright rectangle that does.
+std::optional<Rect> CoverOf(const Graphic& graphic, const MeshBuilder::Brush& brush)
+{
+    const Mat4& toWorld = brush.toWorld;
+    if (!graphic.fillsItsRectangle() || brush.color.a * brush.tint.a < 1 || brush.additive || brush.clip ||
+        toWorld[0].y != 0 || toWorld[1].x != 0)
+        return std::nullopt;
+    const Rect rect = graphic.rectTransform().rect();
+    const Vec2 from(toWorld * Vec4(rect.min, 0, 1));
+    const Vec2 to(toWorld * Vec4(rect.max, 0, 1));
+    return Rect{glm::min(from, to), glm::max(from, to)};
 }
 
 }
@@ -140,6 +154,8 @@ void Canvas::DrawOverlay(OverlayList& list)
     Paint();
     for (const TriangleBatch& batch : mesh.batches())
         list.Add(batch, combinedOrder());
+    for (const Rect& cover : covers)
+        list.AddCover(cover);
 }
 
 void Canvas::OnAttach()
@@ -196,6 +212,7 @@ void Canvas::Paint()
         glm::distance(WorldToScreen(camera, center), WorldToScreen(camera, center + step)) * Screen::pixelsPerUnit();
 
     mesh.Clear();
+    covers.clear();
     if (!std::isnormal(pixelsPerUnit))
         return;
     WalkCanvas(*this, WalkPurpose::Drawing, [&](Graphic& graphic, const Inherited& inherited) {
@@ -206,6 +223,8 @@ void Canvas::Paint()
         brush.pixelsPerUnit = pixelsPerUnit * ResolutionFor(scale);
         mesh.Begin(brush);
         graphic.BuildMesh(mesh);
+        if (const std::optional<Rect> cover = CoverOf(graphic, brush))
+            covers.push_back(*cover);
     });
 }
 

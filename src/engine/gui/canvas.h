@@ -71,6 +71,8 @@ private:
     void Paint();
 
     MeshBuilder mesh;
+    /// Where the last paint hid what is behind the canvas, in world units.
+    std::vector<Rect> covers;
 };
 
 }

@@ -26,6 +26,8 @@ public:
     /// Adds its shape, in its rectangle's space. Runs for each frame in which it is drawn, so there is nothing to mark
     /// as changed; it must not alter the scene. `color` is applied afterwards.
     virtual void BuildMesh(MeshBuilder& mesh) = 0;
+    /// Whether its shape is its whole rectangle in its colour alone, which at full alpha hides what is behind it.
+    virtual bool fillsItsRectangle() const { return false; }
 };
 
 /// Takes taps and shows nothing.

@@ -31,6 +31,7 @@ public:
     void SetNativeSize();
 
     void BuildMesh(MeshBuilder& mesh) override;
+    bool fillsItsRectangle() const override { return !sprite && !stateSprite && fill >= 1; }
 
 private:
     float fill = 1;

@@ -45,4 +45,20 @@ void OverlayList::Add(const TriangleBatch& batch, int order)
         sorted.insert(std::ranges::upper_bound(sorted, order, {}, &Item::order), {&batch, order});
 }
 
+float OverlayList::CoveredFromBottom(float width) const
+{
+    // Covers stacked on each other make one band, whatever the order they came in.
+    float band = 0;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Rect& cover : covers) {
+            if (cover.min.x <= 0 && cover.max.x >= width && cover.min.y <= band && cover.max.y > band) {
+                band = cover.max.y;
+                grew = true;
+            }
+        }
+    }
+    return band;
+}
+
 }

@@ -89,11 +89,16 @@ public:
 
     /// Drawn by rising order, then as added. Empty batches are skipped.
     void Add(const TriangleBatch& batch, int order = 0);
+    /// Marks an area that an item paints opaquely, so that nothing behind it needs drawing.
+    void AddCover(const Rect& area) { covers.push_back(area); }
 
     const std::vector<Item>& items() const { return sorted; }
+    /// The height of the band along the bottom of a screen `width` across that the covers hide from side to side.
+    float CoveredFromBottom(float width) const;
 
 private:
     std::vector<Item> sorted;
+    std::vector<Rect> covers;
 };
 
 }

@@ -47,11 +47,12 @@ void Renderer::Draw()
 {
     const auto start = std::chrono::steady_clock::now();
     const IVec2 pixels = glm::max(IVec2(Screen::viewport().size()), 1);
-    painter->Begin(pixels);
-    painter->EndWorld(DrawCameras(pixels));
-
+    // The overlay comes first, for what it covers need not be drawn beneath it.
     OverlayList overlay;
     ForEachDrawable([&](Drawable& drawable) { drawable.DrawOverlay(overlay); });
+    const float coveredShare = overlay.CoveredFromBottom(Screen::size().x) / Screen::size().y;
+    painter->Begin(pixels, coveredShare);
+    painter->EndWorld(DrawCameras(pixels));
     painter->DrawOverlay(overlay, Screen::size());
 
     lastStats = painter->Finish();

@@ -1,4 +1,5 @@
 #include "engine/core/resources.h"
+#include "engine/core/screen.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/drawing/atlas.h"
 #include "engine/gui/image.h"
@@ -100,6 +101,28 @@ TEST_F(GuiDrawingTest, AlphaMultipliesDownIntoACanvasThatSortsItself)
     OverlayList list;
     nested.DrawOverlay(list);
     EXPECT_EQ(list.items().at(0).batch->vertices.at(0).color.a, 51);
+}
+
+TEST_F(GuiDrawingTest, OnlyPlainOpaqueStripsAcrossTheScreenHideTheWorldBeneath)
+{
+    const float width = Screen::size().x;
+    Image& upper = AddPanel(canvas.object(), "upper", {0, 100}, {width, 50}).Require<Image>();
+    Image& lower = AddPanel(canvas.object(), "lower", {0, 0}, {width, 100}).Require<Image>();
+    const auto covered = [&] {
+        RunFrames();
+        OverlayList list;
+        canvas.DrawOverlay(list);
+        return list.CoveredFromBottom(width);
+    };
+    EXPECT_FLOAT_EQ(covered(), 150);
+
+    upper.color.a = 0.99f;
+    EXPECT_FLOAT_EQ(covered(), 100);
+    upper.color.a = 1;
+    upper.sprite = MakeSprite();
+    EXPECT_FLOAT_EQ(covered(), 100);
+    lower.rectTransform().SetSize({width - 1, 100});
+    EXPECT_FLOAT_EQ(covered(), 0);
 }
 
 TEST_F(GuiDrawingTest, TheAtlasForgetsSpritesThatAreNoLongerShown)

@@ -3,6 +3,9 @@
 #include "engine/render/material.h"
 #include "engine/render/triangle_batch.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace bonko::gl {
 namespace {
 
@@ -34,6 +37,11 @@ TriangleBatch SkyBands(const View& view)
 /// busy frame takes to draw.
 constexpr int kTrianglesPerPart = 8000;
 
+/// How far the motion blur reads from each pixel of the smoothed picture, and how far the smoothing reads from each
+/// pixel of the world's, in pixels: both have to find the picture beneath them whole.
+constexpr int kSmearReach = 2;
+constexpr int kSmoothingReach = 4;
+
 void ClearToInk()
 {
     glClearColor(kInk.r, kInk.g, kInk.b, 1);
@@ -50,9 +58,11 @@ FramePainter::FramePainter() : meshes(uploads, stats), batches(uploads, stats), 
     glDisable(GL_DITHER);
 }
 
-void FramePainter::Begin(IVec2 pixels)
+void FramePainter::Begin(IVec2 pixels, float coveredShare)
 {
     stats = {};
+    // A row that the cover's edge only crosses is drawn.
+    coveredRows = std::max(int(std::floor(coveredShare * float(pixels.y))) - 1, 0);
     handedOverAt = 0;
     hasWorld = false;
     uploads.Sweep();
@@ -67,6 +77,7 @@ void FramePainter::DrawView(const View& view)
     if (!world)
         world.emplace(Target::Kind::World, frame->size());
     world->Bind();
+    SkipCovered(kSmearReach + kSmoothingReach);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -128,7 +139,9 @@ void FramePainter::EndWorld(float motionBlur)
         ClearToInk();
         return;
     }
+    SkipCovered(kSmearReach);
     edges.Smooth(*world, *frame);
+    glDisable(GL_SCISSOR_TEST);
     HandOver();
     if (motionBlur > 0)
         blur.Smear(*frame, motionBlur);
@@ -142,6 +155,13 @@ void FramePainter::DrawOverlay(const OverlayList& overlay, Vec2 screenSize)
     const Mat4 toClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / screenSize, 0));
     for (const OverlayList::Item& item : overlay.items())
         batches.Draw(*item.batch, toClip, frame->size());
+}
+
+void FramePainter::SkipCovered(int margin) const
+{
+    const int from = std::max(coveredRows - margin, 0);
+    Switch(GL_SCISSOR_TEST, from > 0);
+    glScissor(0, from, frame->size().x, frame->size().y - from);
 }
 
 void FramePainter::HandOver(int leastTriangles)

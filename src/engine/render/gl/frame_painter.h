@@ -15,7 +15,9 @@ class FramePainter {
 public:
     FramePainter();
 
-    void Begin(IVec2 pixels);
+    /// The world is left out of the band along the bottom, `coveredShare` of the height, that the overlay will paint
+    /// opaquely.
+    void Begin(IVec2 pixels, float coveredShare = 0);
     /// The first view of a frame also draws the sky.
     void DrawView(const View& view);
     /// `motionBlur` 0 is none.
@@ -33,6 +35,8 @@ private:
     void DrawBlended(const DrawQueue& queue, const View& view);
     /// Lets the rasteriser's threads start on what has been drawn, once it holds at least so many triangles.
     void HandOver(int leastTriangles = 1);
+    /// Keeps what is drawn next out of the covered rows, but for the `margin` just below the picture that shows.
+    void SkipCovered(int margin) const;
 
     DrawStats stats;
     Uploads uploads;
@@ -44,6 +48,8 @@ private:
     /// Made when first needed.
     std::optional<Target> world;
     bool hasWorld = false;
+    /// The rows along the bottom that the overlay will paint over.
+    int coveredRows = 0;
     /// The triangle count when the rasteriser last had everything.
     int handedOverAt = 0;
 };
