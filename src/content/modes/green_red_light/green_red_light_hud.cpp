@@ -11,6 +11,15 @@ namespace bonko::SquidGame {
 namespace {
 
 constexpr float kLightSize = 230;
+constexpr float kTimerInset = 48;
+constexpr float kTimerHeight = 96;
+constexpr float kHintInset = 150;
+constexpr float kHintHeight = 62;
+/// The lobby is centred between the timer's place and the drag hint, a little below the middle, so that on a squat
+/// screen it stays clear of the scoreboard at the finish line.
+constexpr float kLobbyTop = kTimerInset + kTimerHeight + 24;
+constexpr float kLobbyBottom = kHintInset + kHintHeight + 28;
+constexpr float kLobbyDrop = 20;
 
 kit::View<> Section(Object& safeArea, std::string name)
 {
@@ -33,7 +42,8 @@ void BuildLobby(Object& safeArea, GreenRedLightMode& mode)
 {
     const auto lobby = Section(safeArea, "lobbyUI");
     mode.lobbyUI = lobby;
-    const auto column = kit::Column(lobby, "column", 36).At(kit::Center, {0, 120});
+    const auto band = kit::Box(lobby, "band").Fill({.top = kLobbyTop, .bottom = kLobbyBottom});
+    const auto column = kit::Column(band, "column", 36).At(kit::Center, {0, -kLobbyDrop});
     kit::Animate(kit::Title(column, "title", "Green Light,\nRed Light", 120), {.sway = 2, .seconds = 3});
     mode.textCurrentLevel = kit::Title(column, "textCurrentLevel", "Level 1", 76).Tint(ColorOf(kit::Tone::Sun));
     const auto start = kit::Button(column, "buttonStartPlay", "Play", kit::Tone::Mint, "play").Size(520, 170);
@@ -48,8 +58,9 @@ void BuildPlaying(Object& safeArea, GreenRedLightMode& mode)
     mode.green = Lamp(playing, "green", kit::Tone::Mint, "Run!");
     mode.red = Lamp(playing, "red", kit::Tone::Coral, "Freeze!");
     mode.red->SetActive(false);
-    const auto clock =
-        kit::Counter(playing, "timer", "clock", "65").Size(260, 96).At(kit::TopRight, {kit::kMargin, 48});
+    const auto clock = kit::Counter(playing, "timer", "clock", "65")
+                           .Size(260, kTimerHeight)
+                           .At(kit::TopRight, {kit::kMargin, kTimerInset});
     mode.textTimer = clock.label();
 }
 
@@ -57,8 +68,9 @@ void BuildTutorial(Object& safeArea, GreenRedLightMode& mode)
 {
     const auto hint = Section(safeArea, "movementTutorial");
     mode.movementTutorial = hint;
-    kit::Animate(kit::Title(hint, "label", "Drag up to run, let go to freeze!", 62).At(kit::Bottom, {0, 150}),
-                 {.pulse = 0.04f});
+    kit::Animate(
+        kit::Title(hint, "label", "Drag up to run, let go to freeze!", kHintHeight).At(kit::Bottom, {0, kHintInset}),
+        {.pulse = 0.04f});
     kit::HintHand(hint, "hand").At(kit::Bottom, {60, 420});
 }
 
