@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# What `cmake --install` lays out plays from any folder, and its desktop entry is valid. Run from the build folder.
+# What `cmake --install` lays out plays from any folder, and its desktop entry is valid. Run from the build folder;
+# any arguments are a command that runs the programs, such as an emulator for a cross build.
 set -euo pipefail
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -15,7 +16,7 @@ grep -qx "Exec=$prefix/bin/bonko" "$entry" || { echo "The desktop entry does not
 
 # Far from the build tree, the assets can only come from the prefix.
 cd /
-"$prefix/bin/bonko-playtest" - <<'PLAY'
+"$@" "$prefix/bin/bonko-playtest" - <<'PLAY'
 until tappable buttonAccept
 tap buttonAccept
 until scene "Talking Mode"
