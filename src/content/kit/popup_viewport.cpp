@@ -28,7 +28,7 @@ void PopupViewport::OnLateUpdate()
     // nothing is tapped where it no longer stands.
     Layout::Flush();
     const float wanted = scroll->content->size().y;
-    const float height = std::min(wanted, HeightAt(kLeastPopupScale));
+    const float height = scrolls ? std::min(wanted, HeightAt(kLeastPopupScale)) : wanted;
     if (height != rectTransform().size().y)
         rectTransform().SetSize({rectTransform().size().x, height});
     // Content that fits neither moves nor is cut, so that a popup on a roomy screen is as it always was.

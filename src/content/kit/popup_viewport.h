@@ -22,6 +22,8 @@ public:
     float margin = 0;
     /// The panel's own height around the viewport.
     float padding = 0;
+    /// Otherwise it is always as tall as the content, and the panel shrinks as far as it must.
+    bool scrolls = true;
 
     /// The tallest that the viewport may be with the panel at this scale.
     float HeightAt(float scale) const;

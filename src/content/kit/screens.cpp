@@ -88,7 +88,8 @@ View<Image> BuildPopupPanel(Object& stage, const PopupOptions& options)
 }
 
 /// Gives the viewport, and the column that the content goes in.
-std::pair<Ref<PopupViewport>, View<ColumnLayout>> BuildPopupViewport(const View<Image>& panel, Window& window)
+std::pair<Ref<PopupViewport>, View<ColumnLayout>> BuildPopupViewport(const View<Image>& panel, Window& window,
+                                                                     bool scrolls)
 {
     const Insets& padding = panel.object().Require<ColumnLayout>().padding;
     const auto box = Box(panel, "viewport").Size(RectOf(panel).size().x - padding.left - padding.right, 0);
@@ -101,6 +102,7 @@ std::pair<Ref<PopupViewport>, View<ColumnLayout>> BuildPopupViewport(const View<
     viewport.room = RectOf(*panel.object().parent());
     viewport.margin = 2 * kMargin;
     viewport.padding = padding.top + padding.bottom;
+    viewport.scrolls = scrolls;
 
     const auto scroller = Column(box, "scroller").At(Top);
     scroller->padding = {.top = kContentPadding, .bottom = kContentPadding};
@@ -150,7 +152,7 @@ PopupParts Popup(Object& root, std::string_view title, const PopupOptions& optio
 {
     const auto panel = BuildPopupPanel(BuildPopupWindow(root, options.layer), options);
     const Ref<Window> window = root.Get<Window>();
-    const auto [viewport, content] = BuildPopupViewport(panel, *window);
+    const auto [viewport, content] = BuildPopupViewport(panel, *window, options.scrolls);
     PopupParts popup{window, panel, content, viewport};
     popup.title = Ribbon(panel, "title", title).Floating().At(Top, {0, -kRibbonOverhang}).label();
 

@@ -37,6 +37,9 @@ struct PopupOptions {
     float width = 936;
     /// Keeps the ribbon and the close button off the HUD's counters and corner buttons, at the cost of height.
     bool belowHud = true;
+    /// Whether content too tall for the screen scrolls once the panel has shrunk to `kLeastPopupScale`, as a list of
+    /// items should. Otherwise the panel shrinks as a whole, as one message and its button should.
+    bool scrolls = true;
 };
 
 struct PopupParts {
