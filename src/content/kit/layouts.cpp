@@ -1,5 +1,7 @@
 #include "content/kit/layouts.h"
 
+#include "content/kit/pictures.h"
+#include "engine/core/palette.h"
 #include "engine/gui/layout/fitters.h"
 #include "engine/gui/mask.h"
 
@@ -78,6 +80,14 @@ View<ScrollView> ScrollGrid(Object& parent, std::string name, int columns, Vec2 
 {
     const auto list = Viewport(parent, std::move(name));
     return Scrolling(list, *Grid(list, "content", columns, cellSize, gap), kVertical);
+}
+
+View<> EdgeRules(Object& list)
+{
+    const auto rules = Box(list, "rules").Fill();
+    for (const Alignment edge : {Top, Bottom})
+        Picture(rules, "rule").Size(0, 6).At(edge).FillWidth().Tint(Palette::Get("cream-12"));
+    return rules;
 }
 
 }

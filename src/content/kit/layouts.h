@@ -18,5 +18,7 @@ View<GridLayout> Grid(Object& parent, std::string name, int columns, Vec2 cellSi
 View<ScrollView> ScrollColumn(Object& parent, std::string name, float gap = kGap);
 View<ScrollView> ScrollRow(Object& parent, std::string name, float gap = kGap);
 View<ScrollView> ScrollGrid(Object& parent, std::string name, int columns, Vec2 cellSize, float gap = kGap);
+/// A rule along the top and the bottom of a list that scrolls, for its cells to slide under. Gives the pair.
+View<> EdgeRules(Object& list);
 
 }

@@ -1,6 +1,7 @@
 #include "content/kit/screens.h"
 
 #include "content/kit/pictures.h"
+#include "content/kit/popup_viewport.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/layout/fitters.h"
@@ -20,7 +21,10 @@ constexpr float kRibbonOverhang = 76;
 /// A HUD keeps its counters along the top and two rows of buttons down each side. A panel opens below them, where
 /// its ribbon and its close button cover none of them, unless it is told otherwise.
 constexpr float kHudRows = 340;
-constexpr Insets kPanelPadding{.left = 48, .top = 124, .right = 48, .bottom = 80};
+constexpr Insets kPanelPadding{.left = 48, .top = 108, .right = 48, .bottom = 64};
+/// The rest of the panel's padding, above and below the content and inside its viewport, so that outlines clear the
+/// viewport's edges when the content scrolls.
+constexpr float kContentPadding = 16;
 
 /// Keeps taps off a popup while it moves, so that a hasty second tap cannot claim a reward twice.
 class TapsWhenOpened : public Component {
@@ -83,6 +87,31 @@ View<Image> BuildPopupPanel(Object& stage, const PopupOptions& options)
     return panel.ShrinkToFit(kMargin);
 }
 
+/// Gives the viewport, and the column that the content goes in.
+std::pair<Ref<PopupViewport>, View<ColumnLayout>> BuildPopupViewport(const View<Image>& panel, Window& window,
+                                                                     bool scrolls)
+{
+    const Insets& padding = panel.object().Require<ColumnLayout>().padding;
+    const auto box = Box(panel, "viewport").Size(RectOf(panel).size().x - padding.left - padding.right, 0);
+    box.object().Add<TapArea>();
+    auto& viewport = box.object().Add<PopupViewport>();
+    viewport.mask = box.object().Add<Mask>();
+    viewport.mask->SetEnabled(false);
+    viewport.scroll = box.object().Add<ScrollView>();
+    viewport.scroll->vertical = false;
+    viewport.room = RectOf(*panel.object().parent());
+    viewport.margin = 2 * kMargin;
+    viewport.padding = padding.top + padding.bottom;
+    viewport.scrolls = scrolls;
+
+    const auto scroller = Column(box, "scroller").At(Top);
+    scroller->padding = {.top = kContentPadding, .bottom = kContentPadding};
+    viewport.scroll->content = scroller;
+    viewport.rules = EdgeRules(box).Hidden();
+    window.windowEvents.onOpen.Add(viewport, [&viewport](const WindowEventData&) { viewport.Rewind(); });
+    return {viewport, Column(scroller, "content")};
+}
+
 }
 
 View<> FullScreen(Object& root, Layer layer)
@@ -122,7 +151,9 @@ Window& FadingScreen(Object& root, Layer layer)
 PopupParts Popup(Object& root, std::string_view title, const PopupOptions& options)
 {
     const auto panel = BuildPopupPanel(BuildPopupWindow(root, options.layer), options);
-    PopupParts popup{root.Get<Window>(), panel, Column(panel, "content")};
+    const Ref<Window> window = root.Get<Window>();
+    const auto [viewport, content] = BuildPopupViewport(panel, *window, options.scrolls);
+    PopupParts popup{window, panel, content, viewport};
     popup.title = Ribbon(panel, "title", title).Floating().At(Top, {0, -kRibbonOverhang}).label();
 
     if (options.closeButton != CloseButton::None)

@@ -2,6 +2,7 @@
 
 #include "content/kit/buttons.h"
 #include "content/kit/layouts.h"
+#include "content/kit/popup_viewport.h"
 #include "ui/window/window.h"
 
 // These turn an object of a scene or a prefab's root into a whole screen. Use them while it is being built.
@@ -36,13 +37,19 @@ struct PopupOptions {
     float width = 936;
     /// Keeps the ribbon and the close button off the HUD's counters and corner buttons, at the cost of height.
     bool belowHud = true;
+    /// Whether content too tall for the screen scrolls once the panel has shrunk to `kLeastPopupScale`, as a list of
+    /// items should. Otherwise the panel shrinks as a whole, as one message and its button should.
+    bool scrolls = true;
 };
 
 struct PopupParts {
     Ref<Window> window;
     View<Image> panel;
-    /// The panel is as tall as this needs, and shrinks as a whole on a screen that is too short.
+    /// The panel is as tall as this needs, and shrinks as a whole on a screen that is too short, to no less than
+    /// `kLeastPopupScale`; past that this scrolls.
     View<ColumnLayout> content;
+    /// What holds the content.
+    Ref<PopupViewport> viewport;
     Ref<Label> title;
     Ref<bonko::Button> buttonClose;
 };

@@ -6,7 +6,9 @@ namespace bonko {
 
 PopupBonkoDieManager& BuildBonkoDiePopup(Object& root)
 {
-    const auto popup = kit::Popup(root, "Oh no!", {.closeButton = kit::CloseButton::None, .width = 876});
+    // Its only way on is the button below the picture, which must never be scrolled out of sight.
+    const auto popup =
+        kit::Popup(root, "Oh no!", {.closeButton = kit::CloseButton::None, .width = 876, .scrolls = false});
     const auto stage = kit::Box(popup.content, "stage").Size(700, 500);
     kit::Rays(stage, "rays", 640, kit::Tone::Grape);
     kit::Animate(kit::Picture(stage, "picture", "pictures/bonko_in_pieces").Fill(), {.pulse = 0.015f, .seconds = 2.4f});

@@ -18,22 +18,24 @@ constexpr float kTextLeft = 196;
 constexpr float kButtonHeight = 100;
 const Vec2 kBarSize{270, 60};
 
-/// The height of the popup without its list, with its margins.
-constexpr float kHeightBesideList = 620;
 constexpr float kShortestList = 600;
 constexpr float kTallestList = 1380;
 
-/// Gives the list the height that the screen has to spare, so that a short screen scrolls more rather than shrinking
-/// it.
+/// Gives the list the height that the screen has to spare, so that a short screen scrolls the list more rather than
+/// shrinking the popup. Where even the shortest list would shrink it past its least scale, the list takes only what
+/// is left, so that the popup itself never scrolls as well.
 class ListHeight : public Widget {
 public:
-    Ref<RectTransform> room;
+    Ref<kit::PopupViewport> viewport;
 
 private:
     void OnLateUpdate() override
     {
-        const float height = std::clamp(room->size().y - kHeightBesideList, kShortestList, kTallestList);
-        if (height != rectTransform().size().y)
+        const float list = rectTransform().size().y;
+        const float besideList = viewport->scroll->content->size().y - list;
+        const float shortest = std::min(kShortestList, viewport->HeightAt(kit::kLeastPopupScale) - besideList);
+        const float height = std::clamp(viewport->HeightAt(1) - besideList, shortest, kTallestList);
+        if (height != list)
             rectTransform().SetSize({kRowSize.x, height});
     }
 };
@@ -139,10 +141,8 @@ void BuildFinalRow(Object& parent, Ref<MoneyDisplayer> gemDisplayer)
 Object& BuildList(const kit::PopupParts& popup)
 {
     const auto list = kit::ScrollColumn(popup.content, "list", 16).Size(kRowSize.x, kTallestList);
-    // A rule along each edge, for the rows to slide under.
-    for (const Alignment edge : {kit::Top, kit::Bottom})
-        kit::Picture(list, "rule").Size(0, 6).At(edge).FillWidth().Tint(Palette::Get("cream-12"));
-    list.object().Add<ListHeight>().room = RectOf(*popup.panel.object().parent());
+    kit::EdgeRules(list);
+    list.object().Add<ListHeight>().viewport = popup.viewport;
     popup.window->windowEvents.onOpen.Add(popup.window, [scroll = Ref<ScrollView>(list)](const WindowEventData&) {
         scroll->SetNormalizedPosition(kVertical, 1);
     });
