@@ -1,5 +1,8 @@
 #include "engine/physics/simulation/dynamics.h"
 
+#include <algorithm>
+#include <span>
+
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 
 #include "engine/physics/simulation/bullet_math.h"
@@ -127,6 +130,19 @@ void Dynamics::Advance(float seconds, Contacts& contacts)
     for (btPersistentManifold* manifold : foreseen)
         dispatcher.releaseManifold(manifold);
     foreseen.clear();
+}
+
+void Dynamics::createPredictiveContacts(btScalar seconds)
+{
+    const std::span bodies(m_nonStaticRigidBodies.size() ? &m_nonStaticRigidBodies[0] : nullptr,
+                           std::size_t(m_nonStaticRigidBodies.size()));
+    if (getDispatchInfo().m_useContinuous &&
+        std::ranges::any_of(bodies, [](const btRigidBody* body) { return body->getCcdSquareMotionThreshold() != 0; }))
+        return btDiscreteDynamicsWorld::createPredictiveContacts(seconds);
+    releasePredictiveContacts();
+    // All that Bullet's would have left behind.
+    for (btRigidBody* body : bodies)
+        body->setHitFraction(1);
 }
 
 Vec3 Dynamics::Slide(const Solid& solid, Vec3 displacement)

@@ -44,6 +44,11 @@ public:
     /// Wakes the dynamic solids near one, itself included.
     void WakeAround(const Solid& solid);
 
+protected:
+    /// Bullet's own foresight of fast bodies works out where each one is going and, with no body asking for it, does
+    /// nothing with that; `ForeseeContacts` stands in for it, so it is skipped then.
+    void createPredictiveContacts(btScalar seconds) override;
+
 private:
     struct Obstacle {
         Touch touch;
