@@ -9,4 +9,10 @@ void ReturnFreedMemory()
     malloc_trim(0);
 }
 
+HeapFigures MeasureHeap()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return {.live = info.uordblks + info.hblkhd, .held = info.arena + info.hblkhd};
+}
+
 }
