@@ -4,6 +4,10 @@
 
 namespace bonko {
 
+/// Sets how the allocator takes memory from the system and gives it back, before the first scene. Called again, it
+/// changes nothing.
+void TuneAllocator();
+
 /// Hands the memory that the program has freed but the allocator still holds back to the system, so that what was
 /// built and thrown away while loading a scene stops counting as resident. Takes a millisecond or two.
 void ReturnFreedMemory();
