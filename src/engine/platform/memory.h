@@ -13,6 +13,7 @@ void TuneAllocator();
 void ReturnFreedMemory();
 
 /// What the allocator holds, in bytes: to tell a leak (live bytes grow) from fragmentation (only the held bytes do).
+/// Both read 0 under a sanitizer, which brings an allocator of its own.
 struct HeapFigures {
     /// In blocks that the program has asked for and not yet freed.
     std::size_t live = 0;
