@@ -1,26 +1,18 @@
 #include "app/launch.h"
 
-#include <malloc.h>
-
 #include "base/global.h"
 #include "content/catalogue.h"
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
 #include "engine/platform/device.h"
+#include "engine/platform/memory.h"
 #include "game/boot/first_scene.h"
 
 namespace bonko {
 namespace {
 
 constexpr int kBootScene = 0;
-/// Blocks this large come from the system and go back to it when freed. Left to itself, the allocator raises the
-/// limit after each large block that is freed, and the pictures and sounds made while a scene is built then stay
-/// resident in its heap long after they have gone.
-constexpr int kLeastBlockFromTheSystem = 1 << 20;
-/// Free memory at the top of the heap that is kept for reuse. Each frame frees and takes back several megabytes, and
-/// handing them to the system and back every time costs the drawing milliseconds.
-constexpr int kMostFreeHeapKept = 16 << 20;
 
 /// Without either secret no save opens, and the boot would wait for one for ever.
 void RequireSaveSecrets()
@@ -69,8 +61,7 @@ void Configure(const LaunchOptions& options)
 
 Launch::Launch(const LaunchOptions& options)
 {
-    mallopt(M_MMAP_THRESHOLD, kLeastBlockFromTheSystem);
-    mallopt(M_TRIM_THRESHOLD, kMostFreeHeapKept);
+    TuneAllocator();
     try {
         Configure(options);
         lock.emplace(Device::dataFolder());

@@ -5,6 +5,7 @@
 #include "base/file.h"
 #include "base/text.h"
 #include "engine/core/scenes.h"
+#include "engine/platform/memory.h"
 
 namespace bonko::playtest {
 namespace {
@@ -24,6 +25,11 @@ double ResidentMegabytes()
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+double Megabytes(std::size_t bytes)
+{
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
 }
 
 void FrameStats::AddDraw(const DrawStats& draw)
@@ -41,12 +47,13 @@ void FrameStats::AddSceneBuild(float milliseconds)
 
 std::string FrameStats::Report() const
 {
+    const HeapFigures heap = MeasureHeap();
     return fmt::format(R"({{"frames": {}, "updateMsMedian": {:.4f}, "updateMsP99": {:.4f}, "drawMsMedian": {:.2f}, )"
                        R"("drawCalls": {}, "triangles": {}, "scenesBuilt": {}, "sceneBuildMs": {:.1f}, )"
-                       R"("objects": {}, "rssMb": {:.1f}}})",
+                       R"("objects": {}, "rssMb": {:.1f}, "heapLiveMb": {:.1f}, "heapHeldMb": {:.1f}}})",
                        updates.size(), Percentile(updates, 50), Percentile(updates, 99), Percentile(draws, 50),
                        mostDrawCalls, mostTriangles, scenesBuilt, longestSceneBuild, Scenes::objectCount(),
-                       ResidentMegabytes());
+                       ResidentMegabytes(), Megabytes(heap.live), Megabytes(heap.held));
 }
 
 }
