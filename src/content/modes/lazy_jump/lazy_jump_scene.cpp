@@ -7,6 +7,7 @@
 #include "content/modes/lazy_jump/lazy_jump_props.h"
 #include "content/modes/lazy_jump/level_files.h"
 #include "content/modes/lazy_jump/level_framing.h"
+#include "content/modes/lazy_jump/phone_width_lens.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/data_file.h"
 #include "engine/core/scene.h"
@@ -94,15 +95,15 @@ float BuildCamera(Scene& scene, const Json& level)
     Object& eye = scene.Create("camera");
     auto& follow = eye.Add<CameraFollow>();
     const Json view = level["camera"];
-    const Framing framing =
-        FrameFrom(start, PuzzleBounds(level), kFieldOfView, follow.rotateX, view["distance"].Or(0.0f));
+    const Framing framing = FrameFrom(start, PuzzleBounds(level), GoalReach(level), kFieldOfView, follow.rotateX,
+                                      view["distance"].Or(0.0f));
     follow.distance = framing.distance;
     follow.height = view["height"].Or(framing.height);
     follow.smoothness = view["smoothness"].Or(0.35f);
     eye.SetPosition({start.x, start.y + follow.height, -follow.distance});
     eye.SetEulerAngles({follow.rotateX, 0, 0});
-    auto& camera = eye.Add<Camera>();
-    camera.fieldOfView = kFieldOfView;
+    eye.Add<Camera>();
+    eye.Add<PhoneWidthLens>().fieldOfView = kFieldOfView;
     return follow.distance;
 }
 
