@@ -20,8 +20,9 @@ void main()
 // Each corner of the pixel stands for the average of the four pixels that meet there. Their differences point across
 // the edge; the pixel is then blended with the picture along the edge, which is long where the edge is shallow and so
 // its stairs are long. Where nothing changes the way along shrinks to nothing and the pixel stays. The nine pixels
-// around it are read unfiltered: on the software rasteriser a filtered read costs about four plain ones, so nine plain
-// reads are cheaper than the middle and four corners read filtered, and give the same values.
+// around it are read unfiltered: on the software rasteriser a filtered read costs about four plain ones. The two near
+// taps lie within a pixel of the middle, so they are blended here from those nine rather than read filtered again;
+// only the two far taps, up to three pixels away, need the filtered reads.
 constexpr const char* kFragment = R"(
 uniform sampler2D uTexture;
 uniform vec2 uPixel;
@@ -42,9 +43,9 @@ vec3 At(vec2 offset)
     return texture(uTexture, vUv + offset * uPixel).rgb;
 }
 
-float LightnessAt(int x, int y)
+vec3 ColourAt(int x, int y)
 {
-    return Lightness(texelFetch(uTexture, ivec2(x, y), 0).rgb);
+    return texelFetch(uTexture, ivec2(x, y), 0).rgb;
 }
 
 void main()
@@ -54,15 +55,23 @@ void main()
     ivec2 before = max(pixel - 1, ivec2(0));
     ivec2 after = min(pixel + 1, textureSize(uTexture, 0) - 1);
     vec3 middle = texelFetch(uTexture, pixel, 0).rgb;
+    vec3 west = ColourAt(before.x, pixel.y);
+    vec3 east = ColourAt(after.x, pixel.y);
+    vec3 north = ColourAt(pixel.x, after.y);
+    vec3 south = ColourAt(pixel.x, before.y);
+    vec3 northWest = ColourAt(before.x, after.y);
+    vec3 northEast = ColourAt(after.x, after.y);
+    vec3 southWest = ColourAt(before.x, before.y);
+    vec3 southEast = ColourAt(after.x, before.y);
     float m = Lightness(middle);
-    float w = LightnessAt(before.x, pixel.y);
-    float e = LightnessAt(after.x, pixel.y);
-    float n = LightnessAt(pixel.x, after.y);
-    float s = LightnessAt(pixel.x, before.y);
-    float nw = 0.25 * (m + w + n + LightnessAt(before.x, after.y));
-    float ne = 0.25 * (m + e + n + LightnessAt(after.x, after.y));
-    float sw = 0.25 * (m + w + s + LightnessAt(before.x, before.y));
-    float se = 0.25 * (m + e + s + LightnessAt(after.x, before.y));
+    float w = Lightness(west);
+    float e = Lightness(east);
+    float n = Lightness(north);
+    float s = Lightness(south);
+    float nw = 0.25 * (m + w + n + Lightness(northWest));
+    float ne = 0.25 * (m + e + n + Lightness(northEast));
+    float sw = 0.25 * (m + w + s + Lightness(southWest));
+    float se = 0.25 * (m + e + s + Lightness(southEast));
     float darkestCorner = min(min(nw, ne), min(sw, se));
     float lightestCorner = max(max(nw, ne), max(sw, se));
     float darkest = min(m, darkestCorner);
@@ -73,7 +82,11 @@ void main()
     float quiet = max((nw + ne + sw + se) * 0.25 * kQuietShare, kQuietest);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + quiet), -kLongest, kLongest);
 
-    vec3 near = 0.5 * (At(along * (-1.0 / 6.0)) + At(along * (1.0 / 6.0)));
+    // The near taps lie a sixth of the way along on either side, inside the square of the nine pixels; blended from
+    // those, the pair weighs both side neighbours alike and takes the diagonal pair that the way along points at.
+    vec2 share = abs(along * (1.0 / 6.0));
+    vec3 diagonals = (along.x < 0.0) == (along.y < 0.0) ? northEast + southWest : northWest + southEast;
+    vec3 near = mix(mix(middle, 0.5 * (west + east), share.x), 0.5 * mix(north + south, diagonals, share.x), share.y);
     vec3 far = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
     float farLightness = Lightness(far);
     // Reaching past the edge's end picks up other colours; then the near blend is the safer one. So it is on a line
