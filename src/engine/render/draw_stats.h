@@ -11,6 +11,8 @@ struct DrawStats {
     /// What the graphics card holds after the frame: every texture, render target included, and every buffer.
     int liveTextures = 0;
     int liveBuffers = 0;
+    /// Compiled variants of shaders.
+    int livePrograms = 0;
     /// The pixels of the textures copied from pictures, with their mipmaps.
     double textureMegabytes = 0;
 };

@@ -177,6 +177,7 @@ DrawStats FramePainter::Finish()
     glFinish();
     stats.liveTextures = TextureHandle::liveCount();
     stats.liveBuffers = BufferHandle::liveCount();
+    stats.livePrograms = Program::liveCount();
     stats.textureMegabytes = double(uploads.textureBytes()) / (1 << 20);
     return stats;
 }
