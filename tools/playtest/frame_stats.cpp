@@ -37,6 +37,7 @@ void FrameStats::AddDraw(const DrawStats& draw)
     draws.push_back(static_cast<float>(draw.milliseconds));
     mostDrawCalls = std::max(mostDrawCalls, draw.drawCalls);
     mostTriangles = std::max(mostTriangles, draw.triangles);
+    lastDraw = draw;
 }
 
 void FrameStats::AddSceneBuild(float milliseconds)
@@ -50,10 +51,12 @@ std::string FrameStats::Report() const
     const HeapFigures heap = MeasureHeap();
     return fmt::format(R"({{"frames": {}, "updateMsMedian": {:.4f}, "updateMsP99": {:.4f}, "drawMsMedian": {:.2f}, )"
                        R"("drawCalls": {}, "triangles": {}, "scenesBuilt": {}, "sceneBuildMs": {:.1f}, )"
-                       R"("objects": {}, "rssMb": {:.1f}, "heapLiveMb": {:.1f}, "heapHeldMb": {:.1f}}})",
+                       R"("objects": {}, "rssMb": {:.1f}, "heapLiveMb": {:.1f}, "heapHeldMb": {:.1f}, )"
+                       R"("glTextures": {}, "glBuffers": {}, "glPrograms": {}, "textureMb": {:.1f}}})",
                        updates.size(), Percentile(updates, 50), Percentile(updates, 99), Percentile(draws, 50),
                        mostDrawCalls, mostTriangles, scenesBuilt, longestSceneBuild, Scenes::objectCount(),
-                       ResidentMegabytes(), Megabytes(heap.live), Megabytes(heap.held));
+                       ResidentMegabytes(), Megabytes(heap.live), Megabytes(heap.held), lastDraw.liveTextures,
+                       lastDraw.liveBuffers, lastDraw.livePrograms, lastDraw.textureMegabytes);
 }
 
 }

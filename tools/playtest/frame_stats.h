@@ -22,6 +22,8 @@ private:
     std::vector<float> draws;
     int mostDrawCalls = 0;
     int mostTriangles = 0;
+    /// The frame drawn last.
+    DrawStats lastDraw;
     int scenesBuilt = 0;
     float longestSceneBuild = 0;
 };

@@ -174,6 +174,8 @@ void Canvas::OnDisable()
 {
     Drawable::OnDisable();
     std::erase(Global<EnabledCanvases>().inEnablingOrder, Ref<Canvas>(*this));
+    mesh.Clear();
+    covers.clear();
 }
 
 int Canvas::combinedOrder() const

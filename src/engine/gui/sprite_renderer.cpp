@@ -31,4 +31,10 @@ void SpriteRenderer::Draw(DrawList& list)
         list.Add(batch, {.toWorld = toWorld, .order = sortingOrder, .depthTest = depthTest, .fog = depthTest});
 }
 
+void SpriteRenderer::OnDisable()
+{
+    Drawable::OnDisable();
+    mesh.Clear();
+}
+
 }

@@ -24,6 +24,9 @@ public:
 
     void Draw(DrawList& list) override;
 
+protected:
+    void OnDisable() override;
+
 private:
     MeshBuilder mesh;
 };

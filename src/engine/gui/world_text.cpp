@@ -28,4 +28,10 @@ void WorldText::Draw(DrawList& list)
         list.Add(batch, {.toWorld = toWorld, .order = sortingOrder, .depthTest = depthTest, .fog = depthTest});
 }
 
+void WorldText::OnDisable()
+{
+    Drawable::OnDisable();
+    mesh.Clear();
+}
+
 }

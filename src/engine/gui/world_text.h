@@ -31,6 +31,9 @@ public:
 
     void Draw(DrawList& list) override;
 
+protected:
+    void OnDisable() override;
+
 private:
     TextBlock block;
     MeshBuilder mesh;

@@ -8,6 +8,13 @@ struct DrawStats {
     int triangles = 0;
     /// Wall time from the start of drawing to the end of rasterising.
     double milliseconds = 0;
+    /// What the graphics card holds after the frame: every texture, render target included, and every buffer.
+    int liveTextures = 0;
+    int liveBuffers = 0;
+    /// Compiled variants of shaders.
+    int livePrograms = 0;
+    /// The pixels of the textures copied from pictures, with their mipmaps.
+    double textureMegabytes = 0;
 };
 
 }

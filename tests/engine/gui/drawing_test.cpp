@@ -157,6 +157,36 @@ TEST_F(GuiDrawingTest, TheAtlasSpendsLittleOnSoftPicturesAndShrinksAfterLargeOne
     }
 }
 
+TEST_F(GuiDrawingTest, NoPageOutlivesTheAtlasLettingItGo)
+{
+    image.sprite = MakeSprite();
+    // Large pictures fill three pages; once they are no longer shown the atlas packs afresh and lets all three go,
+    // whether the canvas that showed them goes on drawing fewer batches or stops drawing.
+    for (const bool theirCanvasHides : {false, true}) {
+        Canvas& theirs = theirCanvasHides ? AddCanvas(1) : canvas;
+        Object& backdrop = AddPanel(theirs.object(), "backdrop", {0, 0}, {2000, 2000});
+        for (int i = 0; i < 3; ++i)
+            AddPanel(backdrop, "picture", {-500, -500}, {2000, 2000}).Require<Image>().sprite = MakeSprite();
+        RunFrames();
+        OverlayList list;
+        canvas.DrawOverlay(list);
+        if (theirCanvasHides)
+            theirs.DrawOverlay(list);
+        std::vector<std::weak_ptr<Texture>> pagesShown;
+        for (const OverlayList::Item& item : list.items())
+            pagesShown.push_back(item.batch->texture);
+        ASSERT_EQ(Atlas::Get().pageCount(), 3);
+
+        theirCanvasHides ? theirs.object().SetActive(false) : DestroyNow(backdrop);
+        for (int frame = 0; frame < 3; ++frame)
+            Draw();
+        EXPECT_EQ(Atlas::Get().pageCount(), 1);
+        EXPECT_TRUE(std::ranges::all_of(pagesShown, &std::weak_ptr<Texture>::expired)) << theirCanvasHides;
+        if (theirCanvasHides)
+            DestroyNow(theirs.object());
+    }
+}
+
 TEST_F(GuiDrawingTest, ASpriteReadsItsSizeAndBorderAndABrokenOneIsNamed)
 {
     WriteAsset("good.svg", Svg(R"(stroke-width="3" width="80px" height='60' data-slice="1 2 3 4")"));

@@ -41,6 +41,11 @@ BatchVertex Between(BatchVertex from, const BatchVertex& to, float t)
 
 void MeshBuilder::Clear()
 {
+    // A picture is good for the frame that asked for it: a batch kept for its memory must not keep a page alive that
+    // the atlas has let go, or every repacking leaves a whole page behind on the graphics card.
+    for (TriangleBatch& batch : pool)
+        batch.texture = nullptr;
+    texture = nullptr;
     batchCount = 0;
 }
 

@@ -57,7 +57,8 @@ public:
     /// For text: a glyph grown by `outlineWidth`, in a colour that stands in for the brush's. Sizes are per em.
     void AddGlyph(const GlyphField& glyph, Vec2 pen, float fontSize, float outlineWidth, Color color);
 
-    /// For whatever owns the builder: empties it, starts the next graphic, and hands out the result.
+    /// For whatever owns the builder: empties it, starts the next graphic, and hands out the result. An owner that
+    /// stops drawing clears it, so that it holds no picture that has gone from the atlas.
     void Clear();
     void Begin(const Brush& brush);
     const Brush& brush() const { return current; }

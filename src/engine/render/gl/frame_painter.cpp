@@ -175,6 +175,10 @@ void FramePainter::HandOver(int leastTriangles)
 DrawStats FramePainter::Finish()
 {
     glFinish();
+    stats.liveTextures = TextureHandle::liveCount();
+    stats.liveBuffers = BufferHandle::liveCount();
+    stats.livePrograms = Program::liveCount();
+    stats.textureMegabytes = double(uploads.textureBytes()) / (1 << 20);
     return stats;
 }
 

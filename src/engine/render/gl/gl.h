@@ -15,15 +15,27 @@ namespace bonko::gl {
 template <auto Make, auto Delete>
 class Handle {
 public:
-    Handle() { Make(1, &name); }
-    ~Handle() { Delete(1, &name); }
+    Handle()
+    {
+        Make(1, &name);
+        ++live;
+    }
+    ~Handle()
+    {
+        Delete(1, &name);
+        --live;
+    }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
 
     operator GLuint() const { return name; }
+    /// How many of this kind exist, to show whether any pile up.
+    static int liveCount() { return live; }
 
 private:
     GLuint name = 0;
+    /// One renderer draws, on the main thread.
+    inline static int live = 0;
 };
 
 using BufferHandle = Handle<glGenBuffers, glDeleteBuffers>;

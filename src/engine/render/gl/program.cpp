@@ -43,11 +43,13 @@ Program::Program(const ShaderSource& source, unsigned variant) : program(glCreat
         glDeleteProgram(program);
         throw GraphicsUnavailable("No usable graphics: a shader does not compile. " + ReplaceAll(remarks, "\n", " "));
     }
+    ++live;
 }
 
 Program::~Program()
 {
     glDeleteProgram(program);
+    --live;
 }
 
 GLint Program::Location(const char* name)

@@ -22,6 +22,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     void Use() const { glUseProgram(program); }
+    /// How many variants have been compiled and are kept: each holds the rasteriser's code for it.
+    static int liveCount() { return live; }
 
     /// These set a uniform of the program in use. Names are literals; one that this variant lacks is ignored.
     void Set(const char* name, float value) { glUniform1f(Location(name), value); }
@@ -37,6 +39,8 @@ public:
 private:
     GLint Location(const char* name);
 
+    /// One renderer draws, on the main thread.
+    inline static int live = 0;
     GLuint program;
     /// By the literal's address, which spares hashing the text at every draw.
     std::unordered_map<const char*, GLint> locations;

@@ -8,6 +8,13 @@ namespace {
 /// How many combinations of hidden bones are remembered for one mesh.
 constexpr std::size_t kMostSelections = 32;
 
+std::size_t BytesOf(const Texture& texture)
+{
+    const std::size_t level = std::size_t(texture.width()) * std::size_t(texture.height()) * sizeof(Rgba8);
+    // The smaller levels of a mipmap add a third.
+    return texture.options().mipmaps ? level * 4 / 3 : level;
+}
+
 void Allocate(const Texture& texture)
 {
     const TextureOptions& options = texture.options();
@@ -77,6 +84,7 @@ void Uploads::Bind(const Texture& texture)
     bool changed = false;
     if (isNew) {
         entry->second.original = texture.gpu.token();
+        entry->second.bytes = BytesOf(texture);
         Allocate(texture);
         // The only copy goes to the card, which is why a texture can be drawn by one renderer only.
         Upload(texture.bitmap(), {0, 0});
@@ -96,6 +104,14 @@ void Uploads::Sweep()
     const auto orphaned = [](const auto& entry) { return entry.second.original.expired(); };
     std::erase_if(meshes, orphaned);
     std::erase_if(textures, orphaned);
+}
+
+std::size_t Uploads::textureBytes() const
+{
+    std::size_t sum = 0;
+    for (const auto& [original, copy] : textures)
+        sum += copy.bytes;
+    return sum;
 }
 
 }

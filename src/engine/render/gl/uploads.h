@@ -24,6 +24,8 @@ public:
     void Bind(const Texture& texture);
     /// Frees the copies whose originals have gone.
     void Sweep();
+    /// What the copies of textures take on the card.
+    std::size_t textureBytes() const;
 
 private:
     struct MeshCopy {
@@ -37,6 +39,7 @@ private:
     struct TextureCopy {
         std::weak_ptr<const void> original;
         TextureHandle name;
+        std::size_t bytes = 0;
     };
 
     std::unordered_map<const void*, MeshCopy> meshes;
