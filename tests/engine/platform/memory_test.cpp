@@ -28,10 +28,12 @@ int ArenaCount()
 }
 
 /// Tasks run on threads of their own that overlap: each allocates while the others still hold what they took, and
-/// hands a block to the main thread that outlives it.
+/// hands a block to the main thread that outlives it. Threads that ran before the allocator was tuned may have left
+/// arenas of their own, so the count is compared with the one before.
 TEST(MemoryTest, ThreadsThatOverlapShareOneArena)
 {
     TuneAllocator();
+    const int before = ArenaCount();
     constexpr int kThreads = 6;
     std::vector<std::unique_ptr<char[]>> handedOver(kThreads);
     for (int round = 0; round < 4; ++round) {
@@ -47,7 +49,7 @@ TEST(MemoryTest, ThreadsThatOverlapShareOneArena)
             });
         }
     }
-    EXPECT_EQ(ArenaCount(), 1);
+    EXPECT_EQ(ArenaCount(), before);
 }
 
 }
