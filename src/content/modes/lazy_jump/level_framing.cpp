@@ -19,11 +19,8 @@ constexpr float kBanner = 0.06f;
 constexpr float kGround = 1.2f;
 /// Nearer than this he is cut off as soon as he moves.
 constexpr float kNearest = 20;
-/// Farther than this he is too small to read; a puzzle that spreads so far from him may run off the edge, but never
-/// the goal: the player must see where to fling him.
+/// Farther than this he is too small to read; a puzzle that spreads so far from him may run off the edge.
 constexpr float kFarthest = 38;
-/// How far each goal's furniture reaches from its middle: the widest, the tub, is 2.4 across.
-constexpr Vec2 kGoalHalf{1.2f, 0.8f};
 
 /// How far each prop reaches from where it stands.
 Vec2 HalfExtent(const Json& prop)
@@ -35,11 +32,6 @@ Vec2 HalfExtent(const Json& prop)
     if (const Json reach = prop["reach"])
         return {0.8f, reach.As<float>()};
     return {0.8f, 0.8f};
-}
-
-Vec2 GoalCentre(const Json& level)
-{
-    return level["goal"]["at"].As<Vec2>() + Vec2(0, 0.6f);
 }
 
 void Include(Rect& bounds, Vec2 at, Vec2 half)
@@ -55,7 +47,7 @@ Rect PuzzleBounds(const Json& level)
     const Vec2 start = level["character"].As<Vec2>();
     Rect bounds{start, start};
     Include(bounds, start, {0.8f, 0.8f});
-    Include(bounds, GoalCentre(level), kGoalHalf);
+    Include(bounds, level["goal"]["at"].As<Vec2>() + Vec2(0, 0.6f), {1.2f, 0.8f});
     for (const Json& prop : level["props"].Items())
         if (prop["type"].As<std::string>() != "decor")
             Include(bounds, prop["at"].As<Vec2>(), HalfExtent(prop));
@@ -64,12 +56,7 @@ Rect PuzzleBounds(const Json& level)
     return bounds;
 }
 
-float GoalReach(const Json& level)
-{
-    return std::abs(GoalCentre(level).x - level["character"].As<Vec2>().x) + kGoalHalf.x + kMargin;
-}
-
-Framing FrameFrom(Vec2 start, Rect bounds, float goalReach, float fieldOfView, float pitch, float distance)
+Framing FrameFrom(Vec2 start, Rect bounds, float fieldOfView, float pitch, float distance)
 {
     const float halfHeight = std::tan(fieldOfView / 2 * kDegToRad);
     const float halfWidth = halfHeight * kAspect;
@@ -78,10 +65,9 @@ Framing FrameFrom(Vec2 start, Rect bounds, float goalReach, float fieldOfView, f
     const float upright = bounds.height() / 2 + kMargin;
     const float openHeight = 1 - kTopBar - kBanner;
     Framing framing;
-    const float fitted =
+    framing.distance =
         distance > 0 ? distance
                      : Clamp(std::max(across / halfWidth, upright / (halfHeight * openHeight)), kNearest, kFarthest);
-    framing.distance = std::max(fitted, goalReach / halfWidth);
     // The floor sits just above the banner, unless the puzzle's top would then go under the top buttons.
     const float reach = framing.distance * halfHeight;
     const float floorLow = (1 - 2 * kBanner) * reach - kGround;

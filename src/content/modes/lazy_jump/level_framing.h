@@ -18,11 +18,8 @@ struct Framing {
 /// The part of the x-y plane that the level's character, goal and props take up, inside the house.
 Rect PuzzleBounds(const Json& level);
 
-/// How far to one side of the level's character the view must reach to show all of the goal.
-float GoalReach(const Json& level);
-
 /// A view of `bounds` from straight behind `start`, for a camera of that vertical field of view and pitch; from
-/// `distance` behind him when that is above 0. Either way it stands far enough back to see `goalReach` to his side.
-Framing FrameFrom(Vec2 start, Rect bounds, float goalReach, float fieldOfView, float pitch, float distance = 0);
+/// `distance` behind him when that is above 0.
+Framing FrameFrom(Vec2 start, Rect bounds, float fieldOfView, float pitch, float distance = 0);
 
 }
