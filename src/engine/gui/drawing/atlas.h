@@ -61,6 +61,8 @@ private:
     float pagesShown = 0;
     std::vector<Page> pages;
     AtlasRegion white;
+    /// By the field's address, which stays unique: a font keeps each field it makes for as long as it lives, and the
+    /// fonts go only when every global does, this atlas with them.
     std::map<const GlyphField*, AtlasRegion> glyphs;
     /// By the sprite's id and the step of its resolution.
     std::map<std::pair<int, int>, SpriteEntry> sprites;
