@@ -49,14 +49,15 @@ void FrameStats::AddSceneBuild(float milliseconds)
 std::string FrameStats::Report() const
 {
     const HeapFigures heap = MeasureHeap();
-    return fmt::format(R"({{"frames": {}, "updateMsMedian": {:.4f}, "updateMsP99": {:.4f}, "drawMsMedian": {:.2f}, )"
-                       R"("drawCalls": {}, "triangles": {}, "scenesBuilt": {}, "sceneBuildMs": {:.1f}, )"
-                       R"("objects": {}, "rssMb": {:.1f}, "heapLiveMb": {:.1f}, "heapHeldMb": {:.1f}, )"
-                       R"("glTextures": {}, "glBuffers": {}, "glPrograms": {}, "textureMb": {:.1f}}})",
-                       updates.size(), Percentile(updates, 50), Percentile(updates, 99), Percentile(draws, 50),
-                       mostDrawCalls, mostTriangles, scenesBuilt, longestSceneBuild, Scenes::objectCount(),
-                       ResidentMegabytes(), Megabytes(heap.live), Megabytes(heap.held), lastDraw.liveTextures,
-                       lastDraw.liveBuffers, lastDraw.livePrograms, lastDraw.textureMegabytes);
+    return fmt::format(
+        R"({{"frames": {}, "updateMsMedian": {:.4f}, "updateMsP99": {:.4f}, "drawMsMedian": {:.2f}, )"
+        R"("drawCalls": {}, "triangles": {}, "scenesBuilt": {}, "sceneBuildMs": {:.1f}, )"
+        R"("objects": {}, "rssMb": {:.1f}, "heapLiveMb": {:.1f}, "heapHeldMb": {:.1f}, )"
+        R"("glTextures": {}, "glBuffers": {}, "glPrograms": {}, "glProgramsCompiled": {}, "textureMb": {:.1f}}})",
+        updates.size(), Percentile(updates, 50), Percentile(updates, 99), Percentile(draws, 50), mostDrawCalls,
+        mostTriangles, scenesBuilt, longestSceneBuild, Scenes::objectCount(), ResidentMegabytes(), Megabytes(heap.live),
+        Megabytes(heap.held), lastDraw.liveTextures, lastDraw.liveBuffers, lastDraw.livePrograms,
+        lastDraw.compiledPrograms, lastDraw.textureMegabytes);
 }
 
 }

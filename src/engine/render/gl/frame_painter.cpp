@@ -178,6 +178,7 @@ DrawStats FramePainter::Finish()
     stats.liveTextures = TextureHandle::liveCount();
     stats.liveBuffers = BufferHandle::liveCount();
     stats.livePrograms = Program::liveCount();
+    stats.compiledPrograms = ProgramSet::compiledCount();
     stats.textureMegabytes = double(uploads.textureBytes()) / (1 << 20);
     return stats;
 }

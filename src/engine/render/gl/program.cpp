@@ -28,6 +28,17 @@ std::string Attach(GLuint program, GLenum stage, const std::string& text)
     return remarks;
 }
 
+/// A shader still attached keeps its source and compiled form alive for as long as the program, which needs neither
+/// once linked.
+void DetachAll(GLuint program)
+{
+    GLuint shaders[2];
+    GLsizei count = 0;
+    glGetAttachedShaders(program, 2, &count, shaders);
+    for (GLsizei i = 0; i < count; ++i)
+        glDetachShader(program, shaders[i]);
+}
+
 }
 
 Program::Program(const ShaderSource& source, unsigned variant) : program(glCreateProgram())
@@ -36,6 +47,7 @@ Program::Program(const ShaderSource& source, unsigned variant) : program(glCreat
     std::string remarks = Attach(program, GL_VERTEX_SHADER, preamble + source.vertex);
     remarks += Attach(program, GL_FRAGMENT_SHADER, preamble + source.fragment);
     glLinkProgram(program);
+    DetachAll(program);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -60,11 +72,46 @@ GLint Program::Location(const char* name)
     return entry->second;
 }
 
+ProgramSet::ProgramSet(const ShaderSource& source) : source(source)
+{
+    sets.push_back(this);
+}
+
+ProgramSet::~ProgramSet()
+{
+    std::erase(sets, this);
+}
+
 Program& ProgramSet::Use(unsigned variant)
 {
-    Program& program = programs.try_emplace(variant, source, variant).first->second;
-    program.Use();
-    return program;
+    auto found = programs.find(variant);
+    if (found == programs.end()) {
+        if (Program::liveCount() >= kKept)
+            LetGoOfOldest();
+        found = programs.try_emplace(variant, source, variant).first;
+        ++compiled;
+    }
+    found->second.lastUse = ++uses;
+    found->second.program.Use();
+    return found->second.program;
+}
+
+void ProgramSet::LetGoOfOldest()
+{
+    ProgramSet* holder = nullptr;
+    unsigned oldest = 0;
+    std::uint64_t oldestUse = uses > kRecentUses ? uses - kRecentUses : 0;
+    for (ProgramSet* set : sets) {
+        for (const auto& [variant, kept] : set->programs) {
+            if (kept.lastUse < oldestUse) {
+                holder = set;
+                oldest = variant;
+                oldestUse = kept.lastUse;
+            }
+        }
+    }
+    if (holder)
+        holder->programs.erase(oldest);
 }
 
 }

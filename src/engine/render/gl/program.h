@@ -2,6 +2,9 @@
 
 #include "engine/render/gl/gl.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace bonko::gl {
 
 /// The two stages of a shader, and the switches that they can be compiled with.
@@ -47,16 +50,43 @@ private:
 };
 
 /// The variants of one shader, each compiled when first used. A software rasteriser pays for every instruction at
-/// every pixel, taken or not, so features are compiled out rather than branched around.
+/// every pixel, taken or not, so features are compiled out rather than branched around. Each variant holds about a
+/// megabyte of the rasteriser's code, so past `kKept` of them, over every set, making one lets go of the one used
+/// longest ago; new variants are made mostly while a scene opens, when the old scene's are the ones left unused.
 class ProgramSet {
 public:
-    explicit ProgramSet(const ShaderSource& source) : source(source) {}
+    /// Enough for the busiest scene and the home's menus together.
+    static constexpr int kKept = 24;
+    /// A variant used within this many draws of any set is kept even past `kKept`, so that a scene that needs more
+    /// than that never compiles the same ones over and over.
+    static constexpr std::uint64_t kRecentUses = 2000;
+
+    explicit ProgramSet(const ShaderSource& source);
+    ~ProgramSet();
+    ProgramSet(const ProgramSet&) = delete;
+    ProgramSet& operator=(const ProgramSet&) = delete;
 
     Program& Use(unsigned variant);
+    /// How many variants have been compiled, including those let go since: to show whether any are made again.
+    static int compiledCount() { return compiled; }
 
 private:
+    struct Kept {
+        Kept(const ShaderSource& source, unsigned variant) : program(source, variant) {}
+
+        Program program;
+        std::uint64_t lastUse = 0;
+    };
+
+    /// Lets go of the variant used longest ago, of any set, unless it was used recently.
+    static void LetGoOfOldest();
+
     ShaderSource source;
-    std::unordered_map<unsigned, Program> programs;
+    std::unordered_map<unsigned, Kept> programs;
+    /// One renderer draws, on the main thread.
+    inline static std::vector<ProgramSet*> sets;
+    inline static std::uint64_t uses = 0;
+    inline static int compiled = 0;
 };
 
 }
