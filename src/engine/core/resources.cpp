@@ -14,6 +14,7 @@ namespace {
 struct Entry {
     std::string path;
     std::function<std::shared_ptr<void>()> make;
+    bool (*partsInUse)(const void* asset) = nullptr;
     std::shared_ptr<void> asset;
     bool tried = false;
 };
@@ -68,7 +69,8 @@ Entry* FindEntry(const Resources::detail::Kind& kind, std::string_view path)
     const auto file = library.filesByName.find(key + std::string(kind.extension));
     if (!kind.load || file == library.filesByName.end())
         return nullptr;
-    return &(entries[key] = {file->second.path, [kind, file = file->second] { return LoadFile(kind, file); }});
+    return &(entries[key] = {file->second.path, [kind, file = file->second] { return LoadFile(kind, file); },
+                             kind.partsInUse});
 }
 
 }
@@ -120,7 +122,20 @@ std::vector<std::string> Resources::detail::Paths(const Kind& kind, std::string_
 
 void Resources::detail::Register(const Kind& kind, std::string_view path, std::function<std::shared_ptr<void>()> make)
 {
-    Global<Library>().entries[kind.type][ToLower(path)] = {std::string(path), std::move(make)};
+    Global<Library>().entries[kind.type][ToLower(path)] = {std::string(path), std::move(make), kind.partsInUse};
+}
+
+void Resources::LetGoOfUnused()
+{
+    for (auto& [type, entries] : Global<Library>().entries) {
+        for (auto& [key, entry] : entries) {
+            if (entry.partsInUse && entry.asset && entry.asset.use_count() == 1 &&
+                !entry.partsInUse(entry.asset.get())) {
+                entry.asset.reset();
+                entry.tried = false;
+            }
+        }
+    }
 }
 
 void Resources::AddFolder(const Path& folder)

@@ -32,6 +32,13 @@ struct AssetFile {
 ///     static std::shared_ptr<Model> Load(const AssetFile& file);
 ///
 /// Any type can also be registered from code, which wins over a file.
+///
+/// A type whose assets are big and cheap to load again may have them let go of when a scene has been built and nothing
+/// holds them any more, so that the scenes left behind do not keep theirs. Besides saying so it can tell when an
+/// asset is still in use through the parts that it hands out:
+///
+///     static constexpr bool kLetGoWhenUnused = true;
+///     bool PartsInUse() const;
 namespace Resources {
 
 namespace detail {
@@ -39,15 +46,29 @@ struct Kind {
     const std::type_info& type;
     std::string_view extension;
     std::shared_ptr<void> (*load)(const AssetFile&);
+    /// For a type that lets its assets go: whether one that only the library holds is still in use.
+    bool (*partsInUse)(const void* asset) = nullptr;
 };
+
+template <class T>
+auto PartsInUseOf()
+{
+    if constexpr (!requires { T::kLetGoWhenUnused; })
+        return nullptr;
+    else if constexpr (requires(const T& asset) { asset.PartsInUse(); })
+        return +[](const void* asset) { return static_cast<const T*>(asset)->PartsInUse(); };
+    else
+        return +[](const void*) { return false; };
+}
 
 template <class T>
 Kind KindOf()
 {
     if constexpr (requires { T::kExtension; })
-        return {typeid(T), T::kExtension, [](const AssetFile& file) -> std::shared_ptr<void> { return T::Load(file); }};
+        return {typeid(T), T::kExtension, [](const AssetFile& file) -> std::shared_ptr<void> { return T::Load(file); },
+                PartsInUseOf<T>()};
     else
-        return {typeid(T), {}, nullptr};
+        return {typeid(T), {}, nullptr, PartsInUseOf<T>()};
 }
 
 std::shared_ptr<void> Load(const Kind& kind, std::string_view path);
@@ -94,6 +115,9 @@ void Register(std::string_view path, std::function<std::shared_ptr<T>()> make)
 {
     detail::Register(detail::KindOf<T>(), path, std::move(make));
 }
+
+/// Lets go of the assets of the types that allow it which nothing uses; they are loaded again when next asked for.
+void LetGoOfUnused();
 
 /// Lays another folder over `assets/`.
 void AddFolder(const Path& folder);

@@ -6,6 +6,7 @@
 
 #include "base/global.h"
 #include "engine/core/lifecycle.h"
+#include "engine/core/resources.h"
 #include "engine/platform/memory.h"
 
 namespace bonko::Scenes {
@@ -108,7 +109,10 @@ void Activate(const Request& request)
     stage().building = nullptr;
     scene.buildMilliseconds =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
-    // The scene that went and the parsing and meshing that made this one leave much freed memory behind.
+    // What only the scenes that went used is loaded again if they come back, rather than kept for good. The scene that
+    // went and the parsing and meshing that made this one leave much freed memory behind.
+    if (request.mode == LoadMode::Single)
+        Resources::LetGoOfUnused();
     ReturnFreedMemory();
 
     if (request.operation)

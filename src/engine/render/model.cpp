@@ -1,6 +1,5 @@
 #include "engine/render/model.h"
 
-#include "base/global.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
 #include "engine/render/mesh_renderer.h"
@@ -9,9 +8,14 @@
 namespace bonko {
 namespace {
 
-struct RecoloredModels {
-    std::map<std::pair<std::string, Recolor>, std::shared_ptr<const Model>> byPathAndColors;
-};
+/// The resource path of a recoloured model, which comes from code rather than from a file of its own.
+std::string RecoloredPath(std::string_view path, const Recolor& recolor)
+{
+    std::string key(path);
+    for (const auto& [name, color] : recolor)
+        key += fmt::format("#{}={}", name, color);
+    return key;
+}
 
 }
 
@@ -25,10 +29,22 @@ std::shared_ptr<const Model> Model::Get(std::string_view path, const Recolor& re
     const std::shared_ptr<const Model> plain = Resources::Require<Model>(path);
     if (recolor.empty())
         return plain;
-    auto& recolored = Global<RecoloredModels>().byPathAndColors[{std::string(path), recolor}];
-    if (!recolored)
-        recolored = std::make_shared<Model>(ModelFile::Read(ModelFile::Find(path), recolor));
-    return recolored;
+    const std::string recoloredPath = RecoloredPath(path, recolor);
+    if (auto known = Resources::Load<Model>(recoloredPath))
+        return known;
+    // Made here the first time, so that a colour that is no colour throws to the caller rather than into the log.
+    auto made = std::make_shared<Model>(ModelFile::Read(ModelFile::Find(path), recolor));
+    Resources::Register<Model>(recoloredPath, [path = std::string(path), recolor, made]() mutable {
+        return made ? std::exchange(made, nullptr)
+                    : std::make_shared<Model>(ModelFile::Read(ModelFile::Find(path), recolor));
+    });
+    return Resources::Require<Model>(recoloredPath);
+}
+
+bool Model::PartsInUse() const
+{
+    const auto shared = [](const auto& part) { return part.use_count() > 1; };
+    return shared(mesh) || std::ranges::any_of(materials, shared);
 }
 
 MeshRenderer& AttachModel(Object& root, const Model& model)

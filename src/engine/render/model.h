@@ -41,6 +41,9 @@ struct Model {
 
     static constexpr std::string_view kExtension = ".model.json";
     static std::shared_ptr<Model> Load(const AssetFile& file);
+    /// Placed models share the mesh and materials, not the model; once no scene shows them it is loaded again.
+    static constexpr bool kLetGoWhenUnused = true;
+    bool PartsInUse() const;
 
     /// The shared model at a path such as "models/props/cup". Throws when it is missing or broken.
     static std::shared_ptr<const Model> Get(std::string_view path, const Recolor& recolor = {});

@@ -33,6 +33,7 @@ public:
     /// As a resource it is an SVG at the size that it declares, repeating and with mipmaps.
     static constexpr std::string_view kExtension = ".svg";
     static std::shared_ptr<Texture> Load(const AssetFile& file);
+    static constexpr bool kLetGoWhenUnused = true;
 
     int width() const;
     int height() const;

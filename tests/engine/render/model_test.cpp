@@ -1,6 +1,7 @@
 #include "engine/render/model.h"
 
 #include "base/text.h"
+#include "engine/core/data_file.h"
 #include "engine/core/palette.h"
 #include "engine/core/resources.h"
 #include "engine/render/mesh.h"
@@ -117,6 +118,30 @@ TEST_F(ModelTest, ColoursAreSwappedThroughReferences)
             << expected;
     }
     EXPECT_THROW(Model::Get("test/cup", {{"paint", "plaid"}}), std::invalid_argument);
+}
+
+TEST_F(ModelTest, AModelThatNoSceneShowsIsLetGoAndLoadedAgain)
+{
+    Write("cup", R"({"parts": [{"shape": "plane", "size": 1, "color": "sky"}]})");
+    for (const Recolor& recolor : {Recolor{}, Recolor{{"sky", "coral"}}}) {
+        Object& shelf = Object::Create("shelf");
+        const Mesh* placed = PlaceModel(shelf, "test/cup", {.recolor = recolor}).Require<MeshRenderer>().mesh.get();
+        Resources::LetGoOfUnused();
+        EXPECT_EQ(Model::Get("test/cup", recolor)->mesh.get(), placed) << "while shown";
+
+        DestroyNow(shelf);
+        RunFrames();
+        const std::weak_ptr<const Model> gone = Model::Get("test/cup", recolor);
+        Resources::LetGoOfUnused();
+        EXPECT_TRUE(gone.expired());
+        EXPECT_EQ(Model::Get("test/cup", recolor)->mesh->geometry().vertices[0].color,
+                  ToRgba8(Palette::Get(recolor.empty() ? "sky" : "coral")));
+    }
+    // Data files do not ask to be let go.
+    WriteAsset("kept.json", "1");
+    const std::weak_ptr<const DataFile> kept = Resources::Require<DataFile>("kept");
+    Resources::LetGoOfUnused();
+    EXPECT_FALSE(kept.expired());
 }
 
 TEST_F(ModelTest, ADetailScaleCutsEverythingBelowItMoreCoarselyEvenThroughReferences)
