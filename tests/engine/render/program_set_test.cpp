@@ -6,14 +6,14 @@
 namespace bonko::gl {
 namespace {
 
-// Five switches give 32 variants of a shader that does next to nothing.
-constexpr const char* kSwitches[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE"};
+// Six switches give 64 variants of a shader that does next to nothing.
+constexpr const char* kSwitches[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX"};
 const ShaderSource kSource{
-    "void main() { gl_Position = vec4(float(ONE + TWO + THREE + FOUR + FIVE)); }",
+    "void main() { gl_Position = vec4(float(ONE + TWO + THREE + FOUR + FIVE + SIX)); }",
     "out vec4 oColor;\nvoid main() { oColor = vec4(1.0); }",
     kSwitches,
 };
-constexpr unsigned kVariants = 32;
+constexpr unsigned kVariants = 64;
 static_assert(ProgramSet::kKept < int(kVariants));
 
 class ProgramSetTest : public EngineTest {

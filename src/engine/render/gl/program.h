@@ -55,8 +55,8 @@ private:
 /// longest ago; new variants are made mostly while a scene opens, when the old scene's are the ones left unused.
 class ProgramSet {
 public:
-    /// Enough for the busiest scene and the home's menus together.
-    static constexpr int kKept = 24;
+    /// The home and a mini-game use about two dozen between them; every scene of the game, 46.
+    static constexpr int kKept = 32;
     /// A variant used within this many draws of any set is kept even past `kKept`, so that a scene that needs more
     /// than that never compiles the same ones over and over.
     static constexpr std::uint64_t kRecentUses = 2000;
