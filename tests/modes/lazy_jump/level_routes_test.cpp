@@ -9,6 +9,7 @@
 #include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "modes/lazy_jump/fire.h"
 #include "modes/lazy_jump/game_manager.h"
 #include "modes/lazy_jump/player.h"
@@ -82,14 +83,14 @@ const std::vector<Route> kRoutes = {
     {37, {{{3, 2}}, {{-2, 7}, 3}}},                // over the low fire, then off the wall onto the trampoline
     {38,
      {{{-6.45f, 0}, 1.3f}, {{2.1f, 10.1f}, 2}}}, // into the fan's stream while the bar stands clear, then off its top
-    {39, {{{-0.9f, 7.55f}}, {{-3.2f, 10.1f}}, {{0.8f, 14.1f}}}}, // up the jam pads, then over the saw
-    {40, {{{1.3f, 2.55f}}, {{-6.9f, 1}}, {{4.1f, 12}, 2}}}, // through the ball, up the fan's stream, through the wall
-    {41, {{{-0.7f, 1.8f}}}},                                // onto the trampoline, which throws him up beside the fire
-    {42, {{{-2.5f, 8}}, {{2, 10}}, {{5, 5}}}},              // from post to post
-    {43, {{{1.9f, 2.8f}}}},                                 // through the fence onto the jam by the bonfire
-    {44, {{{3, 5.5f}}}},   // onto the far trampoline, which throws him back up to the sofa
-    {45, {{{4, 3}}}},      // up under the branch, knocking the teddy down
-    {46, {{{-2, 0.75f}}}}, // into the fan's leaning stream, which carries him through the door
+    {39, {{{0.8f, 10.55f}}, {{-6.2f, 10.6f}}, {{1.5f, 16}}}}, // up the jam pads, then over the saw
+    {40, {{{1.3f, 2.55f}}, {{-6.9f, 1}}, {{4.1f, 12}, 2}}},   // through the ball, up the fan's stream, through the wall
+    {41, {{{-0.7f, 1.8f}}}},              // onto the trampoline, which throws him up beside the fire
+    {42, {{{-1.65f, 10.05f}}, {{5, 8}}}}, // onto the tall middle post, then over the last onto the sofa
+    {43, {{{1.9f, 2.8f}}}},               // through the fence onto the jam by the bonfire
+    {44, {{{3, 5.5f}}}},                  // onto the far trampoline, which throws him back up to the sofa
+    {45, {{{4, 3}}}},                     // up under the branch, knocking the teddy down
+    {46, {{{-2, 0.75f}}}},                // into the fan's leaning stream, which carries him through the door
     {47, {{{0.2f, 4}}, {{7, 1}}, {{5.75f, 4.75f}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
     {48, {{{-0.3f, 16}}}},                                 // a lob onto the brick roof, down onto the jam by the fire
     {49, {{{-2.5f, 7.35f}}}},                              // onto the skateboard
@@ -235,6 +236,23 @@ TEST_P(LazyJumpLevels, TheFirstViewShowsTheGoalAndEveryFire)
         const Vec3 seen = Camera::Main()->WorldToViewportPoint(end->position() + kUp * 0.5f);
         EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > kOpenBottom && seen.y < kOpenTop)
             << end->name << " is seen at " << seen.x << ", " << seen.y;
+    }
+}
+
+TEST_P(LazyJumpLevels, TheFirstViewShowsAllOfTheGoalAcross)
+{
+    // The camera stays behind him, so a goal far to his side must still show whole, not just its middle.
+    Open(GetParam().level);
+    const Ref<Object> goal = Scenes::Find("goal");
+    ASSERT_TRUE(goal);
+    for (const Ref<MeshRenderer>& part : goal->GetAllInChildren<MeshRenderer>()) {
+        const Box box = part->bounds();
+        for (const float x : {box.min.x, box.max.x})
+            for (const float y : {box.min.y, box.max.y})
+                for (const float z : {box.min.z, box.max.z}) {
+                    const float seen = Camera::Main()->WorldToViewportPoint({x, y, z}).x;
+                    EXPECT_TRUE(seen > 0 && seen < 1) << part->object().name << " is seen at " << seen;
+                }
     }
 }
 

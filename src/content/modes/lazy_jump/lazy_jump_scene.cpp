@@ -95,8 +95,8 @@ float BuildCamera(Scene& scene, const Json& level)
     Object& eye = scene.Create("camera");
     auto& follow = eye.Add<CameraFollow>();
     const Json view = level["camera"];
-    const Framing framing =
-        FrameFrom(start, PuzzleBounds(level), kFieldOfView, follow.rotateX, view["distance"].Or(0.0f));
+    const Framing framing = FrameFrom(start, PuzzleBounds(level), GoalReachOf(level), kFieldOfView, follow.rotateX,
+                                      view["distance"].Or(0.0f));
     follow.distance = framing.distance;
     follow.height = view["height"].Or(framing.height);
     follow.smoothness = view["smoothness"].Or(0.35f);

@@ -19,7 +19,8 @@ constexpr float kBanner = 0.06f;
 constexpr float kGround = 1.2f;
 /// Nearer than this he is cut off as soon as he moves.
 constexpr float kNearest = 20;
-/// Farther than this he is too small to read; a puzzle that spreads so far from him may run off the edge.
+/// Farther than this he is too small to read; a puzzle that spreads so far from him may run off the edge, but never
+/// the goal: the player must see where to fling him.
 constexpr float kFarthest = 38;
 
 /// How far each prop reaches from where it stands.
@@ -32,6 +33,13 @@ Vec2 HalfExtent(const Json& prop)
     if (const Json reach = prop["reach"])
         return {0.8f, reach.As<float>()};
     return {0.8f, 0.8f};
+}
+
+/// How far each kind of goal's furniture reaches to either side of where it stands, and towards the camera.
+Vec2 GoalHalfExtent(const Json& goal)
+{
+    return goal["kind"].AsOneOf<Vec2>(
+        {{"bed", {1.56f, 1.26f}}, {"sofa", {1.25f, 0.52f}}, {"bath", {1.3f, 0.7f}}, {"net", {0.67f, 0.57f}}});
 }
 
 void Include(Rect& bounds, Vec2 at, Vec2 half)
@@ -56,7 +64,14 @@ Rect PuzzleBounds(const Json& level)
     return bounds;
 }
 
-Framing FrameFrom(Vec2 start, Rect bounds, float fieldOfView, float pitch, float distance)
+GoalReach GoalReachOf(const Json& level)
+{
+    const Json goal = level["goal"];
+    const Vec2 half = GoalHalfExtent(goal);
+    return {.across = std::abs(goal["at"].As<Vec2>().x - level["character"].As<Vec2>().x) + half.x, .front = half.y};
+}
+
+Framing FrameFrom(Vec2 start, Rect bounds, GoalReach goal, float fieldOfView, float pitch, float distance)
 {
     const float halfHeight = std::tan(fieldOfView / 2 * kDegToRad);
     const float halfWidth = halfHeight * kAspect;
@@ -65,9 +80,12 @@ Framing FrameFrom(Vec2 start, Rect bounds, float fieldOfView, float pitch, float
     const float upright = bounds.height() / 2 + kMargin;
     const float openHeight = 1 - kTopBar - kBanner;
     Framing framing;
-    framing.distance =
+    const float fitted =
         distance > 0 ? distance
                      : Clamp(std::max(across / halfWidth, upright / (halfHeight * openHeight)), kNearest, kFarthest);
+    // The goal's front stands nearer the camera than the plane he moves in. The camera looks down on the goal from
+    // above, which only takes its corners farther from it, so they show a little inside the screen's edge.
+    framing.distance = std::max(fitted, goal.front + goal.across / halfWidth);
     // The floor sits just above the banner, unless the puzzle's top would then go under the top buttons.
     const float reach = framing.distance * halfHeight;
     const float floorLow = (1 - 2 * kBanner) * reach - kGround;
