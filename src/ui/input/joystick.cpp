@@ -48,7 +48,9 @@ void Joystick::OnDrag(const PointerEvent& event)
 void Joystick::OnPointerUp(const PointerEvent&)
 {
     m_pointerDowned = false;
-    MoveHandle(Vec2(0));
+    // Set, not worked out: a range of 0 would make it NaN.
+    m_axis = Vec2(0);
+    handle->SetAnchoredPosition(Vec2(0));
     onPointerUp.Invoke();
 }
 

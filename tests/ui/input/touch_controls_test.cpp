@@ -98,6 +98,12 @@ TEST_F(TouchControlsTest, TheJoystickClampsToItsShape)
         Release(kMiddle + finger);
         EXPECT_EQ(joystick.Axis(), Vec2(0));
     }
+
+    // A stick with no travel still rests at zero once let go.
+    joystick.moveRange = 0;
+    Press(kMiddle + 50.0f);
+    Release(kMiddle + 50.0f);
+    EXPECT_EQ(joystick.Axis(), Vec2(0));
 }
 
 TEST_F(TouchControlsTest, AnAreaBringsTheJoystickUnderTheFingerAndPullsItAlong)
