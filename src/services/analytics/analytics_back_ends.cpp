@@ -93,15 +93,18 @@ void EngineAnalyticsService::LogEvent(std::string_view eventName, const Paramete
 
 void EngineAnalyticsService::LogEvent(std::string_view eventName, const std::vector<ParameterObject>& listParameter)
 {
-    const auto converted = ToSdk(listParameter, "EngineAnalyticsService", LogLevel::Info);
-    if (!converted)
-        return;
+    // One by one in order, so that whichever fault comes first is the one reported.
+    SdkParameters converted;
     std::set<std::string_view> names;
-    for (const SdkParameter& parameter : *converted) {
+    for (const ParameterObject& parameter : listParameter) {
+        std::optional<SdkParameters> one = ToSdk({&parameter, 1}, "EngineAnalyticsService", LogLevel::Info);
+        if (!one)
+            return;
         if (!names.insert(parameter.name).second)
             throw std::invalid_argument(fmt::format("Event {} has two parameters named {}", eventName, parameter.name));
+        converted.push_back(std::move(one->front()));
     }
-    Sdk<EngineAnalyticsSdk>().CustomEvent(eventName, *converted);
+    Sdk<EngineAnalyticsSdk>().CustomEvent(eventName, converted);
 }
 
 void EngineAnalyticsService::SetUserProperty(std::string_view, std::string_view)
