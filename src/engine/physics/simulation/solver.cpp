@@ -342,22 +342,22 @@ void Solver::Prepare(btTypedConstraint** constraints, int numConstraints)
         if (body.m_originalBody)
             MarkTame(tame, body.m_invMass, body.m_linearFactor, body.m_angularFactor);
     }
-    preparedRows.clear();
-    const auto prepare = [&](const btConstraintArray& rows) {
-        const int from = static_cast<int>(preparedRows.size());
-        for (int i = 0; i < rows.size(); ++i) {
-            const btSolverConstraint& row = rows[i];
+    contactsFrom = m_tmpSolverNonContactConstraintPool.size();
+    frictionFrom = contactsFrom + m_tmpSolverContactConstraintPool.size();
+    rollingFrom = frictionFrom + m_tmpSolverContactFrictionConstraintPool.size();
+    preparedRows.resize(rollingFrom + m_tmpSolverContactRollingFrictionConstraintPool.size());
+    Prepared* next = preparedRows.data();
+    btSolverBody* const solverBodies = m_tmpSolverBodyPool.size() ? &m_tmpSolverBodyPool[0] : nullptr;
+    for (const btConstraintArray* rows :
+         {&m_tmpSolverNonContactConstraintPool, &m_tmpSolverContactConstraintPool,
+          &m_tmpSolverContactFrictionConstraintPool, &m_tmpSolverContactRollingFrictionConstraintPool}) {
+        for (int i = 0; i < rows->size(); ++i) {
+            const btSolverConstraint& row = (*rows)[i];
             MarkTame(tame, row.m_contactNormal1, row.m_contactNormal2, row.m_angularComponentA,
                      row.m_angularComponentB);
-            preparedRows.push_back(
-                {&m_tmpSolverBodyPool[row.m_solverBodyIdA], &m_tmpSolverBodyPool[row.m_solverBodyIdB], InverseOf(row)});
+            *next++ = {solverBodies + row.m_solverBodyIdA, solverBodies + row.m_solverBodyIdB, InverseOf(row)};
         }
-        return from;
-    };
-    prepare(m_tmpSolverNonContactConstraintPool);
-    contactsFrom = prepare(m_tmpSolverContactConstraintPool);
-    frictionFrom = prepare(m_tmpSolverContactFrictionConstraintPool);
-    rollingFrom = prepare(m_tmpSolverContactRollingFrictionConstraintPool);
+    }
 
     prepared = AllTame(tame);
     // A joint that solves itself may add solver bodies, which would move the others in memory.
