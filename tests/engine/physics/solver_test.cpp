@@ -2,10 +2,12 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <random>
+#include <vector>
 
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
-#include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/simulation/solver.h"
 
@@ -125,6 +127,125 @@ INSTANTIATE_TEST_SUITE_P(Limits, RowSolverTest,
                                          RowCase{"AtTheUpperLimit", -1e30f, -2}, RowCase{"Narrow", -0.1f, 0.1f},
                                          RowCase{"AgainstScenery", -1, 1, false}),
                          [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+
+}
+}
+
+namespace bonko::physics {
+namespace {
+
+/// A Bullet world with the solver settings of the game's: a pile of boxes and balls on a floor, and a chain of limbs
+/// whose joints have limits and motors, all of it thrown about.
+class Yard {
+public:
+    explicit Yard(btConstraintSolver& solver) : world(&dispatcher, &broadphase, &solver, &configuration)
+    {
+        btContactSolverInfo& settings = world.getSolverInfo();
+        settings.m_numIterations = 10;
+        settings.m_restitutionVelocityThreshold = 1;
+        settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+        settings.m_linearSlop = 0.005f;
+        settings.m_splitImpulsePenetrationThreshold = 0;
+        settings.m_minimumSolverBatchSize = std::numeric_limits<int>::max();
+
+        Add(0, floor, {0, -0.5f, 0});
+        std::mt19937 random{11};
+        std::uniform_real_distribution<float> spread{-2, 2};
+        for (int i = 0; i < 16; ++i) {
+            btRigidBody& toy = Add(1, i % 2 ? static_cast<btCollisionShape&>(box) : ball,
+                                   {static_cast<float>(i % 4) * 0.7f, 0.3f + static_cast<float>(i / 4) * 0.65f, 0});
+            toy.setLinearVelocity({spread(random), spread(random), spread(random)});
+            toy.setRollingFriction(0.1f);
+            toy.setSpinningFriction(0.1f);
+        }
+        for (int i = 0; i < 5; ++i) {
+            btRigidBody& limb = Add(0.5f, capsule, {3 + 0.5f * static_cast<float>(i), 1, 0});
+            limb.setAngularVelocity({spread(random), spread(random), spread(random)});
+            if (i == 0)
+                continue;
+            btTransform inA;
+            inA.setIdentity();
+            inA.setOrigin({0.25f, 0, 0});
+            btTransform inB = inA;
+            inB.setOrigin({-0.25f, 0, 0});
+            auto& joint = *joints.emplace_back(
+                std::make_unique<btGeneric6DofSpring2Constraint>(*bodies[bodies.size() - 2], limb, inA, inB));
+            joint.setAngularLowerLimit({-0.5f, -0.3f, -1});
+            joint.setAngularUpperLimit({0.5f, 0.3f, 1});
+            for (int axis = 3; axis < 6; ++axis) {
+                joint.enableMotor(axis, true);
+                joint.setTargetVelocity(axis, 0.5f);
+                joint.setMaxMotorForce(axis, 0.2f);
+            }
+            world.addConstraint(&joint, true);
+        }
+    }
+
+    ~Yard()
+    {
+        for (const auto& joint : joints)
+            world.removeConstraint(joint.get());
+        for (const auto& body : bodies)
+            world.removeRigidBody(body.get());
+    }
+
+    void Step() { world.stepSimulation(1.0f / 50, 0); }
+
+    /// The bits of every body's place and velocities.
+    std::vector<std::uint32_t> State() const
+    {
+        std::vector<std::uint32_t> bits;
+        for (const auto& body : bodies) {
+            const btTransform& pose = body->getWorldTransform();
+            for (const btVector3& v : {pose.getOrigin(), pose.getBasis()[0], pose.getBasis()[1], pose.getBasis()[2],
+                                       body->getLinearVelocity(), body->getAngularVelocity()}) {
+                for (int axis = 0; axis < 3; ++axis)
+                    bits.push_back(std::bit_cast<std::uint32_t>(v[axis]));
+            }
+        }
+        return bits;
+    }
+
+private:
+    btRigidBody& Add(float mass, btCollisionShape& shape, btVector3 position)
+    {
+        btVector3 inertia{0, 0, 0};
+        if (mass > 0)
+            shape.calculateLocalInertia(mass, inertia);
+        auto& body = *bodies.emplace_back(std::make_unique<btRigidBody>(mass, nullptr, &shape, inertia));
+        body.setWorldTransform(btTransform(btQuaternion::getIdentity(), position));
+        body.setFriction(0.7f);
+        body.setRestitution(0.2f);
+        body.setSleepingThresholds(0, 0);
+        world.addRigidBody(&body);
+        return body;
+    }
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btDiscreteDynamicsWorld world;
+    btBoxShape floor{{20, 0.5f, 20}};
+    btBoxShape box{{0.3f, 0.3f, 0.3f}};
+    btSphereShape ball{0.3f};
+    btCapsuleShapeX capsule{0.1f, 0.3f};
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> joints;
+};
+
+/// Most rows of a step leave their impulse as it was, and the solver passes over those more quickly than Bullet.
+TEST(SolverTest, MovesAWorldBitForBitAsBulletsOwnDoes)
+{
+    Solver solver;
+    btSequentialImpulseConstraintSolver bullets;
+    Yard ours{solver};
+    Yard theirs{bullets};
+    for (int step = 0; step < 300; ++step) {
+        ours.Step();
+        theirs.Step();
+        ASSERT_EQ(ours.State(), theirs.State()) << "step " << step;
+    }
+}
 
 }
 }

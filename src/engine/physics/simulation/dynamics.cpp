@@ -145,6 +145,20 @@ void Dynamics::createPredictiveContacts(btScalar seconds)
         body->setHitFraction(1);
 }
 
+void Dynamics::predictUnconstraintMotion(btScalar seconds)
+{
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject())
+            continue;
+        // It multiplies by the power of (1 - damping), which is exactly one without any. Solids never ask for
+        // Bullet's additional damping.
+        if (body.getLinearDamping() != 0 || body.getAngularDamping() != 0)
+            body.applyDamping(seconds);
+        body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+    }
+}
+
 Vec3 Dynamics::Slide(const Solid& solid, Vec3 displacement)
 {
     for (int turn = 0; turn < kMostSlideTurns; ++turn) {

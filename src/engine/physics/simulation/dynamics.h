@@ -48,6 +48,9 @@ protected:
     /// Bullet's own foresight of fast bodies works out where each one is going and, with no body asking for it, does
     /// nothing with that; `ForeseeContacts` stands in for it, so it is skipped then.
     void createPredictiveContacts(btScalar seconds) override;
+    /// Bullet's, less the damping that is none: bodies are slowed down by the game, and Bullet's damping would only
+    /// multiply their velocities by one.
+    void predictUnconstraintMotion(btScalar seconds) override;
 
 private:
     struct Obstacle {

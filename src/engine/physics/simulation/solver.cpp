@@ -84,19 +84,33 @@ template <class Channel>
     _mm_storeu_ps(angular, _mm_add_ps(_mm_loadu_ps(angular), _mm_and_ps(turned, xyz)));
 }
 
-/// The change over the row's effective mass, which the solver sums to see whether it has converged.
-[[gnu::always_inline]] inline btScalar Residual(const btSolverConstraint& row, float change)
+/// The change over the row's effective mass, which the solver sums to see whether it has converged. Bullet divides
+/// anew each time; `inverse` is one over the row's `m_jacDiagABInv`, in double precision as there.
+[[gnu::always_inline]] inline btScalar Residual(double inverse, float change)
 {
-    return static_cast<btScalar>((1.0 / row.m_jacDiagABInv) * change);
+    return static_cast<btScalar>(inverse * change);
 }
 
-template <class Channel>
-[[gnu::always_inline]] inline btScalar Apply(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row,
-                                             float change)
+[[gnu::always_inline]] inline btScalar Square(btScalar x)
 {
-    Push<Channel>(a, row.m_contactNormal1, row.m_angularComponentA, change);
-    Push<Channel>(b, row.m_contactNormal2, row.m_angularComponentB, change);
-    return Residual(row, change);
+    return x * x;
+}
+
+[[gnu::always_inline]] inline double InverseOf(const btSolverConstraint& row)
+{
+    return 1.0 / row.m_jacDiagABInv;
+}
+
+/// Bullet adds a row's products of zero to the bodies even when its impulse has not changed. Once `Solver::Prepare`
+/// has found that those add nothing, a pass may leave the bodies alone.
+template <class Channel, bool kSkipUnchanged>
+[[gnu::always_inline]] inline float Apply(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row, float change)
+{
+    if (!kSkipUnchanged || change != 0) {
+        Push<Channel>(a, row.m_contactNormal1, row.m_angularComponentA, change);
+        Push<Channel>(b, row.m_contactNormal2, row.m_angularComponentB, change);
+    }
+    return change;
 }
 
 /// Holds the row's impulse at a limit, and returns the change that takes it there.
@@ -108,8 +122,10 @@ template <class Channel>
     return change;
 }
 
-[[gnu::always_inline]] inline btScalar SolveBetweenLimits(btSolverBody& a, btSolverBody& b,
-                                                          const btSolverConstraint& row)
+// Each row below returns the change of its impulse.
+
+template <bool kSkipUnchanged = false>
+[[gnu::always_inline]] inline float SolveBetweenLimits(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row)
 {
     float change = WantedChange<Velocity>(a, b, row);
     const float total = row.m_appliedImpulse + change;
@@ -119,11 +135,11 @@ template <class Channel>
         change = HoldAt<Velocity>(row, row.m_upperLimit);
     else
         row.m_appliedImpulse = total;
-    return Apply<Velocity>(a, b, row, change);
+    return Apply<Velocity, kSkipUnchanged>(a, b, row, change);
 }
 
-template <class Channel>
-[[gnu::always_inline]] inline btScalar SolveAboveLimit(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row)
+template <class Channel, bool kSkipUnchanged = false>
+[[gnu::always_inline]] inline float SolveAboveLimit(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row)
 {
     float change = WantedChange<Channel>(a, b, row);
     const float total = Channel::Impulse(row) + change;
@@ -131,15 +147,45 @@ template <class Channel>
         change = HoldAt<Channel>(row, row.m_lowerLimit);
     else
         Channel::Impulse(row) = total;
-    return Apply<Channel>(a, b, row, change);
+    return Apply<Channel, kSkipUnchanged>(a, b, row, change);
 }
 
 /// A contact's second row, which undoes its overlap by moving the bodies apart rather than speeding them up.
-[[gnu::always_inline]] inline btScalar SolveOverlap(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row)
+template <bool kSkipUnchanged = false>
+[[gnu::always_inline]] inline float SolveOverlap(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row)
 {
     if (row.m_rhsPenetration == 0)
-        return Residual(row, 0);
-    return SolveAboveLimit<Position>(a, b, row);
+        return 0;
+    return SolveAboveLimit<Position, kSkipUnchanged>(a, b, row);
+}
+
+/// Whether a joint does work of its own in each pass, besides its rows. Only Bullet's cone twist does; a joint
+/// without rows only has its bodies looked up, and those of a joint with rows are known already.
+bool SolvesItself(const btTypedConstraint& joint, const btTypedConstraint::btConstraintInfo1& size)
+{
+    return joint.getConstraintType() == CONETWIST_CONSTRAINT_TYPE || size.m_numConstraintRows == 0;
+}
+
+/// A row as Bullet calls it, which returns the residual.
+template <auto kSolve>
+btScalar Registered(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row)
+{
+    return Residual(InverseOf(row), kSolve(a, b, row));
+}
+
+/// Whether x, y and z are all below 2^63 in size, so that the product of two such numbers is finite and zero times
+/// it is a zero. Each vector marks the lanes that are in `tame`.
+template <class... Vectors>
+[[gnu::always_inline]] inline void MarkTame(__m128& tame, const Vectors&... vectors)
+{
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 largest = _mm_set1_ps(0x1p63f);
+    ((tame = _mm_and_ps(tame, _mm_cmplt_ps(_mm_and_ps(Load(vectors), magnitude), largest))), ...);
+}
+
+bool AllTame(__m128 tame)
+{
+    return (_mm_movemask_ps(tame) & 7) == 7;
 }
 
 }
@@ -153,52 +199,96 @@ btScalar Solver::solveSingleIteration(int iteration, btCollisionObject** bodies,
     if (settings.m_solverMode & (SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS))
         return btSequentialImpulseConstraintSolver::solveSingleIteration(
             iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, settings, debugDrawer);
+    if (prepared)
+        return SolvePass<true>(iteration, constraints, numConstraints, settings);
+    return SolvePass<false>(iteration, constraints, numConstraints, settings);
+}
 
+template <bool kPrepared>
+btScalar Solver::SolvePass(int iteration, btTypedConstraint** constraints, int numConstraints,
+                           const btContactSolverInfo& settings)
+{
     btScalar residual = 0;
-    const auto solve = [&](auto solveRow, const btSolverConstraint& row) {
-        const btScalar change =
-            solveRow(m_tmpSolverBodyPool[row.m_solverBodyIdA], m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
-        residual = btMax(residual, change * change);
+    // Once prepared, each row comes with its bodies and the inverse of its effective mass.
+    const auto solve = [&](auto solveRow, const btSolverConstraint& row, const Prepared* prepared, int k) {
+        if constexpr (kPrepared) {
+            const Prepared& known = prepared[k];
+            residual = btMax(residual, Square(Residual(known.inverse, solveRow(*known.a, *known.b, row))));
+        } else {
+            const float change =
+                solveRow(m_tmpSolverBodyPool[row.m_solverBodyIdA], m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
+            residual = btMax(residual, Square(Residual(InverseOf(row), change)));
+        }
     };
-    for (int i = 0; i < m_tmpSolverNonContactConstraintPool.size(); ++i) {
-        const btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[i]];
-        if (iteration < row.m_overrideNumSolverIterations)
-            solve(SolveBetweenLimits, row);
+    const auto rows = [](btConstraintArray& pool) { return pool.size() ? &pool[0] : nullptr; };
+    const auto order = [](btAlignedObjectArray<int>& pool) { return pool.size() ? &pool[0] : nullptr; };
+
+    {
+        btSolverConstraint* const joint = rows(m_tmpSolverNonContactConstraintPool);
+        const int* const jointOrder = order(m_orderNonContactConstraintPool);
+        const Prepared* const prepared = preparedRows.data();
+        const int count = m_tmpSolverNonContactConstraintPool.size();
+        for (int i = 0; i < count; ++i) {
+            const int k = jointOrder[i];
+            if (iteration < joint[k].m_overrideNumSolverIterations)
+                solve(SolveBetweenLimits<kPrepared>, joint[k], prepared, k);
+        }
     }
     if (iteration >= settings.m_numIterations)
         return residual;
 
     for (int i = 0; i < numConstraints; ++i) {
         btTypedConstraint& joint = *constraints[i];
-        if (!joint.isEnabled())
+        if (!joint.isEnabled() || !SolvesItself(joint, m_tmpConstraintSizesPool[i]))
             continue;
         btSolverBody& a = m_tmpSolverBodyPool[getOrInitSolverBody(joint.getRigidBodyA(), settings.m_timeStep)];
         btSolverBody& b = m_tmpSolverBodyPool[getOrInitSolverBody(joint.getRigidBodyB(), settings.m_timeStep)];
         joint.solveConstraintObsolete(a, b, settings.m_timeStep);
     }
-    for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i)
-        solve(SolveAboveLimit<Velocity>, m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]]);
+
+    btSolverConstraint* const contact = rows(m_tmpSolverContactConstraintPool);
+    const int contactCount = m_tmpSolverContactConstraintPool.size();
+    {
+        const int* const contactOrder = order(m_orderTmpConstraintPool);
+        const Prepared* const prepared = preparedRows.data() + contactsFrom;
+        for (int i = 0; i < contactCount; ++i) {
+            const int k = contactOrder[i];
+            solve(SolveAboveLimit<Velocity, kPrepared>, contact[k], prepared, k);
+        }
+    }
     // Friction may hold back as much as the contact beside it pushes.
-    for (int i = 0; i < m_tmpSolverContactFrictionConstraintPool.size(); ++i) {
-        btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[i]];
-        const btScalar push = m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
-        if (push > 0) {
-            row.m_lowerLimit = -(row.m_friction * push);
-            row.m_upperLimit = row.m_friction * push;
-            solve(SolveBetweenLimits, row);
+    {
+        btSolverConstraint* const friction = rows(m_tmpSolverContactFrictionConstraintPool);
+        const int* const frictionOrder = order(m_orderFrictionConstraintPool);
+        const Prepared* const prepared = preparedRows.data() + frictionFrom;
+        const int count = m_tmpSolverContactFrictionConstraintPool.size();
+        for (int i = 0; i < count; ++i) {
+            const int k = frictionOrder[i];
+            btSolverConstraint& row = friction[k];
+            const btScalar push = contact[row.m_frictionIndex].m_appliedImpulse;
+            if (push > 0) {
+                row.m_lowerLimit = -(row.m_friction * push);
+                row.m_upperLimit = row.m_friction * push;
+                solve(SolveBetweenLimits<kPrepared>, row, prepared, k);
+            }
         }
     }
     // Rolling friction likewise, though never by more than its own amount.
-    for (int i = 0; i < m_tmpSolverContactRollingFrictionConstraintPool.size(); ++i) {
-        btSolverConstraint& row = m_tmpSolverContactRollingFrictionConstraintPool[i];
-        const btScalar push = m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
-        if (push > 0) {
-            btScalar most = row.m_friction * push;
-            if (most > row.m_friction)
-                most = row.m_friction;
-            row.m_lowerLimit = -most;
-            row.m_upperLimit = most;
-            solve(SolveBetweenLimits, row);
+    {
+        btSolverConstraint* const rolling = rows(m_tmpSolverContactRollingFrictionConstraintPool);
+        const Prepared* const prepared = preparedRows.data() + rollingFrom;
+        const int count = m_tmpSolverContactRollingFrictionConstraintPool.size();
+        for (int i = 0; i < count; ++i) {
+            btSolverConstraint& row = rolling[i];
+            const btScalar push = contact[row.m_frictionIndex].m_appliedImpulse;
+            if (push > 0) {
+                btScalar most = row.m_friction * push;
+                if (most > row.m_friction)
+                    most = row.m_friction;
+                row.m_lowerLimit = -most;
+                row.m_upperLimit = most;
+                solve(SolveBetweenLimits<kPrepared>, row, prepared, i);
+            }
         }
     }
     return residual;
@@ -210,30 +300,84 @@ void Solver::solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject**, 
 {
     if (!settings.m_splitImpulse)
         return;
+    if (prepared)
+        UndoOverlaps<true>(settings);
+    else
+        UndoOverlaps<false>(settings);
+}
+
+template <bool kPrepared>
+void Solver::UndoOverlaps(const btContactSolverInfo& settings)
+{
+    if (m_tmpSolverContactConstraintPool.size() == 0)
+        return;
+    const btSolverConstraint* const contact = &m_tmpSolverContactConstraintPool[0];
+    const int* const contactOrder = &m_orderTmpConstraintPool[0];
+    const Prepared* const prepared = preparedRows.data() + contactsFrom;
+    const int count = m_tmpSolverContactConstraintPool.size();
     for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) {
         btScalar residual = 0;
-        for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
-            const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
-            const btScalar change =
-                SolveOverlap(m_tmpSolverBodyPool[row.m_solverBodyIdA], m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
-            residual = btMax(residual, change * change);
+        for (int i = 0; i < count; ++i) {
+            const int k = contactOrder[i];
+            const btSolverConstraint& row = contact[k];
+            if constexpr (kPrepared) {
+                const float change = SolveOverlap<true>(*prepared[k].a, *prepared[k].b, row);
+                residual = btMax(residual, Square(Residual(prepared[k].inverse, change)));
+            } else {
+                const float change = SolveOverlap(m_tmpSolverBodyPool[row.m_solverBodyIdA],
+                                                  m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
+                residual = btMax(residual, Square(Residual(InverseOf(row), change)));
+            }
         }
         if (residual <= settings.m_leastSquaresResidualThreshold || iteration >= settings.m_numIterations - 1)
             return;
     }
 }
 
+void Solver::Prepare(btTypedConstraint** constraints, int numConstraints)
+{
+    __m128 tame = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+        const btSolverBody& body = m_tmpSolverBodyPool[i];
+        if (body.m_originalBody)
+            MarkTame(tame, body.m_invMass, body.m_linearFactor, body.m_angularFactor);
+    }
+    contactsFrom = m_tmpSolverNonContactConstraintPool.size();
+    frictionFrom = contactsFrom + m_tmpSolverContactConstraintPool.size();
+    rollingFrom = frictionFrom + m_tmpSolverContactFrictionConstraintPool.size();
+    preparedRows.resize(rollingFrom + m_tmpSolverContactRollingFrictionConstraintPool.size());
+    Prepared* next = preparedRows.data();
+    btSolverBody* const solverBodies = m_tmpSolverBodyPool.size() ? &m_tmpSolverBodyPool[0] : nullptr;
+    for (const btConstraintArray* rows :
+         {&m_tmpSolverNonContactConstraintPool, &m_tmpSolverContactConstraintPool,
+          &m_tmpSolverContactFrictionConstraintPool, &m_tmpSolverContactRollingFrictionConstraintPool}) {
+        for (int i = 0; i < rows->size(); ++i) {
+            const btSolverConstraint& row = (*rows)[i];
+            MarkTame(tame, row.m_contactNormal1, row.m_contactNormal2, row.m_angularComponentA,
+                     row.m_angularComponentB);
+            *next++ = {solverBodies + row.m_solverBodyIdA, solverBodies + row.m_solverBodyIdB, InverseOf(row)};
+        }
+    }
+
+    prepared = AllTame(tame);
+    // A joint that solves itself may add solver bodies, which would move the others in memory.
+    for (int i = 0; i < numConstraints && prepared; ++i)
+        prepared = !constraints[i]->isEnabled() || !SolvesItself(*constraints[i], m_tmpConstraintSizesPool[i]);
+}
+
 void Solver::UseOwnRows()
 {
-    setConstraintRowSolverGeneric(SolveBetweenLimits);
-    setConstraintRowSolverLowerLimit(SolveAboveLimit<Velocity>);
-    m_resolveSplitPenetrationImpulse = SolveOverlap;
+    setConstraintRowSolverGeneric(Registered<SolveBetweenLimits<>>);
+    setConstraintRowSolverLowerLimit(Registered<SolveAboveLimit<Velocity>>);
+    m_resolveSplitPenetrationImpulse = Registered<SolveOverlap<>>;
 }
 
 #else
 
 /// Without SSE, Bullet's own rows are as good as any.
 void Solver::UseOwnRows() {}
+
+void Solver::Prepare(btTypedConstraint**, int) {}
 
 void Solver::solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject** bodies, int numBodies,
                                                            btPersistentManifold** manifolds, int numManifolds,
@@ -269,6 +413,7 @@ btScalar Solver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, int nu
     const btScalar residual = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
         bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, settings, debugDrawer);
     UseOwnRows();
+    Prepare(constraints, numConstraints);
     return residual;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
 namespace bonko::physics {
@@ -31,7 +33,34 @@ protected:
                                                        btIDebugDraw* debugDrawer) override;
 
 private:
+    /// What a pass needs of a row beyond the row itself, worked out once a step.
+    struct Prepared {
+        btSolverBody* a;
+        btSolverBody* b;
+        /// One over the row's effective mass, as Bullet works it out in each pass.
+        double inverse;
+    };
+
     void UseOwnRows();
+    /// With `kPrepared`, a pass takes what `Prepare` has found, and leaves the bodies alone where a row's impulse
+    /// stays as it was.
+    template <bool kPrepared>
+    btScalar SolvePass(int iteration, btTypedConstraint** constraints, int numConstraints,
+                       const btContactSolverInfo& settings);
+    template <bool kPrepared>
+    void UndoOverlaps(const btContactSolverInfo& settings);
+    /// Finds each row's bodies and the inverse of its effective mass once a step, rather than once a pass. It also
+    /// makes sure that a row whose impulse stays as it was would only add zeros to its bodies, which change nothing
+    /// since the solver's sums never hold a negative zero: nothing in it may be so large or odd that zero times it is
+    /// not a zero.
+    void Prepare(btTypedConstraint** constraints, int numConstraints);
+
+    /// The rows of the joints, then those of the contacts, their friction and their rolling friction.
+    std::vector<Prepared> preparedRows;
+    int contactsFrom = 0;
+    int frictionFrom = 0;
+    int rollingFrom = 0;
+    bool prepared = false;
 };
 
 }
