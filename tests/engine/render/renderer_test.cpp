@@ -225,6 +225,19 @@ TEST_F(RendererTest, AChangedMeshOrTextureIsUploadedAgain)
     EXPECT_THAT(OnScreen({20, 20}), Shows(kRed));
 }
 
+TEST_F(RendererTest, AClearTextureShowsWhatIsDrawnIntoItBeforeAndAfterItsUpload)
+{
+    auto& picture = stage.Add<Overlay>();
+    picture.Add({{0, 0}, {400, 400}}, {});
+    picture.batch.texture = std::make_shared<Texture>(IVec2(4));
+    picture.batch.texture->Update(Bitmap(2, 1, ToRgba8(kGreen)), -1, 0);
+    EXPECT_THAT(OnScreen({20, 380}), Shows(kGreen));
+    EXPECT_THAT(OnScreen({380, 20}), Shows(kBlue));
+    picture.batch.texture->Update(Bitmap(1, 1, ToRgba8(kRed)), 3, 3);
+    EXPECT_THAT(OnScreen({380, 20}), Shows(kRed));
+    EXPECT_THAT(OnScreen({20, 380}), Shows(kGreen));
+}
+
 TEST_F(RendererTest, OverlayModesOrderAndClip)
 {
     auto& top = stage.Add<Overlay>();

@@ -7,6 +7,8 @@ namespace {
 
 /// How many combinations of hidden bones are remembered for one mesh.
 constexpr std::size_t kMostSelections = 32;
+/// What a clear texture is filled with at a time.
+constexpr int kClearBandPixels = 1 << 14;
 
 std::size_t BytesOf(const Texture& texture)
 {
@@ -40,6 +42,16 @@ void Upload(const Bitmap& bitmap, IVec2 corner)
 {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     Premultiplied(bitmap).data());
+}
+
+/// A band of rows at a time: a clear picture of the whole size would take as long to make as to pass on.
+void UploadClear(IVec2 size)
+{
+    const int rows = std::clamp(kClearBandPixels / std::max(size.x, 1), 1, std::max(size.y, 1));
+    const std::vector<Rgba8> band(std::size_t(size.x) * std::size_t(rows));
+    for (int y = 0; y < size.y; y += rows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(rows, size.y - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
 }
 
 }
@@ -87,7 +99,10 @@ void Uploads::Bind(const Texture& texture)
         entry->second.bytes = BytesOf(texture);
         Allocate(texture);
         // The only copy goes to the card, which is why a texture can be drawn by one renderer only.
-        Upload(texture.bitmap(), {0, 0});
+        if (texture.startsClear())
+            UploadClear({texture.width(), texture.height()});
+        else
+            Upload(texture.bitmap(), {0, 0});
         texture.ForgetPixels();
         changed = true;
     }
