@@ -238,6 +238,24 @@ TEST_F(RendererTest, AClearTextureShowsWhatIsDrawnIntoItBeforeAndAfterItsUpload)
     EXPECT_THAT(OnScreen({20, 380}), Shows(kGreen));
 }
 
+TEST_F(RendererTest, APictureWithMipmapsDrawnSmallShowsTheMeanOfItsPixelsAlsoOncePatched)
+{
+    // One red column in four, drawn at a quarter of its size: without the smaller levels each pixel would read
+    // between two blue columns.
+    Bitmap stripes(64, 64, ToRgba8(kBlue));
+    for (int y = 0; y < stripes.height; ++y) {
+        for (int x = 0; x < stripes.width; x += 4)
+            stripes.at(x, y) = ToRgba8(kRed);
+    }
+    auto& picture = stage.Add<Overlay>();
+    const float side = 16 / Screen::pixelsPerUnit();
+    picture.Add({{0, 0}, {side, side}}, {});
+    picture.batch.texture = std::make_shared<Texture>(stripes, TextureOptions{.mipmaps = true});
+    EXPECT_THAT(OnScreen(Vec2(side / 2)), Shows(Color{0.25f, 0, 0.75f}));
+    picture.batch.texture->Update(Bitmap(64, 64, ToRgba8(kGreen)), 0, 0);
+    EXPECT_THAT(OnScreen(Vec2(side / 2)), Shows(kGreen));
+}
+
 TEST_F(RendererTest, OverlayModesOrderAndClip)
 {
     auto& top = stage.Add<Overlay>();
