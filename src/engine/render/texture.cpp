@@ -18,6 +18,8 @@ Texture::Texture(Bitmap bitmap, TextureOptions options)
     : size(bitmap.width, bitmap.height), pixels(std::move(bitmap)), sampling(options)
 {}
 
+Texture::Texture(IVec2 size, TextureOptions options) : size(size), sampling(options), clear(true) {}
+
 Texture::Texture(std::string svg, std::string name, TextureOptions options)
     : svg(std::move(svg)), name(std::move(name)), sampling(options)
 {}
@@ -39,6 +41,16 @@ int Texture::height() const
     return size.y;
 }
 
+const Bitmap& Texture::bitmap() const
+{
+    if (clear && !uploaded) {
+        pixels = Bitmap(size.x, size.y);
+        for (const Patch& patch : patches)
+            pixels.Paste(patch.pixels, patch.corner.x, patch.corner.y);
+    }
+    return Drawn();
+}
+
 const Bitmap& Texture::Drawn() const
 {
     if (!svg)
@@ -55,7 +67,7 @@ const Bitmap& Texture::Drawn() const
 
 void Texture::Update(const Bitmap& patch, int x, int y)
 {
-    if (!uploaded) {
+    if (!uploaded && !clear) {
         Drawn();
         pixels.Paste(patch, x, y);
         return;

@@ -26,6 +26,9 @@ struct TextureOptions {
 class Texture {
 public:
     explicit Texture(Bitmap bitmap, TextureOptions options = {});
+    /// Clear, for updates to draw into, such as a page of an atlas: it keeps only the updates that the graphics card
+    /// does not have yet, and the card fills the rest itself.
+    explicit Texture(IVec2 size, TextureOptions options = {});
     /// SVG text, drawn at the size that it declares when its pixels are first needed: most pictures of a scene wait
     /// in rooms and variants that are not shown yet. One that cannot be drawn is logged, naming `name`, and is clear.
     Texture(std::string svg, std::string name, TextureOptions options = {});
@@ -37,9 +40,11 @@ public:
 
     int width() const;
     int height() const;
-    /// The pixels with every update in them, until the graphics card has them; empty after.
-    const Bitmap& bitmap() const { return Drawn(); }
+    /// The pixels with every update in them, until the graphics card has them; empty after. A clear texture puts them
+    /// together when asked, which the renderer never does.
+    const Bitmap& bitmap() const;
     const TextureOptions& options() const { return sampling; }
+    bool startsClear() const { return clear; }
 
     /// Overwrites the rectangle whose top left pixel is (x, y); what falls outside is dropped.
     void Update(const Bitmap& patch, int x, int y);
@@ -65,6 +70,7 @@ private:
     mutable IVec2 size;
     mutable Bitmap pixels;
     TextureOptions sampling;
+    bool clear = false;
     mutable bool uploaded = false;
     mutable std::vector<Patch> patches;
 };

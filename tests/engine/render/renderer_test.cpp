@@ -225,6 +225,37 @@ TEST_F(RendererTest, AChangedMeshOrTextureIsUploadedAgain)
     EXPECT_THAT(OnScreen({20, 20}), Shows(kRed));
 }
 
+TEST_F(RendererTest, AClearTextureShowsWhatIsDrawnIntoItBeforeAndAfterItsUpload)
+{
+    auto& picture = stage.Add<Overlay>();
+    picture.Add({{0, 0}, {400, 400}}, {});
+    picture.batch.texture = std::make_shared<Texture>(IVec2(4));
+    picture.batch.texture->Update(Bitmap(2, 1, ToRgba8(kGreen)), -1, 0);
+    EXPECT_THAT(OnScreen({20, 380}), Shows(kGreen));
+    EXPECT_THAT(OnScreen({380, 20}), Shows(kBlue));
+    picture.batch.texture->Update(Bitmap(1, 1, ToRgba8(kRed)), 3, 3);
+    EXPECT_THAT(OnScreen({380, 20}), Shows(kRed));
+    EXPECT_THAT(OnScreen({20, 380}), Shows(kGreen));
+}
+
+TEST_F(RendererTest, APictureWithMipmapsDrawnSmallShowsTheMeanOfItsPixelsAlsoOncePatched)
+{
+    // One red column in four, drawn at a quarter of its size: without the smaller levels each pixel would read
+    // between two blue columns.
+    Bitmap stripes(64, 64, ToRgba8(kBlue));
+    for (int y = 0; y < stripes.height; ++y) {
+        for (int x = 0; x < stripes.width; x += 4)
+            stripes.at(x, y) = ToRgba8(kRed);
+    }
+    auto& picture = stage.Add<Overlay>();
+    const float side = 16 / Screen::pixelsPerUnit();
+    picture.Add({{0, 0}, {side, side}}, {});
+    picture.batch.texture = std::make_shared<Texture>(stripes, TextureOptions{.mipmaps = true});
+    EXPECT_THAT(OnScreen(Vec2(side / 2)), Shows(Color{0.25f, 0, 0.75f}));
+    picture.batch.texture->Update(Bitmap(64, 64, ToRgba8(kGreen)), 0, 0);
+    EXPECT_THAT(OnScreen(Vec2(side / 2)), Shows(kGreen));
+}
+
 TEST_F(RendererTest, OverlayModesOrderAndClip)
 {
     auto& top = stage.Add<Overlay>();

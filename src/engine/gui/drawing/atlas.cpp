@@ -107,7 +107,7 @@ AtlasRegion Atlas::Add(const Bitmap& picture)
     const Bitmap padded = WithBorder(picture);
     for (std::size_t i = 0;; ++i) {
         if (i == pages.size())
-            pages.push_back({std::make_shared<Texture>(Bitmap(pageSide, pageSide)), ShelfPacker(pageSide)});
+            pages.push_back({std::make_shared<Texture>(IVec2(pageSide)), ShelfPacker(pageSide)});
         if (const auto corner = pages[i].packer.Allocate({padded.width, padded.height})) {
             pages[i].texture->Update(padded, corner->x, corner->y);
             const Vec2 topLeft = Vec2(*corner + 1) / float(pageSide);

@@ -36,8 +36,8 @@ void main()
 
 }
 
-BlurPainter::BlurPainter(DrawStats& stats)
-    : stats(stats), programs({kVertex, kFragment, {}}), ring(sizeof(Vec3), {{3, Attribute::Floats, 0}})
+BlurPainter::BlurPainter(DrawStats& stats, CopyPainter& copies)
+    : stats(stats), copies(copies), programs({kVertex, kFragment, {}}), ring(sizeof(Vec3), {{3, Attribute::Floats, 0}})
 {
     std::vector<Vec3> corners;
     std::vector<std::uint32_t> indices;
@@ -56,7 +56,7 @@ void BlurPainter::Smear(const Target& picture, float strength)
     const IVec2 half = glm::max(picture.size() / 2, 1);
     if (!small || small->size() != half)
         small.emplace(Target::Kind::Flat, half);
-    picture.CopyTo(*small);
+    copies.Copy(picture, *small);
 
     picture.Bind();
     programs.Use(0).Set("uStrength", strength);

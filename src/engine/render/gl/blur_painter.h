@@ -1,20 +1,20 @@
 #pragma once
 
-#include "engine/render/gl/program.h"
-#include "engine/render/gl/target.h"
+#include "engine/render/gl/copy_painter.h"
 
 namespace bonko::gl {
 
 /// Smears the edges of a picture away from its middle, as speed would.
 class BlurPainter {
 public:
-    explicit BlurPainter(DrawStats& stats);
+    BlurPainter(DrawStats& stats, CopyPainter& copies);
 
     /// `strength` is the share of its way to the middle over which a corner is smeared.
     void Smear(const Target& picture, float strength);
 
 private:
     DrawStats& stats;
+    CopyPainter& copies;
     ProgramSet programs;
     /// Covers the edges only, so the sharp middle costs nothing.
     VertexBuffer ring;

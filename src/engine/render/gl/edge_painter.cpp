@@ -3,20 +3,6 @@
 namespace bonko::gl {
 namespace {
 
-/// In clip space: a triangle twice the screen's size, so that one draw covers it with no seam.
-constexpr Vec2 kCover[] = {{-1, -1}, {3, -1}, {-1, 3}};
-
-constexpr const char* kVertex = R"(
-layout(location = 0) in vec2 aPlace;
-out vec2 vUv;
-
-void main()
-{
-    vUv = aPlace * 0.5 + 0.5;
-    gl_Position = vec4(aPlace, 0.0, 1.0);
-}
-)";
-
 // Each corner of the pixel stands for the average of the four pixels that meet there. Their differences point across
 // the edge; the pixel is then blended with the picture along the edge, which is long where the edge is shallow and so
 // its stairs are long. Where nothing changes the way along shrinks to nothing and the pixel stays. The nine pixels
@@ -99,13 +85,7 @@ void main()
 
 }
 
-EdgePainter::EdgePainter(DrawStats& stats)
-    : stats(stats), programs({kVertex, kFragment, {}}), cover(sizeof(Vec2), {{2, Attribute::Floats, 0}})
-{
-    cover.Fill(std::as_bytes(std::span(kCover)), GL_STATIC_DRAW);
-    const std::uint32_t corners[] = {0, 1, 2};
-    coverIndices.Fill(corners, GL_STATIC_DRAW);
-}
+EdgePainter::EdgePainter(DrawStats& stats) : stats(stats), programs({Cover::kVertexShader, kFragment, {}}) {}
 
 void EdgePainter::Smooth(const Target& picture, const Target& into)
 {
@@ -115,7 +95,7 @@ void EdgePainter::Smooth(const Target& picture, const Target& into)
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    cover.Draw(coverIndices, 0, 3, stats);
+    cover.Draw(&stats);
 }
 
 }

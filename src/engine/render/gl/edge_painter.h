@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/cover.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/target.h"
 
@@ -17,9 +18,7 @@ public:
 private:
     DrawStats& stats;
     ProgramSet programs;
-    /// One triangle that covers the screen.
-    VertexBuffer cover;
-    IndexBuffer coverIndices;
+    Cover cover;
 };
 
 }

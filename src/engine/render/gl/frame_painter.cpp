@@ -50,7 +50,7 @@ void ClearToInk()
 
 }
 
-FramePainter::FramePainter() : meshes(uploads, stats), batches(uploads, stats), edges(stats), blur(stats)
+FramePainter::FramePainter() : meshes(uploads, stats), batches(uploads, stats), edges(stats), blur(stats, copies)
 {
     glDepthFunc(GL_LEQUAL);
     // Every shader writes premultiplied colour, so one blend function both covers and adds.
@@ -183,11 +183,11 @@ DrawStats FramePainter::Finish()
     return stats;
 }
 
-void FramePainter::Present(IVec2 corner) const
+void FramePainter::Present(IVec2 corner)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ClearToInk();
-    frame->CopyToWindow(corner);
+    copies.CopyToWindow(*frame, corner);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "engine/render/draw_queue.h"
 #include "engine/render/gl/batch_painter.h"
 #include "engine/render/gl/blur_painter.h"
+#include "engine/render/gl/copy_painter.h"
 #include "engine/render/gl/edge_painter.h"
 #include "engine/render/gl/mesh_painter.h"
 #include "engine/render/gl/target.h"
@@ -27,7 +28,7 @@ public:
     DrawStats Finish();
 
     /// Puts the frame into the window at `corner`, with bars around it.
-    void Present(IVec2 corner) const;
+    void Present(IVec2 corner);
     Bitmap Read() const { return frame->Read(); }
 
 private:
@@ -43,6 +44,7 @@ private:
     MeshPainter meshes;
     BatchPainter batches;
     EdgePainter edges;
+    CopyPainter copies;
     BlurPainter blur;
     std::optional<Target> frame;
     /// Made when first needed.

@@ -27,14 +27,6 @@ void Target::Bind() const
     glViewport(0, 0, pixels.x, pixels.y);
 }
 
-void Target::CopyTo(GLuint destination, IVec2 corner, IVec2 size) const
-{
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, pixels.x, pixels.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
-                      GL_COLOR_BUFFER_BIT, size == pixels ? GL_NEAREST : GL_LINEAR);
-}
-
 Bitmap Target::Read() const
 {
     Bitmap picture(pixels.x, pixels.y);

@@ -1,5 +1,6 @@
 #include "engine/render/gl/uploads.h"
 
+#include "engine/render/gl/mipmaps.h"
 #include "engine/render/texture.h"
 
 namespace bonko::gl {
@@ -7,6 +8,8 @@ namespace {
 
 /// How many combinations of hidden bones are remembered for one mesh.
 constexpr std::size_t kMostSelections = 32;
+/// What a clear texture is filled with at a time.
+constexpr int kClearBandPixels = 1 << 14;
 
 std::size_t BytesOf(const Texture& texture)
 {
@@ -36,10 +39,19 @@ std::vector<Rgba8> Premultiplied(const Bitmap& bitmap)
     return pixels;
 }
 
-void Upload(const Bitmap& bitmap, IVec2 corner)
+void Upload(const std::vector<Rgba8>& pixels, IVec2 corner, IVec2 size)
 {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    Premultiplied(bitmap).data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+/// A band of rows at a time: a clear picture of the whole size would take as long to make as to pass on.
+void UploadClear(IVec2 size)
+{
+    const int rows = std::clamp(kClearBandPixels / std::max(size.x, 1), 1, std::max(size.y, 1));
+    const std::vector<Rgba8> band(std::size_t(size.x) * std::size_t(rows));
+    for (int y = 0; y < size.y; y += rows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(rows, size.y - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
 }
 
 }
@@ -81,21 +93,31 @@ void Uploads::Bind(const Texture& texture)
 {
     const auto [entry, isNew] = textures.try_emplace(texture.gpu.token().get());
     glBindTexture(GL_TEXTURE_2D, entry->second.name);
-    bool changed = false;
+    const bool mipmaps = texture.options().mipmaps;
+    bool levelsBehind = false;
     if (isNew) {
         entry->second.original = texture.gpu.token();
         entry->second.bytes = BytesOf(texture);
         Allocate(texture);
-        // The only copy goes to the card, which is why a texture can be drawn by one renderer only.
-        Upload(texture.bitmap(), {0, 0});
+        const IVec2 size(texture.width(), texture.height());
+        if (texture.startsClear()) {
+            UploadClear(size);
+            levelsBehind = mipmaps;
+        } else {
+            // The only copy goes to the card, which is why a texture can be drawn by one renderer only.
+            std::vector<Rgba8> pixels = Premultiplied(texture.bitmap());
+            Upload(pixels, {0, 0}, size);
+            if (mipmaps && !pixels.empty())
+                UploadSmallerLevels(std::move(pixels), size);
+        }
         texture.ForgetPixels();
-        changed = true;
     }
     for (const Texture::Patch& patch : texture.TakePatches()) {
-        Upload(patch.pixels, patch.corner);
-        changed = true;
+        Upload(Premultiplied(patch.pixels), patch.corner, {patch.pixels.width, patch.pixels.height});
+        levelsBehind = mipmaps;
     }
-    if (changed && texture.options().mipmaps)
+    // The card has the only whole copy of a picture that has been patched, so it makes the smaller levels.
+    if (levelsBehind)
         glGenerateMipmap(GL_TEXTURE_2D);
 }
 
