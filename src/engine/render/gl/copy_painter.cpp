@@ -29,6 +29,7 @@ CopyPainter::CopyPainter() : programs({Cover::kVertexShader, kFragment, kSwitche
 void CopyPainter::Copy(const Target& picture, const Target& into)
 {
     into.Bind();
+    glDisable(GL_SCISSOR_TEST);
     Draw(picture, kScaled);
 }
 
@@ -36,7 +37,12 @@ void CopyPainter::CopyToWindow(const Target& picture, IVec2 corner)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(corner.x, corner.y, picture.size().x, picture.size().y);
+    // The rasteriser's portable path lets a triangle that reaches far past the viewport colour a row and a column
+    // beyond it, which in the window would be a seam along the picture's top and right edges.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, picture.size().x, picture.size().y);
     Draw(picture, 0, corner);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void CopyPainter::Draw(const Target& picture, unsigned variant, IVec2 corner)
@@ -46,7 +52,6 @@ void CopyPainter::Draw(const Target& picture, unsigned variant, IVec2 corner)
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
     cover.Draw();
 }
 
