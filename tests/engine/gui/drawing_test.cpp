@@ -11,6 +11,8 @@
 #include "engine/render/texture.h"
 #include "support/gui_test.h"
 
+#include <set>
+
 namespace bonko {
 namespace {
 
@@ -155,6 +157,21 @@ TEST_F(GuiDrawingTest, TheAtlasSpendsLittleOnSoftPicturesAndShrinksAfterLargeOne
         DestroyNow(backdrop);
         EXPECT_EQ(pagesAfterDrawing(), 1);
     }
+}
+
+TEST_F(GuiDrawingTest, APageForTheOverflowOfSmallerPicturesIsSmaller)
+{
+    image.sprite = MakeSprite();
+    Object& backdrop = AddPanel(holder, "backdrop", {0, 0}, {2000, 2000});
+    // Each large picture fills most of a page, and the middling one finds no room beside either; the small one does.
+    for (const float side : {2000.0f, 2000.0f, 1000.0f, 500.0f})
+        AddPanel(backdrop, "picture", {-500, -500}, Vec2(side)).Require<Image>().sprite = MakeSprite();
+    std::set<int> sides;
+    for (const OverlayList::Item& item : Draw())
+        sides.insert(item.batch->texture->width());
+    ASSERT_EQ(Atlas::Get().pageCount(), 3);
+    EXPECT_EQ(sides.size(), 2u);
+    EXPECT_EQ(*sides.begin() * 2, *sides.rbegin());
 }
 
 TEST_F(GuiDrawingTest, NoPageOutlivesTheAtlasLettingItGo)

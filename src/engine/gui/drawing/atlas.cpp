@@ -24,6 +24,9 @@ constexpr float kShortestSpriteSide = 8;
 constexpr float kLongestShareOfPage = 0.66f;
 /// Several pages are packed afresh once a frame shows less than this share of what filled them.
 constexpr float kShareThatRepacks = 0.5f;
+/// A page beyond the first has this share of its side when what it is made for fits, since it is most often there
+/// for the few pictures of a busy moment: a full one would cost as much memory again.
+constexpr int kOverflowPageDivisor = 2;
 
 /// The picture with its edge pixels repeated once all round, so that filtering never reaches a neighbour.
 Bitmap WithBorder(const Bitmap& picture)
@@ -73,8 +76,10 @@ const AtlasRegion& Atlas::Find(const Sprite& sprite, float pixelsPerUnit)
     auto& [region, shownInFrame] = sprites[{sprite.id(), step}];
     if (!region.texture)
         region = Add(sprite.Rasterize(RoundToInt(std::min(std::exp2(float(step) / kStepsPerDoubling), largest))));
-    if (std::exchange(shownInFrame, Time::frameCount()) != Time::frameCount())
-        pagesShown += std::abs(region.uv.width() * region.uv.height());
+    if (std::exchange(shownInFrame, Time::frameCount()) != Time::frameCount()) {
+        const float pageShare = float(region.texture->width()) / float(pageSide);
+        pagesShown += std::abs(region.uv.width() * region.uv.height()) * pageShare * pageShare;
+    }
     return region;
 }
 
@@ -107,14 +112,22 @@ AtlasRegion Atlas::Add(const Bitmap& picture)
     const Bitmap padded = WithBorder(picture);
     for (std::size_t i = 0;; ++i) {
         if (i == pages.size())
-            pages.push_back({std::make_shared<Texture>(IVec2(pageSide)), ShelfPacker(pageSide)});
+            AddPage(std::max(padded.width, padded.height));
         if (const auto corner = pages[i].packer.Allocate({padded.width, padded.height})) {
             pages[i].texture->Update(padded, corner->x, corner->y);
-            const Vec2 topLeft = Vec2(*corner + 1) / float(pageSide);
-            const Vec2 size = Vec2(picture.width, picture.height) / float(pageSide);
+            const float side = float(pages[i].texture->width());
+            const Vec2 topLeft = Vec2(*corner + 1) / side;
+            const Vec2 size = Vec2(picture.width, picture.height) / side;
             return {pages[i].texture, {topLeft + Vec2{0, size.y}, topLeft + Vec2{size.x, 0}}};
         }
     }
+}
+
+void Atlas::AddPage(int longestSide)
+{
+    const int overflowSide = pageSide / kOverflowPageDivisor;
+    const int side = pages.empty() || longestSide > overflowSide ? pageSide : overflowSide;
+    pages.push_back({std::make_shared<Texture>(IVec2(side)), ShelfPacker(side)});
 }
 
 }

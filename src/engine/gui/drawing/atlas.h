@@ -49,6 +49,8 @@ private:
 
     static int PageSideForScreen();
     AtlasRegion Add(const Bitmap& picture);
+    /// A page with room for a picture whose longer side, border included, is this long.
+    void AddPage(int longestSide);
     /// Once more pages have filled than one frame needs, forgets everything, so that pictures no longer shown give
     /// their room back.
     void Trim();
@@ -56,7 +58,7 @@ private:
     int pageSide = PageSideForScreen();
     /// How many pages the first frame after the last clearing filled; 0 until it has been drawn.
     int pagesNeeded = 0;
-    /// The area of the sprites shown in that frame and in this one, in pages.
+    /// The area of the sprites shown in that frame and in this one, in full pages.
     float pagesShownWhenNeeded = 0;
     float pagesShown = 0;
     std::vector<Page> pages;
