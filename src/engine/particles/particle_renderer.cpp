@@ -9,19 +9,30 @@
 namespace bonko {
 namespace {
 
+/// A point's x, y and z and a spare lane, which the processor adds and multiplies at once, each lane exactly as
+/// `Vec3` would.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes LanesOf(Vec3 point)
+{
+    return Lanes{point.x, point.y, point.z, 0};
+}
+
 /// What all the sprites of one system share in one picture.
 struct SpriteFrame {
     Mat4 toWorld;
     float scale;
-    /// The camera's.
+    /// The camera's, as vectors and as lanes.
     Vec3 right;
     Vec3 up;
+    Lanes rightLanes = LanesOf(right);
+    Lanes upLanes = LanesOf(up);
 };
 
 /// From a sprite's centre to the middles of its right and top edges.
 struct HalfAxes {
-    Vec3 right;
-    Vec3 up;
+    Lanes right;
+    Lanes up;
 };
 
 /// How much of its width a tumbling sprite shows: a wave from -1 to 1 that is cheaper than a cosine.
@@ -56,21 +67,25 @@ HalfAxes AxesOf(const Particle& particle, Vec2 turned, float size, const Particl
     }
     if (effect.flutter > 0)
         half.x *= Facing(particle, effect.flutter);
-    return {(frame.right * top.y - frame.up * top.x) * half.x, (frame.right * top.x + frame.up * top.y) * half.y};
+    const Lanes& right = frame.rightLanes;
+    const Lanes& up = frame.upLanes;
+    return {(right * top.y - up * top.x) * half.x, (right * top.x + up * top.y) * half.y};
 }
 
 /// Writes only what differs from corner to corner and from frame to frame; the rest stays as `Fit` left it.
-void PutQuad(BatchVertex* corners, Vec3 center, const HalfAxes& half, const Rect& uv, Rgba8 color)
+void PutQuad(BatchVertex* corners, Lanes center, const HalfAxes& half, const Rect& uv, Rgba8 color)
 {
-    const auto put = [&](BatchVertex& corner, Vec3 position, Vec2 place) {
-        corner.position = position;
+    const auto put = [&](BatchVertex& corner, Lanes position, Vec2 place) {
+        corner.position = {position[0], position[1], position[2]};
         corner.uv = place;
         corner.color = color;
     };
-    put(corners[0], center - half.right + half.up, uv.min);
-    put(corners[1], center + half.right + half.up, {uv.max.x, uv.min.y});
-    put(corners[2], center + half.right - half.up, uv.max);
-    put(corners[3], center - half.right - half.up, {uv.min.x, uv.max.y});
+    const Lanes left = center - half.right;
+    const Lanes right = center + half.right;
+    put(corners[0], left + half.up, uv.min);
+    put(corners[1], right + half.up, {uv.max.x, uv.min.y});
+    put(corners[2], right - half.up, uv.max);
+    put(corners[3], left - half.up, {uv.min.x, uv.max.y});
 }
 
 /// Whether two corners wear the same, setting aside what `PutQuad` writes.
@@ -150,7 +165,7 @@ void ParticleRenderer::Draw(DrawList& list)
         const Vec3 center = effect.localSpace ? Vec3(frame.toWorld * Vec4(particle.position, 1)) : particle.position;
         const Rgba8 color = ToRgba8(source.ColorOf(particle) * tint);
         const HalfAxes half = AxesOf(particle, *turned++, source.SizeOf(particle), effect, frame);
-        PutQuad(corners, center + nearer, half, UvOf(effect.sheet, source.TileOf(particle)), color);
+        PutQuad(corners, LanesOf(center + nearer), half, UvOf(effect.sheet, source.TileOf(particle)), color);
         corners += 4;
     }
 
