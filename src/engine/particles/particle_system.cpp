@@ -119,13 +119,19 @@ void ParticleSystem::Move(float seconds)
         effect.localSpace ? object().InverseTransformDirection(-kUp) : -kUp * std::abs(object().worldScale().y);
     const Vec3 gained = down * (effect.gravity * seconds);
     const float kept = std::exp(-effect.drag * seconds);
-    for (Particle& particle : living) {
-        particle.age += seconds;
-        particle.velocity = particle.velocity * kept + gained;
-        particle.position += particle.velocity * seconds;
-        particle.rotation += particle.spin * seconds;
+    // One pass that closes up over the dead as it goes: each particle is copied down to the first free place, then
+    // moved there, and the place is kept only if it still lives. Copying before moving keeps the copy's reads clear
+    // of the writes just made.
+    size_t alive = 0;
+    for (const Particle& particle : living) {
+        Particle& moved = living[alive] = particle;
+        moved.age += seconds;
+        moved.velocity = moved.velocity * kept + gained;
+        moved.position += moved.velocity * seconds;
+        moved.rotation += moved.spin * seconds;
+        alive += size_t(!(moved.age >= moved.lifetime));
     }
-    std::erase_if(living, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    living.resize(alive);
 }
 
 void ParticleSystem::RunCycle(float seconds)

@@ -4,12 +4,6 @@
 
 namespace bonko {
 
-Rgba8 ToRgba8(Color color)
-{
-    const auto byte = [](float channel) { return std::uint8_t(Clamp01(channel) * 255 + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 BatchVertex VertexOf(const Material& material, Color color)
 {
     return {.color = ToRgba8(color * material.color),

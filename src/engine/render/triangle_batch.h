@@ -4,18 +4,37 @@
 #include "base/math.h"
 #include "engine/platform/image_codec.h"
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace bonko {
 
 class Texture;
 struct Material;
 
-/// A colour in bytes, clamped and rounded.
-Rgba8 ToRgba8(Color color);
+/// A colour in bytes, clamped and rounded. Inline, and on x86 four channels at once, as particles pack thousands a
+/// frame.
+inline Rgba8 ToRgba8(Color color)
+{
+#if defined(__SSE2__)
+    // The minimum and maximum take their operands in the order that makes them agree with `Clamp01` bit for bit.
+    const __m128 channels = _mm_setr_ps(color.r, color.g, color.b, color.a);
+    const __m128 clamped = _mm_max_ps(_mm_setzero_ps(), _mm_min_ps(_mm_set1_ps(1), channels));
+    const __m128i rounded = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+    const __m128i halves = _mm_packs_epi32(rounded, rounded);
+    return std::bit_cast<Rgba8>(_mm_cvtsi128_si32(_mm_packus_epi16(halves, halves)));
+#else
+    const auto byte = [](float channel) { return std::uint8_t(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+#endif
+}
 
 /// A glyph's distance field falls from 0.5 at its edge to 0 over this many texels.
 inline constexpr int kGlyphFieldSpread = 14;

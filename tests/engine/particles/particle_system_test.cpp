@@ -4,7 +4,9 @@
 #include "engine/particles/particle_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/material.h"
 #include "support/engine_test.h"
+#include "support/near.h"
 
 namespace bonko {
 namespace {
@@ -151,6 +153,53 @@ TEST_F(ParticleSystemTest, OneBatchShowsThemLeftBehindInTheWorldOrCarriedInLocal
         const TriangleBatch& batch = *list.batches().front().batch;
         EXPECT_EQ(batch.indices.size(), 18u);
         EXPECT_EQ(batch.vertices.front().position, Vec3(x - 1, 1, 0));
+    }
+}
+
+TEST_F(ParticleSystemTest, EveryCornerOfASpriteShowsItsTurnTileColourAndBlendAsTheyChange)
+{
+    ParticleSystem& system = Effect(R"({"life": 2, "size": 2, "rotation": 90, "colors": ["#FF8000"],
+        "sheet": {"texture": "effects/sprites", "tiles": [4, 2], "tilesPerLife": 9}, "sprites": [5]})");
+    system.steppedByHand = true;
+    system.Emit(1);
+    auto& renderer = system.object().Require<ParticleRenderer>();
+    const Camera& camera = Object::Create("camera").Add<Camera>();
+    auto material = std::make_shared<Material>(Shader::Cel, Blend::Additive);
+    material->color = {0.5f, 1, 1, 0.5f};
+    material->grey = 1;
+
+    struct Case {
+        float seconds;
+        std::shared_ptr<Material> material;
+        Rect uv;
+        Rgba8 color;
+        std::uint8_t additiveAndGrey;
+    };
+    // Half way through its life it has run past the last of the 8 tiles, round to the second. The material's blend
+    // must reach every corner when it comes, and leave them when it goes.
+    const Case cases[] = {
+        {0, nullptr, {{0.25f, 0.5f}, {0.5f, 1}}, {255, 128, 0, 255}, 0},
+        {1, material, {{0.25f, 0}, {0.5f, 0.5f}}, {128, 128, 0, 128}, 255},
+        {0, nullptr, {{0.25f, 0}, {0.5f, 0.5f}}, {255, 128, 0, 255}, 0},
+    };
+    // A quarter turn clockwise takes the top left corner to the top right.
+    const Vec3 places[] = {{1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {-1, 1, 0}};
+    for (const auto& [seconds, shared, uv, color, additiveAndGrey] : cases) {
+        system.Simulate(seconds);
+        renderer.sharedMaterial = shared;
+        DrawList list(camera);
+        renderer.Draw(list);
+        const std::vector<BatchVertex>& corners = list.batches().front().batch->vertices;
+        ASSERT_EQ(corners.size(), 4u);
+        const Vec2 uvs[] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
+        for (int corner = 0; corner < 4; ++corner) {
+            const BatchVertex& vertex = corners[corner];
+            EXPECT_THAT(vertex.position - system.particles().front().position, IsNear(places[corner])) << corner;
+            EXPECT_EQ(vertex.uv, uvs[corner]) << corner;
+            EXPECT_EQ(vertex.color, color) << corner;
+            EXPECT_EQ(vertex.additive, additiveAndGrey) << corner;
+            EXPECT_EQ(vertex.grey, additiveAndGrey) << corner;
+        }
     }
 }
 
