@@ -135,7 +135,7 @@ namespace bonko::physics {
 namespace {
 
 /// A Bullet world with the solver settings of the game's: a pile of boxes and balls on a floor, and a chain of limbs
-/// whose joints have limits and motors, all of it thrown about.
+/// whose joints have limits and motors, and differing numbers of passes, all of it thrown about.
 class Yard {
 public:
     explicit Yard(btConstraintSolver& solver) : world(&dispatcher, &broadphase, &solver, &configuration)
@@ -177,6 +177,11 @@ public:
                 joint.setTargetVelocity(axis, 0.5f);
                 joint.setMaxMotorForce(axis, 0.2f);
             }
+            // One joint asks for fewer passes than the world's, and one for more.
+            if (i == 2)
+                joint.setOverrideNumSolverIterations(4);
+            if (i == 3)
+                joint.setOverrideNumSolverIterations(14);
             world.addConstraint(&joint, true);
         }
     }

@@ -47,13 +47,31 @@ void Fixture::Refresh()
         describedScale = scale;
         const ShapeDesc spec = source.Describe(scale);
         if (!shape || !shape->Matches(spec)) {
+            // Swept bounds still owed are those of the old shape.
+            sweptBounds();
             Leave();
             shape = std::make_unique<Shape>(spec);
             shape->bullet().setUserPointer(this);
         }
     }
     pose = ToWorld(object.pose(), {source.offset.position * scale, source.offset.rotation});
-    box = shape->BoundsAt(pose);
+    boxKnown = false;
+}
+
+const Aabb& Fixture::bounds() const
+{
+    if (!boxKnown) {
+        box = shape->BoundsAt(pose);
+        boxKnown = true;
+    }
+    return box;
+}
+
+const Aabb& Fixture::sweptBounds() const
+{
+    if (std::exchange(sweptOwed, false))
+        sweptBox = shape->BoundsAt(sweptFrom).Swept(-travelled);
+    return sweptBox;
 }
 
 void Fixture::CatchUp(bool regroup)
@@ -97,7 +115,8 @@ void Fixture::EndStep()
         wasStirred |= std::exchange(changed, false);
     }
     travelled = pose.position - *std::exchange(travelStart, pose.position);
-    sweptBox = box.Swept(-travelled);
+    sweptFrom = pose;
+    sweptOwed = true;
 }
 
 void Fixture::Forget(const Body& body)

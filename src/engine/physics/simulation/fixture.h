@@ -31,7 +31,7 @@ public:
     /// Makes the next refresh look again although the object has not moved.
     void Invalidate() { stale = true; }
     Placed placed() const { return {*shape, pose}; }
-    const Aabb& bounds() const { return box; }
+    const Aabb& bounds() const;
 
     /// Finds the collider's body and notices what the game has changed.
     void CatchUp(bool regroup);
@@ -50,7 +50,7 @@ public:
     bool stirred() const { return wasStirred; }
     /// How far it has come since the step before, teleports aside.
     Vec3 travel() const { return travelled; }
-    const Aabb& sweptBounds() const { return sweptBox; }
+    const Aabb& sweptBounds() const;
 
 private:
     /// Everything that decides which solid the fixture is part of, and how.
@@ -77,7 +77,9 @@ private:
 
     std::unique_ptr<Shape> shape;
     Pose pose;
-    Aabb box;
+    /// Bounds are worked out only once asked for: a fixture on a body moves in every step, and few are asked.
+    mutable Aabb box;
+    mutable bool boxKnown = false;
     std::uint32_t seenPoseVersion = 0;
     /// The world scale that the shape was last described at.
     Vec3 describedScale{0};
@@ -92,7 +94,10 @@ private:
 
     std::optional<Vec3> travelStart;
     Vec3 travelled{0};
-    Aabb sweptBox;
+    /// Where the last step left it, which the swept bounds start from once asked for.
+    Pose sweptFrom;
+    mutable Aabb sweptBox;
+    mutable bool sweptOwed = false;
     bool wasStirred = false;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/physics/simulation/solver.h"
 
+#include <algorithm>
+#include <limits>
+
 // Every operation below is the one that Bullet's scalar code does, in the same order, four lanes at a time where
 // the lanes are independent. The build fuses no multiply-adds, which would round differently.
 #if defined(__SSE2__)
@@ -188,6 +191,17 @@ bool AllTame(__m128 tame)
     return (_mm_movemask_ps(tame) & 7) == 7;
 }
 
+/// Bullet numbers the rows in the order stored, and shuffles that only in modes whose passes are its own. A prepared
+/// pass takes the rows in that order without looking each one up.
+bool InStoredOrder(const btAlignedObjectArray<int>& order, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (order[i] != i)
+            return false;
+    }
+    return true;
+}
+
 }
 
 btScalar Solver::solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
@@ -228,16 +242,22 @@ btScalar Solver::SolvePass(int iteration, btTypedConstraint** constraints, int n
         const int* const jointOrder = order(m_orderNonContactConstraintPool);
         const Prepared* const prepared = preparedRows.data();
         const int count = m_tmpSolverNonContactConstraintPool.size();
-        for (int i = 0; i < count; ++i) {
-            const int k = jointOrder[i];
-            if (iteration < joint[k].m_overrideNumSolverIterations)
+        if (kPrepared && iteration < fewestJointIterations) {
+            for (int k = 0; k < count; ++k)
                 solve(SolveBetweenLimits<kPrepared>, joint[k], prepared, k);
+        } else {
+            for (int i = 0; i < count; ++i) {
+                const int k = kPrepared ? i : jointOrder[i];
+                if (iteration < joint[k].m_overrideNumSolverIterations)
+                    solve(SolveBetweenLimits<kPrepared>, joint[k], prepared, k);
+            }
         }
     }
     if (iteration >= settings.m_numIterations)
         return residual;
 
-    for (int i = 0; i < numConstraints; ++i) {
+    // `Prepare` leaves the passes unprepared wherever a joint solves itself.
+    for (int i = 0; i < (kPrepared ? 0 : numConstraints); ++i) {
         btTypedConstraint& joint = *constraints[i];
         if (!joint.isEnabled() || !SolvesItself(joint, m_tmpConstraintSizesPool[i]))
             continue;
@@ -252,7 +272,7 @@ btScalar Solver::SolvePass(int iteration, btTypedConstraint** constraints, int n
         const int* const contactOrder = order(m_orderTmpConstraintPool);
         const Prepared* const prepared = preparedRows.data() + contactsFrom;
         for (int i = 0; i < contactCount; ++i) {
-            const int k = contactOrder[i];
+            const int k = kPrepared ? i : contactOrder[i];
             solve(SolveAboveLimit<Velocity, kPrepared>, contact[k], prepared, k);
         }
     }
@@ -263,7 +283,7 @@ btScalar Solver::SolvePass(int iteration, btTypedConstraint** constraints, int n
         const Prepared* const prepared = preparedRows.data() + frictionFrom;
         const int count = m_tmpSolverContactFrictionConstraintPool.size();
         for (int i = 0; i < count; ++i) {
-            const int k = frictionOrder[i];
+            const int k = kPrepared ? i : frictionOrder[i];
             btSolverConstraint& row = friction[k];
             const btScalar push = contact[row.m_frictionIndex].m_appliedImpulse;
             if (push > 0) {
@@ -318,7 +338,7 @@ void Solver::UndoOverlaps(const btContactSolverInfo& settings)
     for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) {
         btScalar residual = 0;
         for (int i = 0; i < count; ++i) {
-            const int k = contactOrder[i];
+            const int k = kPrepared ? i : contactOrder[i];
             const btSolverConstraint& row = contact[k];
             if constexpr (kPrepared) {
                 const float change = SolveOverlap<true>(*prepared[k].a, *prepared[k].b, row);
@@ -358,8 +378,14 @@ void Solver::Prepare(btTypedConstraint** constraints, int numConstraints)
             *next++ = {solverBodies + row.m_solverBodyIdA, solverBodies + row.m_solverBodyIdB, InverseOf(row)};
         }
     }
+    fewestJointIterations = std::numeric_limits<int>::max();
+    for (int i = 0; i < m_tmpSolverNonContactConstraintPool.size(); ++i)
+        fewestJointIterations =
+            std::min(fewestJointIterations, m_tmpSolverNonContactConstraintPool[i].m_overrideNumSolverIterations);
 
-    prepared = AllTame(tame);
+    prepared = AllTame(tame) && InStoredOrder(m_orderNonContactConstraintPool, contactsFrom) &&
+               InStoredOrder(m_orderTmpConstraintPool, m_tmpSolverContactConstraintPool.size()) &&
+               InStoredOrder(m_orderFrictionConstraintPool, m_tmpSolverContactFrictionConstraintPool.size());
     // A joint that solves itself may add solver bodies, which would move the others in memory.
     for (int i = 0; i < numConstraints && prepared; ++i)
         prepared = !constraints[i]->isEnabled() || !SolvesItself(*constraints[i], m_tmpConstraintSizesPool[i]);

@@ -60,6 +60,9 @@ private:
     int contactsFrom = 0;
     int frictionFrom = 0;
     int rollingFrom = 0;
+    /// The passes up to this one solve every joint row, whatever number of passes a joint asks for.
+    int fewestJointIterations = 0;
+    /// Whether `Prepare` found every row tame and in the order stored, so that the passes may take what it found.
     bool prepared = false;
 };
 
