@@ -35,8 +35,9 @@ public:
         const Material* material = nullptr;
         /// Mesh space to world, one for each bone; for a rigid mesh, one for each copy to draw.
         std::span<const Mat4> bones;
-        /// The world point whose distance sorts it.
+        /// The middle of the box around it in the world, and half the box's size.
         Vec3 center{0, 0, 0};
+        Vec3 extent{0, 0, 0};
         /// One bit for each bone whose triangles are left out.
         std::uint64_t hiddenBones = 0;
         /// One of its renderer's materials is a highlight.

@@ -21,6 +21,14 @@ float DistanceAhead(Vec3 point, const DrawList& list)
     return glm::dot(point - list.eye(), list.forward());
 }
 
+/// How far ahead of the camera the far side of the item's box lies. Sorting solids by it rather than by their middles
+/// puts the backdrop, which wraps round the rest and whose middle is often nearer than what stands before it, behind
+/// the things that hide it, so that its hidden pixels are never shaded.
+float FarSideAhead(const DrawList::MeshItem& item, const DrawList& list)
+{
+    return DistanceAhead(item.center, list) + glm::dot(item.extent, glm::abs(list.forward()));
+}
+
 /// Mirrored copies wind the other way, and a second coat must follow its own first one.
 bool CanShareDraw(const DrawList::MeshItem& item)
 {
@@ -50,7 +58,7 @@ void DrawQueue::QueueSolids(const DrawList& list)
     std::vector<std::pair<float, const DrawList::MeshItem*>> sorted;
     for (const DrawList::MeshItem& item : list.meshes()) {
         if (item.material->blend == Blend::Opaque)
-            sorted.emplace_back(DistanceAhead(item.center, list), &item);
+            sorted.emplace_back(FarSideAhead(item, list), &item);
     }
     SortByKey(sorted);
 

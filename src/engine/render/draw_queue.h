@@ -20,7 +20,8 @@ public:
     DrawQueue(const DrawQueue&) = delete;
     DrawQueue& operator=(const DrawQueue&) = delete;
 
-    /// Near to far, so that what is hidden is never shaded. Copies of one rigid mesh and material are one item.
+    /// Near to far by the far sides of their boxes, so that what is hidden is seldom shaded. Copies of one rigid mesh
+    /// and material are one item.
     const std::vector<DrawList::MeshItem>& solids() const { return solidItems; }
     /// The solids that have a highlight around them, and those highlights.
     const std::vector<DrawList::MeshItem>& highlighted() const { return highlightedItems; }

@@ -56,7 +56,7 @@ void MeshRenderer::Draw(DrawList& list)
         const bool extra = i >= submeshes.size();
         if (sharedMaterials[i] && sharedMaterials[i]->visible() && (extra || submeshes[i].count > 0))
             list.Add({mesh.get(), extra ? -1 : int(i), sharedMaterials[i].get(), boneMatrices, box.center(),
-                      hiddenBones, highlighted});
+                      box.size() / 2.0f, hiddenBones, highlighted});
     }
 }
 
