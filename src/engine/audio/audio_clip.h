@@ -21,6 +21,8 @@ public:
     /// building, and what first needs the samples waits for them.
     static constexpr std::string_view kExtension = ".sound.json";
     static std::shared_ptr<AudioClip> Load(const AssetFile& file);
+    /// A mini-game's tune alone takes megabytes, and every sound is made again in a fraction of a millisecond.
+    static constexpr bool kLetGoWhenUnused = true;
 
     /// `samples` are interleaved; a trailing partial frame is dropped. Throws unless it is mono or stereo.
     AudioClip(std::string name, std::vector<float> samples, int frequency = kOutputSampleRate, int channels = 1);

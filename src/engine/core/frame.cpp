@@ -8,9 +8,13 @@
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "engine/platform/memory.h"
 
 namespace bonko {
 namespace {
+
+/// Half a second at the usual frame rate: the look at the resident memory costs a read from the system.
+constexpr std::int64_t kFramesBetweenMemoryChecks = 30;
 
 struct Systems {
     struct System {
@@ -70,6 +74,8 @@ void RunFrame(double realSeconds)
     Run({Phase::Draw});
     routines.Resume(ResumePoint::EndOfFrame);
     lifecycle.EndFrame();
+    if (Time::frameCount() % kFramesBetweenMemoryChecks == 0)
+        ReturnFreedMemoryOnceGrown();
 }
 
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <typeindex>
+#include <utility>
 
 #include "base/global.h"
 #include "base/log.h"
@@ -127,12 +128,17 @@ void Resources::detail::Register(const Kind& kind, std::string_view path, std::f
 
 void Resources::LetGoOfUnused()
 {
-    for (auto& [type, entries] : Global<Library>().entries) {
-        for (auto& [key, entry] : entries) {
-            if (entry.partsInUse && entry.asset && entry.asset.use_count() == 1 &&
-                !entry.partsInUse(entry.asset.get())) {
-                entry.asset.reset();
-                entry.tried = false;
+    // Again while any went, since an asset that went may have been the last to hold another, such as a model its
+    // textures.
+    for (bool wentAny = true; std::exchange(wentAny, false);) {
+        for (auto& [type, entries] : Global<Library>().entries) {
+            for (auto& [key, entry] : entries) {
+                if (entry.partsInUse && entry.asset && entry.asset.use_count() == 1 &&
+                    !entry.partsInUse(entry.asset.get())) {
+                    entry.asset.reset();
+                    entry.tried = false;
+                    wentAny = true;
+                }
             }
         }
     }

@@ -1,6 +1,11 @@
 #include "engine/platform/memory.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "base/global.h"
 
 namespace bonko {
 namespace {
@@ -17,6 +22,25 @@ constexpr int kMostFreeHeapKept = 16 << 20;
 /// outlive them: over hours of play the count creeps up and the resident memory with it. The game's threads allocate
 /// little and seldom, so they share the one heap.
 constexpr int kArenas = 1;
+/// Growth of the resident memory since it was last handed back that is worth a look at what the allocator holds.
+constexpr std::size_t kGrowthWorthReturning = 8 << 20;
+
+/// The resident memory just after the freed memory was last handed back, or the least seen since.
+struct ReturnedMark {
+    std::size_t resident = 0;
+};
+
+std::size_t ResidentBytes()
+{
+    std::FILE* file = std::fopen("/proc/self/statm", "r");
+    if (!file)
+        return 0;
+    unsigned long long total = 0;
+    unsigned long long resident = 0;
+    const int read = std::fscanf(file, "%llu %llu", &total, &resident);
+    std::fclose(file);
+    return read == 2 ? std::size_t(resident) * std::size_t(sysconf(_SC_PAGESIZE)) : 0;
+}
 
 }
 
@@ -30,6 +54,17 @@ void TuneAllocator()
 void ReturnFreedMemory()
 {
     malloc_trim(0);
+    Global<ReturnedMark>().resident = ResidentBytes();
+}
+
+void ReturnFreedMemoryOnceGrown()
+{
+    const std::size_t resident = ResidentBytes();
+    std::size_t& mark = Global<ReturnedMark>().resident;
+    if (mark == 0 || resident < mark)
+        mark = resident;
+    if (resident >= mark + kGrowthWorthReturning)
+        ReturnFreedMemory();
 }
 
 HeapFigures MeasureHeap()

@@ -12,6 +12,12 @@ void TuneAllocator();
 /// built and thrown away while loading a scene stops counting as resident. Takes a millisecond or two.
 void ReturnFreedMemory();
 
+/// Does what ReturnFreedMemory does once the resident memory has grown by several megabytes since then. Between scene
+/// loads, the first frames of a scene, atlas pages packed afresh and shaders compiled on first use free megabytes in
+/// the middle of the heap, which the allocator keeps resident. Reads a line from the system: call it now and then, not
+/// at every allocation.
+void ReturnFreedMemoryOnceGrown();
+
 /// What the allocator holds, in bytes: to tell a leak (live bytes grow) from fragmentation (only the held bytes do).
 /// Both read 0 under a sanitizer, which brings an allocator of its own.
 struct HeapFigures {

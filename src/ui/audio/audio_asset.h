@@ -18,6 +18,8 @@ public:
     /// Every recipe is one. Its "group" field names the group; see docs/sounds.md.
     static constexpr std::string_view kExtension = ".sound.json";
     static std::shared_ptr<AudioAsset> Load(const AssetFile& file);
+    /// So that its clip can go too: a clip that is still playing is held by what plays it.
+    static constexpr bool kLetGoWhenUnused = true;
 
     std::int64_t audioGroupId = -1;
     std::shared_ptr<bonko::AudioClip> audioClip;

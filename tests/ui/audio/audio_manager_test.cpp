@@ -105,6 +105,17 @@ TEST_F(AudioManagerTest, ThePoolIsTrimmedEveryTenSecondsAndFollowsTheScenes)
     EXPECT_TRUE(PlaySound("sounds/beep")->audioSource->isPlaying());
 }
 
+TEST_F(AudioManagerTest, ASoundThatNothingHoldsGoesWithItsClipOnceTheNextSceneIsBuilt)
+{
+    const std::shared_ptr<AudioClip> held = LoadSound("sounds/tune")->audioClip;
+    const std::weak_ptr<AudioClip> unheld = LoadSound("sounds/beep")->audioClip;
+    Scenes::Load("next");
+    RunFrames(1);
+    EXPECT_EQ(LoadSound("sounds/tune")->audioClip, held);
+    EXPECT_TRUE(unheld.expired());
+    EXPECT_TRUE(PlaySound("sounds/beep")->audioSource->isPlaying());
+}
+
 TEST_F(AudioManagerTest, WhatCannotBePlayedIsLogged)
 {
     EXPECT_FALSE(Play(nullptr));
