@@ -31,8 +31,9 @@ TEST_F(DrawQueueTest, SolidsGoNearToFarByTheFarSidesOfTheirBoxes)
     list.Add(item({0, 0, 0}, {1, 1, 1}));
     list.Add(item({0, 0, -5}, {0.1f, 0.1f, 0.1f}));
 
+    const DrawQueue queue(list);
     std::vector<float> order;
-    for (const DrawList::MeshItem& solid : DrawQueue(list).solids())
+    for (const DrawList::MeshItem& solid : queue.solids())
         order.push_back(solid.center.z * 10 + solid.center.x);
     // Equally deep ones keep the order they came in.
     EXPECT_THAT(order, testing::ElementsAre(-50, 2, 0, -10));
