@@ -91,4 +91,11 @@ std::vector<Texture::Patch> Texture::TakePatches() const
     return std::exchange(patches, {});
 }
 
+void Texture::DropPendingUpdates()
+{
+    patches.clear();
+    if (clear && !uploaded)
+        pixels = {};
+}
+
 }

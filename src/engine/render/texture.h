@@ -58,6 +58,9 @@ public:
     void ForgetPixels() const;
     /// For the renderer: the updates since it last asked, oldest first.
     std::vector<Patch> TakePatches() const;
+    /// Drops the updates that have not reached the graphics card, for a clear texture whose old contents are never
+    /// shown again, such as an atlas page that is packed afresh: what is drawn into it next overwrites what it shows.
+    void DropPendingUpdates();
 
     GpuSlot gpu;
 

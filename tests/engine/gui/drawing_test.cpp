@@ -139,6 +139,22 @@ TEST_F(GuiDrawingTest, TheAtlasForgetsSpritesThatAreNoLongerShown)
     }
 }
 
+TEST_F(GuiDrawingTest, APagePackedAfreshKeepsItsTextureAndOnlyTheNewPictures)
+{
+    image.rectTransform().SetSize({1000, 1000});
+    image.sprite = MakeSprite();
+    const std::shared_ptr<Texture> page = Draw().at(0).batch->texture;
+    page->TakePatches();
+    // Each picture fills most of a page, so that every other one takes a second page and the next packs afresh.
+    for (int i = 0; i < 12; ++i) {
+        image.sprite = MakeSprite();
+        Draw();
+    }
+    EXPECT_GT(page.use_count(), 1) << "the atlas still draws into its first page";
+    // Left to pile up, each picture packed before would wait for the graphics card; none of them is shown any more.
+    EXPECT_LE(page->TakePatches().size(), 3u);
+}
+
 TEST_F(GuiDrawingTest, TheAtlasSpendsLittleOnSoftPicturesAndShrinksAfterLargeOnes)
 {
     const auto pagesAfterDrawing = [this] {
@@ -198,7 +214,13 @@ TEST_F(GuiDrawingTest, NoPageOutlivesTheAtlasLettingItGo)
         for (int frame = 0; frame < 3; ++frame)
             Draw();
         EXPECT_EQ(Atlas::Get().pageCount(), 1);
-        EXPECT_TRUE(std::ranges::all_of(pagesShown, &std::weak_ptr<Texture>::expired)) << theirCanvasHides;
+        std::set<const Texture*> pagesLeft;
+        for (const std::weak_ptr<Texture>& page : pagesShown) {
+            if (const auto texture = page.lock())
+                pagesLeft.insert(texture.get());
+        }
+        // The first page is packed afresh rather than made again.
+        EXPECT_EQ(pagesLeft, std::set<const Texture*>{Draw().at(0).batch->texture.get()}) << theirCanvasHides;
         if (theirCanvasHides)
             DestroyNow(theirs.object());
     }

@@ -94,9 +94,21 @@ void Atlas::Trim()
     const bool needsFewer = pageCount() > 1 && shown > 0 && shown < pagesShownWhenNeeded * kShareThatRepacks;
     if (pageSide == PageSideForScreen() && pageCount() <= pagesNeeded && !needsFewer)
         return;
-    pageSide = PageSideForScreen();
+    PackAfresh();
+}
+
+void Atlas::PackAfresh()
+{
+    const int side = PageSideForScreen();
+    if (pages.empty() || side != pageSide) {
+        pages.clear();
+    } else {
+        pages.erase(pages.begin() + 1, pages.end());
+        pages.front().texture->DropPendingUpdates();
+        pages.front().packer = ShelfPacker(side);
+    }
+    pageSide = side;
     pagesNeeded = 0;
-    pages.clear();
     white = {};
     glyphs.clear();
     sprites.clear();

@@ -54,6 +54,9 @@ private:
     /// Once more pages have filled than one frame needs, forgets everything, so that pictures no longer shown give
     /// their room back.
     void Trim();
+    /// Forgets every picture but keeps the first page's texture for the next ones: a fresh page would take as much
+    /// memory again until the one before it has gone from the graphics card, and would be cleared pixel by pixel.
+    void PackAfresh();
 
     int pageSide = PageSideForScreen();
     /// How many pages the first frame after the last clearing filled; 0 until it has been drawn.
