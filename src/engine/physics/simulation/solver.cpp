@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/solver.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 // Every operation below is the one that Bullet's scalar code does, in the same order, four lanes at a time where
@@ -189,6 +190,100 @@ template <class... Vectors>
 bool AllTame(__m128 tame)
 {
     return (_mm_movemask_ps(tame) & 7) == 7;
+}
+
+/// The columns of a Bullet matrix, which stores its rows, with zeros in the fourth lanes.
+struct Columns {
+    __m128 x;
+    __m128 y;
+    __m128 z;
+};
+
+Columns ColumnsOf(const btMatrix3x3& m)
+{
+    __m128 x = Load(m[0]);
+    __m128 y = Load(m[1]);
+    __m128 z = Load(m[2]);
+    __m128 padding = _mm_setzero_ps();
+    _MM_TRANSPOSE4_PS(x, y, z, padding);
+    return {x, y, z};
+}
+
+/// The matrix times a vector: each lane is its row's dot product, summed x, y, z from left to right as Bullet does.
+[[gnu::always_inline]] inline __m128 Times(const Columns& m, __m128 v)
+{
+    const __m128 x = _mm_mul_ps(m.x, _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 0, 0, 0)));
+    const __m128 y = _mm_mul_ps(m.y, _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 1, 1, 1)));
+    const __m128 z = _mm_mul_ps(m.z, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 2, 2, 2)));
+    return _mm_add_ps(_mm_add_ps(x, y), z);
+}
+
+/// Four dot products side by side, each summed x, y, z from left to right.
+[[gnu::always_inline]] inline __m128 Dots(__m128 a0, __m128 b0, __m128 a1, __m128 b1, __m128 a2, __m128 b2, __m128 a3,
+                                          __m128 b3)
+{
+    __m128 first = _mm_mul_ps(a0, b0);
+    __m128 second = _mm_mul_ps(a1, b1);
+    __m128 third = _mm_mul_ps(a2, b2);
+    __m128 fourth = _mm_mul_ps(a3, b3);
+    _MM_TRANSPOSE4_PS(first, second, third, fourth);
+    return _mm_add_ps(_mm_add_ps(first, second), third);
+}
+
+/// Bullet's vectors keep a zero in their fourth lane.
+void Store(btVector3& v, __m128 lanes)
+{
+    _mm_storeu_ps(static_cast<btScalar*>(v), _mm_and_ps(lanes, _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1))));
+}
+
+/// What the rows of one joint need of one of its bodies.
+struct JointEnd {
+    Columns inverseInertia;
+    __m128 inverseMass;
+    __m128 angularFactor;
+    /// The velocities with the pushes of this step that the solver body holds.
+    __m128 velocity;
+    __m128 spin;
+
+    JointEnd(const btRigidBody& body, const btSolverBody& solverBody)
+        : inverseInertia(ColumnsOf(body.getInvInertiaTensorWorld())), inverseMass(_mm_set1_ps(body.getInvMass())),
+          angularFactor(Load(body.getAngularFactor())),
+          velocity(_mm_add_ps(Load(body.getLinearVelocity()),
+                              solverBody.m_originalBody ? Load(solverBody.m_externalForceImpulse) : _mm_setzero_ps())),
+          spin(_mm_add_ps(Load(body.getAngularVelocity()),
+                          solverBody.m_originalBody ? Load(solverBody.m_externalTorqueImpulse) : _mm_setzero_ps()))
+    {}
+};
+
+/// Works out a row's effective mass and its target from what the joint has filled in, in Bullet's order.
+void FinishJointRow(btSolverConstraint& row, const JointEnd& a, const JointEnd& b, float damping)
+{
+    const __m128 normalA = Load(row.m_contactNormal1);
+    const __m128 normalB = Load(row.m_contactNormal2);
+    const __m128 turnA = Load(row.m_relpos1CrossNormal);
+    const __m128 turnB = Load(row.m_relpos2CrossNormal);
+    const __m128 spunA = Times(a.inverseInertia, turnA);
+    const __m128 spunB = Times(b.inverseInertia, turnB);
+    Store(row.m_angularComponentA, _mm_mul_ps(spunA, a.angularFactor));
+    Store(row.m_angularComponentB, _mm_mul_ps(spunB, b.angularFactor));
+
+    alignas(16) float mass[4];
+    _mm_store_ps(mass, Dots(_mm_mul_ps(normalA, a.inverseMass), normalA, spunA, turnA,
+                            _mm_mul_ps(normalB, b.inverseMass), normalB, spunB, turnB));
+    btScalar sum = mass[0];
+    sum += mass[1];
+    sum += mass[2];
+    sum += mass[3];
+    row.m_jacDiagABInv = btFabs(sum) > SIMD_EPSILON ? 1.0f / sum : 0.0f;
+
+    alignas(16) float speed[4];
+    _mm_store_ps(speed, Dots(normalA, a.velocity, turnA, a.spin, normalB, b.velocity, turnB, b.spin));
+    const btScalar relative = (speed[0] + speed[1]) + (speed[2] + speed[3]);
+    // The joint has put its positional error where the target goes. Bullet's restitution is none for joints.
+    const btScalar positional = row.m_rhs * row.m_jacDiagABInv;
+    const btScalar velocity = (0.0f - relative * damping) * row.m_jacDiagABInv;
+    row.m_rhs = positional + velocity;
+    row.m_appliedImpulse = 0;
 }
 
 /// Bullet numbers the rows in the order stored, and shuffles that only in modes whose passes are its own. A prepared
@@ -391,6 +486,91 @@ void Solver::Prepare(btTypedConstraint** constraints, int numConstraints)
         prepared = !constraints[i]->isEnabled() || !SolvesItself(*constraints[i], m_tmpConstraintSizesPool[i]);
 }
 
+void Solver::convertJoints(btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& settings)
+{
+    for (int i = 0; i < numConstraints; ++i) {
+        constraints[i]->buildJacobian();
+        constraints[i]->internalSetAppliedImpulse(0);
+    }
+    int rowCount = 0;
+    m_tmpConstraintSizesPool.resizeNoInitialize(numConstraints);
+    for (int i = 0; i < numConstraints; ++i) {
+        btTypedConstraint::btConstraintInfo1& size = m_tmpConstraintSizesPool[i];
+        if (btJointFeedback* feedback = constraints[i]->getJointFeedback()) {
+            feedback->m_appliedForceBodyA.setZero();
+            feedback->m_appliedTorqueBodyA.setZero();
+            feedback->m_appliedForceBodyB.setZero();
+            feedback->m_appliedTorqueBodyB.setZero();
+        }
+        if (constraints[i]->isEnabled())
+            constraints[i]->getInfo1(&size);
+        else
+            size = {0, 0};
+        rowCount += size.m_numConstraintRows;
+    }
+    m_tmpSolverNonContactConstraintPool.resizeNoInitialize(rowCount);
+
+    int first = 0;
+    for (int i = 0; i < numConstraints; ++i) {
+        const int count = m_tmpConstraintSizesPool[i].m_numConstraintRows;
+        if (count) {
+            btTypedConstraint& joint = *constraints[i];
+            const int a = getOrInitSolverBody(joint.getRigidBodyA(), settings.m_timeStep);
+            const int b = getOrInitSolverBody(joint.getRigidBodyB(), settings.m_timeStep);
+            ConvertJoint(&m_tmpSolverNonContactConstraintPool[first], joint, count, a, b, settings);
+        }
+        first += count;
+    }
+}
+
+void Solver::ConvertJoint(btSolverConstraint* rows, btTypedConstraint& joint, int rowCount, int bodyA, int bodyB,
+                          const btContactSolverInfo& settings)
+{
+    const int iterations =
+        joint.getOverrideNumSolverIterations() > 0 ? joint.getOverrideNumSolverIterations() : settings.m_numIterations;
+    m_maxOverrideNumSolverIterations = std::max(m_maxOverrideNumSolverIterations, iterations);
+    for (int i = 0; i < rowCount; ++i) {
+        btSolverConstraint& row = rows[i];
+        std::memset(static_cast<void*>(&row), 0, sizeof row);
+        row.m_lowerLimit = -SIMD_INFINITY;
+        row.m_upperLimit = SIMD_INFINITY;
+        row.m_solverBodyIdA = bodyA;
+        row.m_solverBodyIdB = bodyB;
+        row.m_overrideNumSolverIterations = iterations;
+    }
+
+    btTypedConstraint::btConstraintInfo2 info;
+    info.fps = 1.0f / settings.m_timeStep;
+    info.erp = settings.m_erp;
+    info.m_J1linearAxis = rows->m_contactNormal1;
+    info.m_J1angularAxis = rows->m_relpos1CrossNormal;
+    info.m_J2linearAxis = rows->m_contactNormal2;
+    info.m_J2angularAxis = rows->m_relpos2CrossNormal;
+    info.rowskip = sizeof(btSolverConstraint) / sizeof(btScalar);
+    info.m_constraintError = &rows->m_rhs;
+    // Only the first row starts with the global softness; the joint sets that of the others.
+    rows->m_cfm = settings.m_globalCfm;
+    info.m_damping = settings.m_damping;
+    info.cfm = &rows->m_cfm;
+    info.m_lowerLimit = &rows->m_lowerLimit;
+    info.m_upperLimit = &rows->m_upperLimit;
+    info.m_numIterations = settings.m_numIterations;
+    joint.getInfo2(&info);
+
+    const JointEnd a(joint.getRigidBodyA(), m_tmpSolverBodyPool[bodyA]);
+    const JointEnd b(joint.getRigidBodyB(), m_tmpSolverBodyPool[bodyB]);
+    const btScalar breaking = joint.getBreakingImpulseThreshold();
+    for (int i = 0; i < rowCount; ++i) {
+        btSolverConstraint& row = rows[i];
+        if (row.m_upperLimit >= breaking)
+            row.m_upperLimit = breaking;
+        if (row.m_lowerLimit <= -breaking)
+            row.m_lowerLimit = -breaking;
+        row.m_originalContactPoint = &joint;
+        FinishJointRow(row, a, b, info.m_damping);
+    }
+}
+
 void Solver::UseOwnRows()
 {
     setConstraintRowSolverGeneric(Registered<SolveBetweenLimits<>>);
@@ -402,6 +582,11 @@ void Solver::UseOwnRows()
 
 /// Without SSE, Bullet's own rows are as good as any.
 void Solver::UseOwnRows() {}
+
+void Solver::convertJoints(btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& settings)
+{
+    btSequentialImpulseConstraintSolver::convertJoints(constraints, numConstraints, settings);
+}
 
 void Solver::Prepare(btTypedConstraint**, int) {}
 

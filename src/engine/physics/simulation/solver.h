@@ -32,6 +32,10 @@ protected:
                                                        const btContactSolverInfo& settings,
                                                        btIDebugDraw* debugDrawer) override;
 
+    /// Bullet's, with each joint's rows finished four lanes at a time.
+    void convertJoints(btTypedConstraint** constraints, int numConstraints,
+                       const btContactSolverInfo& settings) override;
+
 private:
     /// What a pass needs of a row beyond the row itself, worked out once a step.
     struct Prepared {
@@ -42,6 +46,9 @@ private:
     };
 
     void UseOwnRows();
+    /// Has the joint fill in its rows, then works out their effective masses and targets as Bullet does.
+    void ConvertJoint(btSolverConstraint* rows, btTypedConstraint& joint, int rowCount, int bodyA, int bodyB,
+                      const btContactSolverInfo& settings);
     /// With `kPrepared`, a pass takes what `Prepare` has found, and leaves the bodies alone where a row's impulse
     /// stays as it was.
     template <bool kPrepared>
