@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
 // Every operation below is the one that Bullet's scalar code does, in the same order, four lanes at a time where
 // the lanes are independent. The build fuses no multiply-adds, which would round differently.
 #if defined(__SSE2__)
@@ -286,6 +288,89 @@ void FinishJointRow(btSolverConstraint& row, const JointEnd& a, const JointEnd& 
     row.m_appliedImpulse = 0;
 }
 
+[[gnu::always_inline]] inline __m128 Negated(__m128 v)
+{
+    return _mm_xor_ps(v, _mm_set1_ps(-0.0f));
+}
+
+/// Bullet's cross product, lane by lane.
+[[gnu::always_inline]] inline __m128 Cross(__m128 a, __m128 b)
+{
+    const __m128 aYZX = _mm_shuffle_ps(a, a, _MM_SHUFFLE(3, 0, 2, 1));
+    const __m128 aZXY = _mm_shuffle_ps(a, a, _MM_SHUFFLE(3, 1, 0, 2));
+    const __m128 bYZX = _mm_shuffle_ps(b, b, _MM_SHUFFLE(3, 0, 2, 1));
+    const __m128 bZXY = _mm_shuffle_ps(b, b, _MM_SHUFFLE(3, 1, 0, 2));
+    return _mm_sub_ps(_mm_mul_ps(aYZX, bZXY), _mm_mul_ps(aZXY, bYZX));
+}
+
+/// What the friction rows of a contact need of one of its bodies. Scenery has no body, and zeros for the rest.
+struct ContactEnd {
+    const btRigidBody* body;
+    Columns inverseInertia{};
+    __m128 angularFactor = _mm_setzero_ps();
+    float inverseMass = 0;
+    /// The velocities that the solver starts from, with the pushes of this step, though never those that turn it.
+    __m128 velocity = _mm_setzero_ps();
+    __m128 spin = _mm_setzero_ps();
+
+    explicit ContactEnd(const btSolverBody& solverBody) : body(solverBody.m_originalBody)
+    {
+        if (!body)
+            return;
+        inverseInertia = ColumnsOf(body->getInvInertiaTensorWorld());
+        angularFactor = Load(body->getAngularFactor());
+        inverseMass = body->getInvMass();
+        velocity = _mm_add_ps(Load(solverBody.m_linearVelocity), Load(solverBody.m_externalForceImpulse));
+        spin = Load(solverBody.m_angularVelocity);
+    }
+};
+
+/// A row that holds back sliding along `direction` at a contact, as Bullet sets it up without a target speed.
+void SetUpFriction(btSolverConstraint& row, const btVector3& direction, const ContactEnd& a, const ContactEnd& b,
+                   __m128 offsetA, __m128 offsetB, const btManifoldPoint& contact, float relaxation,
+                   const btContactSolverInfo& settings)
+{
+    row.m_friction = contact.m_combinedFriction;
+    row.m_originalContactPoint = nullptr;
+    row.m_appliedImpulse = 0;
+    row.m_appliedPushImpulse = 0;
+
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 axis = Load(direction);
+    const __m128 normalA = a.body ? axis : zero;
+    const __m128 turnA = a.body ? Cross(offsetA, normalA) : zero;
+    const __m128 spunA = a.body ? _mm_mul_ps(Times(a.inverseInertia, turnA), a.angularFactor) : zero;
+    const __m128 normalB = b.body ? Negated(axis) : zero;
+    const __m128 turnB = b.body ? Cross(offsetB, normalB) : zero;
+    const __m128 spunB = b.body ? _mm_mul_ps(Times(b.inverseInertia, turnB), b.angularFactor) : zero;
+    Store(row.m_contactNormal1, normalA);
+    Store(row.m_relpos1CrossNormal, turnA);
+    Store(row.m_angularComponentA, spunA);
+    Store(row.m_contactNormal2, normalB);
+    Store(row.m_relpos2CrossNormal, turnB);
+    Store(row.m_angularComponentB, spunB);
+
+    alignas(16) float dots[4];
+    _mm_store_ps(dots, Dots(axis, Cross(spunA, offsetA), axis, Cross(Negated(spunB), offsetB), zero, zero, zero, zero));
+    const btScalar massA = a.body ? a.inverseMass + dots[0] : 0.0f;
+    const btScalar massB = b.body ? b.inverseMass + dots[1] : 0.0f;
+    row.m_jacDiagABInv = relaxation / (massA + massB);
+
+    _mm_store_ps(dots, Dots(normalA, a.velocity, turnA, a.spin, normalB, b.velocity, turnB, b.spin));
+    const btScalar relative = (dots[0] + dots[1]) + (dots[2] + dots[3]);
+    const btScalar velocity = (0.0f - relative) * row.m_jacDiagABInv;
+    btScalar penetration = 0;
+    if (contact.m_contactPointFlags & BT_CONTACT_FLAG_FRICTION_ANCHOR) {
+        const btScalar distance = (contact.getPositionWorldOnA() - contact.getPositionWorldOnB()).dot(direction);
+        penetration = -distance * settings.m_frictionERP / settings.m_timeStep * row.m_jacDiagABInv;
+    }
+    row.m_rhs = penetration + velocity;
+    row.m_rhsPenetration = 0;
+    row.m_cfm = 0;
+    row.m_lowerLimit = -row.m_friction;
+    row.m_upperLimit = row.m_friction;
+}
+
 /// Bullet numbers the rows in the order stored, and shuffles that only in modes whose passes are its own. A prepared
 /// pass takes the rows in that order without looking each one up.
 bool InStoredOrder(const btAlignedObjectArray<int>& order, int count)
@@ -486,6 +571,102 @@ void Solver::Prepare(btTypedConstraint** constraints, int numConstraints)
         prepared = !constraints[i]->isEnabled() || !SolvesItself(*constraints[i], m_tmpConstraintSizesPool[i]);
 }
 
+void Solver::convertContacts(btPersistentManifold** manifolds, int numManifolds, const btContactSolverInfo& settings)
+{
+    for (int i = 0; i < numManifolds; ++i)
+        ConvertContact(*manifolds[i], settings);
+}
+
+void Solver::ConvertContact(btPersistentManifold& manifold, const btContactSolverInfo& settings)
+{
+    auto* first = const_cast<btCollisionObject*>(manifold.getBody0());
+    auto* second = const_cast<btCollisionObject*>(manifold.getBody1());
+    const int idA = getOrInitSolverBody(*first, settings.m_timeStep);
+    const int idB = getOrInitSolverBody(*second, settings.m_timeStep);
+    const btSolverBody& a = m_tmpSolverBodyPool[idA];
+    const btSolverBody& b = m_tmpSolverBodyPool[idB];
+    // Two bodies that nothing moves need no rows.
+    if (a.m_invMass.fuzzyZero() && b.m_invMass.fuzzyZero())
+        return;
+
+    const ContactEnd endA(a);
+    const ContactEnd endB(b);
+    for (int j = 0; j < manifold.getNumContacts(); ++j) {
+        btManifoldPoint& contact = manifold.getContactPoint(j);
+        if (contact.getDistance() > manifold.getContactProcessingThreshold())
+            continue;
+        const int frictionIndex = m_tmpSolverContactConstraintPool.size();
+        btSolverConstraint& row = m_tmpSolverContactConstraintPool.expandNonInitializing();
+        row.m_solverBodyIdA = idA;
+        row.m_solverBodyIdB = idB;
+        row.m_originalContactPoint = &contact;
+
+        const btVector3 offsetA = contact.getPositionWorldOnA() - first->getWorldTransform().getOrigin();
+        const btVector3 offsetB = contact.getPositionWorldOnB() - second->getWorldTransform().getOrigin();
+        btVector3 velocityA;
+        btVector3 velocityB;
+        a.getVelocityInLocalPointNoDelta(offsetA, velocityA);
+        b.getVelocityInLocalPointNoDelta(offsetB, velocityB);
+        const btVector3 velocity = velocityA - velocityB;
+        const btScalar along = contact.m_normalWorldOnB.dot(velocity);
+
+        btScalar relaxation;
+        setupContactConstraint(row, idA, idB, contact, settings, relaxation, offsetA, offsetB);
+        row.m_frictionIndex = m_tmpSolverContactFrictionConstraintPool.size();
+
+        if (contact.m_combinedRollingFriction > 0) {
+            addTorsionalFrictionConstraint(contact.m_normalWorldOnB, idA, idB, frictionIndex, contact,
+                                           contact.m_combinedSpinningFriction, offsetA, offsetB, first, second,
+                                           relaxation);
+            btVector3 axis0;
+            btVector3 axis1;
+            btPlaneSpace1(contact.m_normalWorldOnB, axis0, axis1);
+            axis0.normalize();
+            axis1.normalize();
+            applyAnisotropicFriction(first, axis0, btCollisionObject::CF_ANISOTROPIC_ROLLING_FRICTION);
+            applyAnisotropicFriction(second, axis0, btCollisionObject::CF_ANISOTROPIC_ROLLING_FRICTION);
+            applyAnisotropicFriction(first, axis1, btCollisionObject::CF_ANISOTROPIC_ROLLING_FRICTION);
+            applyAnisotropicFriction(second, axis1, btCollisionObject::CF_ANISOTROPIC_ROLLING_FRICTION);
+            if (axis0.length() > 0.001)
+                addTorsionalFrictionConstraint(axis0, idA, idB, frictionIndex, contact,
+                                               contact.m_combinedRollingFriction, offsetA, offsetB, first, second,
+                                               relaxation);
+            if (axis1.length() > 0.001)
+                addTorsionalFrictionConstraint(axis1, idA, idB, frictionIndex, contact,
+                                               contact.m_combinedRollingFriction, offsetA, offsetB, first, second,
+                                               relaxation);
+        }
+
+        const auto addFriction = [&](btVector3& direction) {
+            applyAnisotropicFriction(first, direction, btCollisionObject::CF_ANISOTROPIC_FRICTION);
+            applyAnisotropicFriction(second, direction, btCollisionObject::CF_ANISOTROPIC_FRICTION);
+            btSolverConstraint& friction = m_tmpSolverContactFrictionConstraintPool.expandNonInitializing();
+            friction.m_frictionIndex = frictionIndex;
+            friction.m_solverBodyIdA = idA;
+            friction.m_solverBodyIdB = idB;
+            SetUpFriction(friction, direction, endA, endB, Load(offsetA), Load(offsetB), contact, relaxation, settings);
+        };
+        const bool both = settings.m_solverMode & SOLVER_USE_2_FRICTION_DIRECTIONS;
+        contact.m_lateralFrictionDir1 = velocity - contact.m_normalWorldOnB * along;
+        const btScalar sliding = contact.m_lateralFrictionDir1.length2();
+        if (sliding > SIMD_EPSILON) {
+            contact.m_lateralFrictionDir1 *= 1.f / btSqrt(sliding);
+            addFriction(contact.m_lateralFrictionDir1);
+            if (both) {
+                contact.m_lateralFrictionDir2 = contact.m_lateralFrictionDir1.cross(contact.m_normalWorldOnB);
+                contact.m_lateralFrictionDir2.normalize();
+                addFriction(contact.m_lateralFrictionDir2);
+            }
+        } else {
+            btPlaneSpace1(contact.m_normalWorldOnB, contact.m_lateralFrictionDir1, contact.m_lateralFrictionDir2);
+            addFriction(contact.m_lateralFrictionDir1);
+            if (both)
+                addFriction(contact.m_lateralFrictionDir2);
+        }
+        setFrictionConstraintImpulse(row, idA, idB, contact, settings);
+    }
+}
+
 void Solver::convertJoints(btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& settings)
 {
     for (int i = 0; i < numConstraints; ++i) {
@@ -586,6 +767,11 @@ void Solver::UseOwnRows() {}
 void Solver::convertJoints(btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& settings)
 {
     btSequentialImpulseConstraintSolver::convertJoints(constraints, numConstraints, settings);
+}
+
+void Solver::convertContacts(btPersistentManifold** manifolds, int numManifolds, const btContactSolverInfo& settings)
+{
+    btSequentialImpulseConstraintSolver::convertContacts(manifolds, numManifolds, settings);
 }
 
 void Solver::Prepare(btTypedConstraint**, int) {}

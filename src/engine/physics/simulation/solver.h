@@ -32,6 +32,9 @@ protected:
                                                        const btContactSolverInfo& settings,
                                                        btIDebugDraw* debugDrawer) override;
 
+    /// Bullet's, with the friction rows of each contact set up four lanes at a time.
+    void convertContacts(btPersistentManifold** manifolds, int numManifolds,
+                         const btContactSolverInfo& settings) override;
     /// Bullet's, with each joint's rows finished four lanes at a time.
     void convertJoints(btTypedConstraint** constraints, int numConstraints,
                        const btContactSolverInfo& settings) override;
@@ -46,6 +49,7 @@ private:
     };
 
     void UseOwnRows();
+    void ConvertContact(btPersistentManifold& manifold, const btContactSolverInfo& settings);
     /// Has the joint fill in its rows, then works out their effective masses and targets as Bullet does.
     void ConvertJoint(btSolverConstraint* rows, btTypedConstraint& joint, int rowCount, int bodyA, int bodyB,
                       const btContactSolverInfo& settings);
