@@ -312,6 +312,8 @@ struct ContactEnd {
     /// The velocities that the solver starts from, with the pushes of this step, though never those that turn it.
     __m128 velocity = _mm_setzero_ps();
     __m128 spin = _mm_setzero_ps();
+    /// The spin with the turning pushes too, as a contact's own row takes it.
+    __m128 turning = _mm_setzero_ps();
 
     explicit ContactEnd(const btSolverBody& solverBody) : body(solverBody.m_originalBody)
     {
@@ -322,8 +324,35 @@ struct ContactEnd {
         inverseMass = body->getInvMass();
         velocity = _mm_add_ps(Load(solverBody.m_linearVelocity), Load(solverBody.m_externalForceImpulse));
         spin = Load(solverBody.m_angularVelocity);
+        turning = _mm_add_ps(spin, Load(solverBody.m_externalTorqueImpulse));
     }
 };
+
+struct Softness {
+    btScalar cfm;
+    btScalar erp;
+};
+
+/// A contact's own softness, else one from its stiffness and damping, else the solver's.
+Softness SoftnessOf(const btManifoldPoint& contact, const btContactSolverInfo& settings)
+{
+    Softness softness{settings.m_globalCfm, settings.m_erp2};
+    const int flags = contact.m_contactPointFlags;
+    if (flags & (BT_CONTACT_FLAG_HAS_CONTACT_CFM | BT_CONTACT_FLAG_HAS_CONTACT_ERP)) {
+        if (flags & BT_CONTACT_FLAG_HAS_CONTACT_CFM)
+            softness.cfm = contact.m_contactCFM;
+        if (flags & BT_CONTACT_FLAG_HAS_CONTACT_ERP)
+            softness.erp = contact.m_contactERP;
+    } else if (flags & BT_CONTACT_FLAG_CONTACT_STIFFNESS_DAMPING) {
+        btScalar denominator =
+            settings.m_timeStep * contact.m_combinedContactStiffness1 + contact.m_combinedContactDamping1;
+        if (denominator < SIMD_EPSILON)
+            denominator = SIMD_EPSILON;
+        softness.cfm = btScalar(1) / denominator;
+        softness.erp = (settings.m_timeStep * contact.m_combinedContactStiffness1) / denominator;
+    }
+    return softness;
+}
 
 /// A row that holds back sliding along `direction` at a contact, as Bullet sets it up without a target speed.
 void SetUpFriction(btSolverConstraint& row, const btVector3& direction, const ContactEnd& a, const ContactEnd& b,
@@ -583,8 +612,8 @@ void Solver::ConvertContact(btPersistentManifold& manifold, const btContactSolve
     auto* second = const_cast<btCollisionObject*>(manifold.getBody1());
     const int idA = getOrInitSolverBody(*first, settings.m_timeStep);
     const int idB = getOrInitSolverBody(*second, settings.m_timeStep);
-    const btSolverBody& a = m_tmpSolverBodyPool[idA];
-    const btSolverBody& b = m_tmpSolverBodyPool[idB];
+    btSolverBody& a = m_tmpSolverBodyPool[idA];
+    btSolverBody& b = m_tmpSolverBodyPool[idB];
     // Two bodies that nothing moves need no rows.
     if (a.m_invMass.fuzzyZero() && b.m_invMass.fuzzyZero())
         return;
@@ -610,8 +639,7 @@ void Solver::ConvertContact(btPersistentManifold& manifold, const btContactSolve
         const btVector3 velocity = velocityA - velocityB;
         const btScalar along = contact.m_normalWorldOnB.dot(velocity);
 
-        btScalar relaxation;
-        setupContactConstraint(row, idA, idB, contact, settings, relaxation, offsetA, offsetB);
+        const btScalar relaxation = SetUpContact(row, a, b, contact, offsetA, offsetB, settings);
         row.m_frictionIndex = m_tmpSolverContactFrictionConstraintPool.size();
 
         if (contact.m_combinedRollingFriction > 0) {
@@ -665,6 +693,93 @@ void Solver::ConvertContact(btPersistentManifold& manifold, const btContactSolve
         }
         setFrictionConstraintImpulse(row, idA, idB, contact, settings);
     }
+}
+
+btScalar Solver::SetUpContact(btSolverConstraint& row, btSolverBody& a, btSolverBody& b, btManifoldPoint& contact,
+                              const btVector3& offsetA, const btVector3& offsetB, const btContactSolverInfo& settings)
+{
+    const btRigidBody* bodyA = a.m_originalBody;
+    const btRigidBody* bodyB = b.m_originalBody;
+    const btScalar relaxation = settings.m_sor;
+    const btScalar inverseStep = btScalar(1) / settings.m_timeStep;
+    const Softness softness = SoftnessOf(contact, settings);
+    const btScalar cfm = softness.cfm * inverseStep;
+
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 normal = Load(contact.m_normalWorldOnB);
+    const __m128 reachA = Load(offsetA);
+    const __m128 reachB = Load(offsetB);
+    const __m128 turnA = Cross(reachA, normal);
+    const __m128 turnB = Cross(reachB, normal);
+    const ContactEnd endA(a);
+    const ContactEnd endB(b);
+    const __m128 spunA = bodyA ? _mm_mul_ps(Times(endA.inverseInertia, turnA), endA.angularFactor) : zero;
+    const __m128 spunB = bodyB ? _mm_mul_ps(Times(endB.inverseInertia, Negated(turnB)), endB.angularFactor) : zero;
+    Store(row.m_angularComponentA, spunA);
+    Store(row.m_angularComponentB, spunB);
+
+    alignas(16) float dots[4];
+    _mm_store_ps(dots,
+                 Dots(normal, Cross(spunA, reachA), normal, Cross(Negated(spunB), reachB), zero, zero, zero, zero));
+    const btScalar massA = bodyA ? bodyA->getInvMass() + dots[0] : 0.0f;
+    const btScalar massB = bodyB ? bodyB->getInvMass() + dots[1] : 0.0f;
+    row.m_jacDiagABInv = relaxation / (massA + massB + cfm);
+
+    const __m128 normalA = bodyA ? normal : zero;
+    const __m128 normalB = bodyB ? Negated(normal) : zero;
+    const __m128 crossA = bodyA ? turnA : zero;
+    const __m128 crossB = bodyB ? Negated(turnB) : zero;
+    Store(row.m_contactNormal1, normalA);
+    Store(row.m_relpos1CrossNormal, crossA);
+    Store(row.m_contactNormal2, normalB);
+    Store(row.m_relpos2CrossNormal, crossB);
+
+    // Bullet judges the bounce by the bodies' own velocities, and the rest by the solver's.
+    const btVector3 pointA = bodyA ? bodyA->getVelocityInLocalPoint(offsetA) : btVector3(0, 0, 0);
+    const btVector3 pointB = bodyB ? bodyB->getVelocityInLocalPoint(offsetB) : btVector3(0, 0, 0);
+    const btScalar approach = contact.m_normalWorldOnB.dot(pointA - pointB);
+    row.m_friction = contact.m_combinedFriction;
+    btScalar restitution =
+        restitutionCurve(approach, contact.m_combinedRestitution, settings.m_restitutionVelocityThreshold);
+    if (restitution <= 0)
+        restitution = 0;
+
+    if (settings.m_solverMode & SOLVER_USE_WARMSTARTING) {
+        row.m_appliedImpulse = contact.m_appliedImpulse * settings.m_warmstartingFactor;
+        if (bodyA)
+            a.internalApplyImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA,
+                                   row.m_appliedImpulse);
+        if (bodyB)
+            b.internalApplyImpulse(-row.m_contactNormal2 * b.internalGetInvMass(), -row.m_angularComponentB,
+                                   -row.m_appliedImpulse);
+    } else {
+        row.m_appliedImpulse = 0;
+    }
+    row.m_appliedPushImpulse = 0;
+
+    _mm_store_ps(dots,
+                 Dots(normalA, endA.velocity, crossA, endA.turning, normalB, endB.velocity, crossB, endB.turning));
+    const btScalar relative = (dots[0] + dots[1]) + (dots[2] + dots[3]);
+    const btScalar penetration = contact.getDistance() + settings.m_linearSlop;
+    btScalar positionalError = 0;
+    btScalar velocityError = restitution - relative;
+    if (penetration > 0)
+        velocityError -= penetration * inverseStep;
+    else
+        positionalError = -penetration * softness.erp * inverseStep;
+    const btScalar penetrationImpulse = positionalError * row.m_jacDiagABInv;
+    const btScalar velocityImpulse = velocityError * row.m_jacDiagABInv;
+    if (!settings.m_splitImpulse || penetration > settings.m_splitImpulsePenetrationThreshold) {
+        row.m_rhs = penetrationImpulse + velocityImpulse;
+        row.m_rhsPenetration = 0;
+    } else {
+        row.m_rhs = velocityImpulse;
+        row.m_rhsPenetration = penetrationImpulse;
+    }
+    row.m_cfm = cfm * row.m_jacDiagABInv;
+    row.m_lowerLimit = 0;
+    row.m_upperLimit = 1e10f;
+    return relaxation;
 }
 
 void Solver::convertJoints(btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& settings)
