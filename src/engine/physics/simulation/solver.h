@@ -50,10 +50,6 @@ private:
 
     void UseOwnRows();
     void ConvertContact(btPersistentManifold& manifold, const btContactSolverInfo& settings);
-    /// The row that keeps the bodies of a contact apart, as Bullet sets it up, warm start included. Returns the
-    /// relaxation that the contact's friction rows share.
-    btScalar SetUpContact(btSolverConstraint& row, btSolverBody& a, btSolverBody& b, btManifoldPoint& contact,
-                          const btVector3& offsetA, const btVector3& offsetB, const btContactSolverInfo& settings);
     /// Has the joint fill in its rows, then works out their effective masses and targets as Bullet does.
     void ConvertJoint(btSolverConstraint* rows, btTypedConstraint& joint, int rowCount, int bodyA, int bodyB,
                       const btContactSolverInfo& settings);
