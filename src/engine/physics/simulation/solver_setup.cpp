@@ -304,8 +304,9 @@ void Solver::ConvertContact(btPersistentManifold& manifold, const btContactSolve
     auto* second = const_cast<btCollisionObject*>(manifold.getBody1());
     const int idA = getOrInitSolverBody(*first, settings.m_timeStep);
     const int idB = getOrInitSolverBody(*second, settings.m_timeStep);
-    // Two bodies that nothing moves need no rows.
-    if (m_tmpSolverBodyPool[idA].m_invMass.fuzzyZero() && m_tmpSolverBodyPool[idB].m_invMass.fuzzyZero())
+    // Two bodies that nothing moves need no rows, and many a pair that is near enough to be looked at has no contact.
+    if ((m_tmpSolverBodyPool[idA].m_invMass.fuzzyZero() && m_tmpSolverBodyPool[idB].m_invMass.fuzzyZero()) ||
+        manifold.getNumContacts() == 0)
         return;
     ContactEnd a(m_tmpSolverBodyPool[idA]);
     ContactEnd b(m_tmpSolverBodyPool[idB]);
