@@ -60,6 +60,7 @@ inline void Store(btVector3& v, __m128 lanes)
     _mm_storeu_ps(static_cast<btScalar*>(v), _mm_and_ps(lanes, _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1))));
 }
 
+/// Flips the signs, zeros' too, as Bullet's unary minus does.
 [[gnu::always_inline]] inline __m128 Negated(__m128 v)
 {
     return _mm_xor_ps(v, _mm_set1_ps(-0.0f));
