@@ -54,8 +54,9 @@ btScalar GreaterBounciness(const btCollisionObject* a, const btCollisionObject* 
 }
 
 /// Whether Bullet would only find again that a pair whose bounds overlap has no contact. Its contact tests add points
-/// no further apart than the contact's breaking distance, and need not be run for shapes that are surely further
-/// apart than that, so long as the pair holds its empty contact already. Making one would change the order of all.
+/// no further apart than the contact's breaking distance, and change nothing else while the pair's contact is empty,
+/// so they need not be run for shapes surely further apart than that. The pair must hold its empty contact already:
+/// one made only later would change the order in which the solver meets them all.
 bool StaysApart(const btBroadphasePair& pair)
 {
     if (!pair.m_algorithm)
