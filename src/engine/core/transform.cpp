@@ -92,13 +92,21 @@ void Transform::Invalidate()
 
 void Transform::Resolve() const
 {
-    world = {ComposeMatrix(local.position, local.rotation, scale), local.rotation, scale, world.version + 1, false};
-    if (const Transform* above = parentObject) {
-        const World& outer = above->Resolved();
-        world.matrix = outer.matrix * world.matrix;
-        world.rotation = outer.rotation * world.rotation;
-        world.scale *= outer.scale;
+    // Every moving body comes through here in each physics step, so the world pose is written where it is kept
+    // rather than built aside and copied in.
+    ++world.version;
+    world.stale = false;
+    const Transform* above = parentObject;
+    if (!above) {
+        world.matrix = ComposeMatrix(local.position, local.rotation, scale);
+        world.rotation = local.rotation;
+        world.scale = scale;
+        return;
     }
+    const World& outer = above->Resolved();
+    world.matrix = outer.matrix * ComposeMatrix(local.position, local.rotation, scale);
+    world.rotation = outer.rotation * local.rotation;
+    world.scale = scale * outer.scale;
 }
 
 bool Transform::BeginsMoveInStep(std::int64_t& movedInStep)

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <random>
@@ -134,16 +135,34 @@ INSTANTIATE_TEST_SUITE_P(Limits, RowSolverTest,
 namespace bonko::physics {
 namespace {
 
+/// Settings of Bullet's that the game leaves alone, but that the solver's own set-up of rows has to follow as well.
+struct YardCase {
+    const char* name;
+    /// Contacts of the toys that hold where they began rather than only slowing down.
+    bool frictionAnchors = false;
+    /// Toys that give, with a stiffness and damping of their own.
+    bool softToys = false;
+    /// Joints that report their forces and break under a hard enough pull.
+    bool breakableJoints = false;
+    bool twoFrictionDirections = true;
+};
+
+void PrintTo(const YardCase& yard, std::ostream* out)
+{
+    *out << yard.name;
+}
+
 /// A Bullet world with the solver settings of the game's: a pile of boxes and balls on a floor, and a chain of limbs
 /// whose joints have limits and motors, and differing numbers of passes, all of it thrown about.
 class Yard {
 public:
-    explicit Yard(btConstraintSolver& solver) : world(&dispatcher, &broadphase, &solver, &configuration)
+    Yard(btConstraintSolver& solver, const YardCase& variant) : world(&dispatcher, &broadphase, &solver, &configuration)
     {
         btContactSolverInfo& settings = world.getSolverInfo();
         settings.m_numIterations = 10;
         settings.m_restitutionVelocityThreshold = 1;
-        settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+        if (variant.twoFrictionDirections)
+            settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
         settings.m_linearSlop = 0.005f;
         settings.m_splitImpulsePenetrationThreshold = 0;
         settings.m_minimumSolverBatchSize = std::numeric_limits<int>::max();
@@ -157,6 +176,10 @@ public:
             toy.setLinearVelocity({spread(random), spread(random), spread(random)});
             toy.setRollingFriction(0.1f);
             toy.setSpinningFriction(0.1f);
+            if (variant.frictionAnchors)
+                toy.setCollisionFlags(toy.getCollisionFlags() | btCollisionObject::CF_HAS_FRICTION_ANCHOR);
+            if (variant.softToys)
+                toy.setContactStiffnessAndDamping(i % 3 ? 3000.0f : 0.0f, i % 3 ? 50.0f : 0.0f);
         }
         for (int i = 0; i < 5; ++i) {
             btRigidBody& limb = Add(0.5f, capsule, {3 + 0.5f * static_cast<float>(i), 1, 0});
@@ -182,6 +205,10 @@ public:
                 joint.setOverrideNumSolverIterations(4);
             if (i == 3)
                 joint.setOverrideNumSolverIterations(14);
+            if (variant.breakableJoints) {
+                joint.setJointFeedback(&feedback.emplace_back());
+                joint.setBreakingImpulseThreshold(0.4f * static_cast<float>(i));
+            }
             world.addConstraint(&joint, true);
         }
     }
@@ -236,21 +263,33 @@ private:
     btCapsuleShapeX capsule{0.1f, 0.3f};
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> joints;
+    std::deque<btJointFeedback> feedback;
 };
 
-/// Most rows of a step leave their impulse as it was, and the solver passes over those more quickly than Bullet.
-TEST(SolverTest, MovesAWorldBitForBitAsBulletsOwnDoes)
+class SolverTest : public testing::TestWithParam<YardCase> {};
+
+/// Most rows of a step leave their impulse as it was, and the solver passes over those more quickly than Bullet. It
+/// also sets up the rows of joints and contacts itself.
+TEST_P(SolverTest, MovesAWorldBitForBitAsBulletsOwnDoes)
 {
     Solver solver;
     btSequentialImpulseConstraintSolver bullets;
-    Yard ours{solver};
-    Yard theirs{bullets};
+    Yard ours{solver, GetParam()};
+    Yard theirs{bullets, GetParam()};
     for (int step = 0; step < 300; ++step) {
         ours.Step();
         theirs.Step();
         ASSERT_EQ(ours.State(), theirs.State()) << "step " << step;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Worlds, SolverTest,
+                         testing::Values(YardCase{.name = "AsTheGameHasIt"},
+                                         YardCase{.name = "WithFrictionAnchors", .frictionAnchors = true},
+                                         YardCase{.name = "WithSoftToys", .softToys = true},
+                                         YardCase{.name = "WithBreakableJoints", .breakableJoints = true},
+                                         YardCase{.name = "WithOneFrictionDirection", .twoFrictionDirections = false}),
+                         [](const testing::TestParamInfo<YardCase>& info) { return std::string(info.param.name); });
 
 }
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/simulation/bullet_math.h"
 #include "engine/physics/simulation/contacts.h"
 #include "engine/physics/simulation/fixture.h"
+#include "engine/physics/simulation/gap.h"
 
 namespace bonko::physics {
 namespace {
@@ -23,6 +24,8 @@ constexpr float kDeepestUnforeseen = 0.08f;
 /// Things come to rest, and slides end, this far inside what stops them, so that the two go on touching.
 constexpr float kRestingDepth = 0.005f;
 constexpr int kMostSlideTurns = 3;
+/// Bullet's contact tests may misjudge a gap by rounding, though never by this much.
+constexpr float kSureGap = 0.01f;
 
 btDefaultCollisionConstructionInfo PoolSizes()
 {
@@ -48,6 +51,31 @@ bool PartsMayTouch(const btCollisionShape* a, const btCollisionShape* b)
 btScalar GreaterBounciness(const btCollisionObject* a, const btCollisionObject* b)
 {
     return std::max(a->getRestitution(), b->getRestitution());
+}
+
+/// Whether Bullet would only find again that a pair whose bounds overlap has no contact. Its contact tests add points
+/// no further apart than the contact's breaking distance, and change nothing else while the pair's contact is empty,
+/// so they need not be run for shapes surely further apart than that. The pair must hold its empty contact already:
+/// one made only later would change the order in which the solver meets them all.
+bool StaysApart(const btBroadphasePair& pair)
+{
+    if (!pair.m_algorithm)
+        return false;
+    thread_local btManifoldArray manifolds;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    if (manifolds.size() != 1 || manifolds[0]->getNumContacts() != 0)
+        return false;
+    const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const std::optional<float> gap = LeastGap(a, b);
+    return gap && *gap > manifolds[0]->getContactBreakingThreshold() + kSureGap;
+}
+
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info)
+{
+    if (!StaysApart(pair))
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 }
@@ -76,6 +104,7 @@ Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver
     gCalculateCombinedRestitutionCallback = GreaterBounciness;
 
     getPairCache()->setOverlapFilterCallback(&pairFilter);
+    dispatcher.setNearCallback(NearCallback);
     setForceUpdateAllAabbs(false);
     // The same contact distance for a pebble and for a floor.
     dispatcher.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);

@@ -6,19 +6,13 @@
 // Every operation below is the one that Bullet's scalar code does, in the same order, four lanes at a time where
 // the lanes are independent. The build fuses no multiply-adds, which would round differently.
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include "engine/physics/simulation/lanes.h"
 #endif
 
 namespace bonko::physics {
 
 #if defined(__SSE2__)
 namespace {
-
-/// Bullet's vectors are not always on 16-byte boundaries, whatever their type says.
-__m128 Load(const btVector3& v)
-{
-    return _mm_loadu_ps(static_cast<const btScalar*>(v));
-}
 
 /// What a kind of row works on: the velocities and impulses that the solver finds, or the shifts that undo overlaps.
 template <btVector3 btSolverBody::*kLinear, btVector3 btSolverBody::*kAngular, btScalar btSolverConstraint::*kImpulse,

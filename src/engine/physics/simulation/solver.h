@@ -10,7 +10,8 @@ namespace bonko::physics {
 /// of joints and friction, whose impulse stays between two limits; for contacts, which may push but never pull; and
 /// for the rows that shift overlapping bodies apart. They give the very same numbers as Bullet's (whose Linux build
 /// has no vector code), so a world moves bit for bit as it would without them. The passes over the rows are Bullet's
-/// too, in the same order, with the rows worked out in place rather than called through pointers.
+/// too, in the same order, with the rows worked out in place rather than called through pointers. The rows of joints
+/// and contacts are set up here as well, with Bullet's operations in Bullet's order, four lanes at a time.
 class Solver : public btSequentialImpulseConstraintSolver {
 public:
     Solver();
@@ -32,6 +33,13 @@ protected:
                                                        const btContactSolverInfo& settings,
                                                        btIDebugDraw* debugDrawer) override;
 
+    /// Bullet's, with every row of each contact set up four lanes at a time.
+    void convertContacts(btPersistentManifold** manifolds, int numManifolds,
+                         const btContactSolverInfo& settings) override;
+    /// Bullet's, with each joint's rows finished four lanes at a time.
+    void convertJoints(btTypedConstraint** constraints, int numConstraints,
+                       const btContactSolverInfo& settings) override;
+
 private:
     /// What a pass needs of a row beyond the row itself, worked out once a step.
     struct Prepared {
@@ -42,6 +50,11 @@ private:
     };
 
     void UseOwnRows();
+    /// The rows of a pair's contacts: one that keeps them apart, two of friction, and three of rolling friction.
+    void ConvertContact(btPersistentManifold& manifold, const btContactSolverInfo& settings);
+    /// Has the joint fill in its rows, then works out their effective masses and targets as Bullet does.
+    void ConvertJoint(btSolverConstraint* rows, btTypedConstraint& joint, int rowCount, int bodyA, int bodyB,
+                      const btContactSolverInfo& settings);
     /// With `kPrepared`, a pass takes what `Prepare` has found, and leaves the bodies alone where a row's impulse
     /// stays as it was.
     template <bool kPrepared>
