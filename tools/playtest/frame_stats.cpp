@@ -32,6 +32,12 @@ double Megabytes(std::size_t bytes)
 
 }
 
+void FrameStats::AddUpdate(double milliseconds)
+{
+    updates.push_back(static_cast<float>(milliseconds));
+    highestResidentMegabytes = std::max(highestResidentMegabytes, ResidentMegabytes());
+}
+
 void FrameStats::AddDraw(const DrawStats& draw)
 {
     draws.push_back(static_cast<float>(draw.milliseconds));
@@ -52,12 +58,12 @@ std::string FrameStats::Report() const
     return fmt::format(
         R"({{"frames": {}, "updateMsMedian": {:.4f}, "updateMsP99": {:.4f}, "drawMsMedian": {:.2f}, )"
         R"("drawCalls": {}, "triangles": {}, "scenesBuilt": {}, "sceneBuildMs": {:.1f}, )"
-        R"("objects": {}, "rssMb": {:.1f}, "heapLiveMb": {:.1f}, "heapHeldMb": {:.1f}, )"
+        R"("objects": {}, "rssMb": {:.1f}, "rssHighestMb": {:.1f}, "heapLiveMb": {:.1f}, "heapHeldMb": {:.1f}, )"
         R"("glTextures": {}, "glBuffers": {}, "glPrograms": {}, "glProgramsCompiled": {}, "textureMb": {:.1f}}})",
         updates.size(), Percentile(updates, 50), Percentile(updates, 99), Percentile(draws, 50), mostDrawCalls,
-        mostTriangles, scenesBuilt, longestSceneBuild, Scenes::objectCount(), ResidentMegabytes(), Megabytes(heap.live),
-        Megabytes(heap.held), lastDraw.liveTextures, lastDraw.liveBuffers, lastDraw.livePrograms,
-        lastDraw.compiledPrograms, lastDraw.textureMegabytes);
+        mostTriangles, scenesBuilt, longestSceneBuild, Scenes::objectCount(), ResidentMegabytes(),
+        highestResidentMegabytes, Megabytes(heap.live), Megabytes(heap.held), lastDraw.liveTextures,
+        lastDraw.liveBuffers, lastDraw.livePrograms, lastDraw.compiledPrograms, lastDraw.textureMegabytes);
 }
 
 }

@@ -10,7 +10,9 @@ namespace bonko::playtest {
 /// What a stretch of frames cost.
 class FrameStats {
 public:
-    void AddUpdate(double milliseconds) { updates.push_back(static_cast<float>(milliseconds)); }
+    /// Also notes the resident memory at the end of the frame: a reading at the end of a stretch misses the highs
+    /// within it.
+    void AddUpdate(double milliseconds);
     void AddDraw(const DrawStats& draw);
     void AddSceneBuild(float milliseconds);
 
@@ -24,6 +26,7 @@ private:
     int mostTriangles = 0;
     /// The frame drawn last.
     DrawStats lastDraw;
+    double highestResidentMegabytes = 0;
     int scenesBuilt = 0;
     float longestSceneBuild = 0;
 };
