@@ -145,6 +145,8 @@ struct YardCase {
     /// Joints that report their forces and break under a hard enough pull.
     bool breakableJoints = false;
     bool twoFrictionDirections = true;
+    /// Further modes of Bullet's solver.
+    int solverModes = 0;
 };
 
 void PrintTo(const YardCase& yard, std::ostream* out)
@@ -163,6 +165,7 @@ public:
         settings.m_restitutionVelocityThreshold = 1;
         if (variant.twoFrictionDirections)
             settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+        settings.m_solverMode |= variant.solverModes;
         settings.m_linearSlop = 0.005f;
         settings.m_splitImpulsePenetrationThreshold = 0;
         settings.m_minimumSolverBatchSize = std::numeric_limits<int>::max();
@@ -288,7 +291,9 @@ INSTANTIATE_TEST_SUITE_P(Worlds, SolverTest,
                                          YardCase{.name = "WithFrictionAnchors", .frictionAnchors = true},
                                          YardCase{.name = "WithSoftToys", .softToys = true},
                                          YardCase{.name = "WithBreakableJoints", .breakableJoints = true},
-                                         YardCase{.name = "WithOneFrictionDirection", .twoFrictionDirections = false}),
+                                         YardCase{.name = "WithOneFrictionDirection", .twoFrictionDirections = false},
+                                         YardCase{.name = "WithFrictionAcrossTheNormalOnly",
+                                                  .solverModes = SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION}),
                          [](const testing::TestParamInfo<YardCase>& info) { return std::string(info.param.name); });
 
 }

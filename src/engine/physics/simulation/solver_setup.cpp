@@ -294,6 +294,11 @@ void SetUpTorsion(btSolverConstraint& row, const btVector3& axis, const ContactE
 
 void Solver::convertContacts(btPersistentManifold** manifolds, int numManifolds, const btContactSolverInfo& settings)
 {
+    // Bullet's own set-up for friction directions kept from the last step, which this one does not do.
+    if (settings.m_solverMode & SOLVER_ENABLE_FRICTION_DIRECTION_CACHING) {
+        btSequentialImpulseConstraintSolver::convertContacts(manifolds, numManifolds, settings);
+        return;
+    }
     for (int i = 0; i < numManifolds; ++i)
         ConvertContact(*manifolds[i], settings);
 }
@@ -375,7 +380,7 @@ void Solver::ConvertContact(btPersistentManifold& manifold, const btContactSolve
         const bool both = settings.m_solverMode & SOLVER_USE_2_FRICTION_DIRECTIONS;
         contact.m_lateralFrictionDir1 = velocity - contact.m_normalWorldOnB * contact.m_normalWorldOnB.dot(velocity);
         const btScalar sliding = contact.m_lateralFrictionDir1.length2();
-        if (sliding > SIMD_EPSILON) {
+        if (!(settings.m_solverMode & SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION) && sliding > SIMD_EPSILON) {
             contact.m_lateralFrictionDir1 *= 1.f / btSqrt(sliding);
             addFriction(contact.m_lateralFrictionDir1);
             if (both) {
