@@ -1,9 +1,5 @@
 #include "playtest/frame_stats.h"
 
-#include <unistd.h>
-
-#include "base/file.h"
-#include "base/text.h"
 #include "engine/core/scenes.h"
 #include "engine/platform/memory.h"
 
@@ -19,12 +15,6 @@ float Percentile(std::vector<float> samples, size_t percent)
     return *place;
 }
 
-double ResidentMegabytes()
-{
-    const double pages = ParseNumber<double>(Split(ReadFile("/proc/self/statm"), ' ').at(1)).value_or(0);
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
 double Megabytes(std::size_t bytes)
 {
     return static_cast<double>(bytes) / (1 << 20);
@@ -35,7 +25,7 @@ double Megabytes(std::size_t bytes)
 void FrameStats::AddUpdate(double milliseconds)
 {
     updates.push_back(static_cast<float>(milliseconds));
-    highestResidentMegabytes = std::max(highestResidentMegabytes, ResidentMegabytes());
+    highestResidentMegabytes = std::max(highestResidentMegabytes, Megabytes(ResidentBytes()));
 }
 
 void FrameStats::AddDraw(const DrawStats& draw)
@@ -61,7 +51,7 @@ std::string FrameStats::Report() const
         R"("objects": {}, "rssMb": {:.1f}, "rssHighestMb": {:.1f}, "heapLiveMb": {:.1f}, "heapHeldMb": {:.1f}, )"
         R"("glTextures": {}, "glBuffers": {}, "glPrograms": {}, "glProgramsCompiled": {}, "textureMb": {:.1f}}})",
         updates.size(), Percentile(updates, 50), Percentile(updates, 99), Percentile(draws, 50), mostDrawCalls,
-        mostTriangles, scenesBuilt, longestSceneBuild, Scenes::objectCount(), ResidentMegabytes(),
+        mostTriangles, scenesBuilt, longestSceneBuild, Scenes::objectCount(), Megabytes(ResidentBytes()),
         highestResidentMegabytes, Megabytes(heap.live), Megabytes(heap.held), lastDraw.liveTextures,
         lastDraw.liveBuffers, lastDraw.livePrograms, lastDraw.compiledPrograms, lastDraw.textureMegabytes);
 }

@@ -30,18 +30,6 @@ struct ReturnedMark {
     std::size_t resident = 0;
 };
 
-std::size_t ResidentBytes()
-{
-    std::FILE* file = std::fopen("/proc/self/statm", "r");
-    if (!file)
-        return 0;
-    unsigned long long total = 0;
-    unsigned long long resident = 0;
-    const int read = std::fscanf(file, "%llu %llu", &total, &resident);
-    std::fclose(file);
-    return read == 2 ? std::size_t(resident) * std::size_t(sysconf(_SC_PAGESIZE)) : 0;
-}
-
 }
 
 void TuneAllocator()
@@ -71,6 +59,18 @@ HeapFigures MeasureHeap()
 {
     const struct mallinfo2 info = mallinfo2();
     return {.live = info.uordblks + info.hblkhd, .held = info.arena + info.hblkhd};
+}
+
+std::size_t ResidentBytes()
+{
+    std::FILE* file = std::fopen("/proc/self/statm", "r");
+    if (!file)
+        return 0;
+    unsigned long long total = 0;
+    unsigned long long resident = 0;
+    const int read = std::fscanf(file, "%llu %llu", &total, &resident);
+    std::fclose(file);
+    return read == 2 ? std::size_t(resident) * std::size_t(sysconf(_SC_PAGESIZE)) : 0;
 }
 
 }

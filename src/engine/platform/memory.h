@@ -28,4 +28,7 @@ struct HeapFigures {
 };
 HeapFigures MeasureHeap();
 
+/// The memory of the process that is resident now, in bytes, as the system counts it; 0 where it cannot be read.
+std::size_t ResidentBytes();
+
 }
