@@ -53,7 +53,9 @@ void CommandLine::AddOption(const std::string& name, const std::string& valueNam
 
 void CommandLine::AddFlag(const std::string& name, const std::string& help, bool& flag)
 {
-    parser->add_flag(name, flag, help);
+    CLI::Option* option = parser->add_flag(name, flag, help);
+    if (help.empty())
+        option->group("");
 }
 
 int CommandLine::Run(int argc, char** argv, const std::function<void()>& body)

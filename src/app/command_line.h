@@ -22,6 +22,7 @@ public:
     /// A name without dashes is a required argument.
     void AddOption(const std::string& name, const std::string& valueName, const std::string& help,
                    const std::function<void(const std::string&)>& take);
+    /// One without help is left out of --help: it is for the program's own use.
     void AddFlag(const std::string& name, const std::string& help, bool& flag);
 
     /// Reads the arguments and runs `body`, and gives the exit status. Whatever goes wrong becomes one line on the

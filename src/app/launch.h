@@ -27,6 +27,8 @@ struct LaunchOptions {
     std::string scene;
     /// Copies the log to the terminal.
     bool verbose = false;
+    /// Runs as the game's own copy that warms the rasteriser's cache, on a data folder of its own: see warm_up.h.
+    bool warmUp = false;
 };
 
 /// One run of the game, from launch to quit. The first frame after construction loads the boot scene.

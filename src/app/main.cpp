@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/launch.h"
 #include "app/main_loop.h"
+#include "app/warm_up.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
@@ -16,6 +17,7 @@ void PlayGame(const LaunchOptions& options)
     // The window opens only once the launch has checked its options, and closes only once the save is written.
     std::optional<Display> display;
     const Launch launch(options);
+    const std::optional<ChildProcess> warmUp = StartWarmUp(options);
     display.emplace(DisplayOptions{std::string(Device::productName()), options.windowSize.x, options.windowSize.y});
     Renderer renderer(*display);
     Audio::OpenDevice();
@@ -28,5 +30,6 @@ int main(int argc, char** argv)
 {
     LaunchOptions options;
     CommandLine commandLine("bonko", "Feed him, wash him, talk to him, knock him about.", options);
-    return commandLine.Run(argc, argv, [&] { PlayGame(options); });
+    commandLine.AddFlag("--warm-up", "", options.warmUp);
+    return commandLine.Run(argc, argv, [&] { options.warmUp ? PlayWarmUp(options) : PlayGame(options); });
 }

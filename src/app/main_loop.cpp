@@ -30,13 +30,18 @@ void QuitOnSignals()
         std::signal(signal, [](int) { signalled = true; });
 }
 
+bool QuitSignalled()
+{
+    return signalled;
+}
+
 void RunMainLoop(Display& display)
 {
     EventPump events(display);
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
 
-    for (events.Poll(); !signalled && !Application::quitRequested(); events.Poll()) {
+    for (events.Poll(); !QuitSignalled() && !Application::quitRequested(); events.Poll()) {
         if (Application::paused()) {
             events.Wait();
             continue;

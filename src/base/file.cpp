@@ -103,9 +103,14 @@ void AppendToCappedFile(const Path& path, std::string_view bytes, std::uintmax_t
     OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
 }
 
+Path ProgramFile()
+{
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
 Path ProgramFolder()
 {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return ProgramFile().parent_path();
 }
 
 TemporaryFolder::TemporaryFolder()

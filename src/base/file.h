@@ -21,7 +21,8 @@ void WriteFileAtomically(const Path& path, std::string_view bytes);
 /// Appends to a file that keeps to about `maxBytes`: once full it becomes NAME.old and starts again.
 void AppendToCappedFile(const Path& path, std::string_view bytes, std::uintmax_t maxBytes);
 
-/// The folder of the running program.
+/// The running program, and its folder.
+Path ProgramFile();
 Path ProgramFolder();
 
 /// A fresh folder under the system's temporary one, removed with everything in it on destruction.
