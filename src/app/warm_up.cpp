@@ -2,6 +2,7 @@
 
 #include "app/main_loop.h"
 #include "base/global.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/core/application.h"
 #include "engine/core/frame.h"
@@ -49,13 +50,21 @@ bool DrawFirstSceneOpening(Renderer& renderer)
 
 std::optional<ChildProcess> StartWarmUp(const LaunchOptions& options)
 {
-    std::vector<std::string> arguments{"--warm-up", "--size",
-                                       fmt::format("{}x{}", options.windowSize.x, options.windowSize.y)};
-    if (!options.settingsFile.empty())
-        arguments.insert(arguments.end(), {"--settings", std::filesystem::absolute(options.settingsFile).string()});
-    if (!options.scene.empty())
-        arguments.insert(arguments.end(), {"--scene", options.scene});
-    return ChildProcess::Start(ProgramFile(), arguments);
+    std::optional<ChildProcess> copy;
+    try {
+        std::vector<std::string> arguments{"--warm-up", "--size",
+                                           fmt::format("{}x{}", options.windowSize.x, options.windowSize.y)};
+        if (!options.settingsFile.empty())
+            arguments.insert(arguments.end(), {"--settings", std::filesystem::absolute(options.settingsFile).string()});
+        if (!options.scene.empty())
+            arguments.insert(arguments.end(), {"--scene", options.scene});
+        copy = ChildProcess::Start(ProgramFile(), arguments);
+    } catch (const std::filesystem::filesystem_error&) {
+        // Without a way to name this program or its settings there is no copy, and the game goes on.
+    }
+    if (!copy)
+        Log::Info("No copy warms the shader cache: a first launch waits for its compiles");
+    return copy;
 }
 
 void PlayWarmUp(LaunchOptions options)
