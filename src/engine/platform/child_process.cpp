@@ -47,6 +47,9 @@ struct ChildProcess::Watch {
 
 std::optional<ChildProcess> ChildProcess::Start(const Path& program, const std::vector<std::string>& arguments)
 {
+    // The C library reports a program that cannot run from the start, but an emulator's may not; this answers alike.
+    if (access(program.c_str(), X_OK) != 0)
+        return std::nullopt;
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
