@@ -1,5 +1,6 @@
 #include "ui/widgets/safe_area.h"
 
+#include "base/composite_format.h"
 #include "base/global.h"
 #include "base/log.h"
 #include "engine/core/object.h"
@@ -90,8 +91,11 @@ void SafeArea::Apply(Rect area)
         Panel->SetAnchors(adjusted.min, adjusted.max);
     }
     if (Logging) {
-        Log::Info("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}",
-                  object().name, area.min.x, area.min.y, area.width(), area.height(), screen.x, screen.y);
+        // Composite formatting, so that the numbers read as the game's other number texts do.
+        Log::Info("{}", FormatComposite("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents "
+                                        "w={5}, h={6}",
+                                        object().name, area.min.x, area.min.y, area.width(), area.height(), screen.x,
+                                        screen.y));
     }
 }
 

@@ -37,6 +37,16 @@ TEST_F(SafeAreaTest, AnchorsFollowTheSafeAreaAsConfigured)
     }
 }
 
+TEST_F(SafeAreaTest, ALoggedApplicationWritesItsNumbersAsTheGameDoes)
+{
+    Screen::SetSafeInsets({Screen::width() / 7, 0}, {});
+    RectTransform& panel = AddRect(AddCanvas().object(), "panel");
+    panel.object().AddWith<SafeArea>([](SafeArea& area) { area.Logging = true; });
+    RunFrames();
+    EXPECT_TRUE(log.Contains(
+        "New safe area applied to panel: x=154.2857, y=0, w=925.7143, h=1920 on full extents w=1080, h=1920"));
+}
+
 TEST_F(SafeAreaTest, AnObjectWithoutARectangleIsDestroyed)
 {
     const Ref<SafeArea> area = Object::Create("plain").Add<SafeArea>();
