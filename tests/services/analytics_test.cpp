@@ -211,6 +211,20 @@ TEST_F(AnalyticsTest, WalletChangesAreReportedAndOnlyACoinGainRefreshes)
     EXPECT_THAT(Sent(), IsEmpty());
 }
 
+TEST_F(AnalyticsTest, AWalletRecordOfAnUnknownKindIsRefusedByName)
+{
+    Start<FirebaseAnalyticsService>();
+    MoneyTransactionData data{MoneyType{5}, MoneyTransactionType::Increase, MoneyTransactionResult::Success, 3, {}};
+    MoneyDI::onTransaction().Emit(data);
+    data.moneyType = MoneyType::Gem;
+    data.transactionType = MoneyTransactionType{7};
+    MoneyDI::onTransaction().Emit(data);
+
+    EXPECT_EQ(log.TakeErrors("Chưa code loại money này: 5"), 1);
+    EXPECT_EQ(log.TakeErrors("Chưa code loại transaction type này: 7"), 1);
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
 TEST_F(AnalyticsTest, AdRevenueNeedsNoManager)
 {
     const OnAppLovinAdsPaidData paid(AdInfo{"unit", "INTER", "source", "home", 0.25});

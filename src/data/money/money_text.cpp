@@ -20,6 +20,16 @@ std::string MoneyExtension::Name(MoneyType moneyType)
     return std::to_string(static_cast<int>(moneyType));
 }
 
+std::string MoneyExtension::Name(MoneyTransactionType transactionType)
+{
+    switch (transactionType) {
+    case MoneyTransactionType::Null: return "Null";
+    case MoneyTransactionType::Increase: return "Increase";
+    case MoneyTransactionType::Decrease: return "Decrease";
+    }
+    return std::to_string(static_cast<int>(transactionType));
+}
+
 MoneyType MoneyExtension::FromString(std::string_view moneyType)
 {
     const std::string text = ToLower(moneyType);

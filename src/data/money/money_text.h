@@ -14,6 +14,8 @@ namespace MoneyExtension {
 
 /// "Coin", "Gem", "Null", or the number of a value that has no name.
 std::string Name(MoneyType moneyType);
+/// "Increase", "Decrease", "Null", or the number of a value that has no name.
+std::string Name(MoneyTransactionType transactionType);
 /// "coin" or "gem" in any letter case; anything else logs an error and gives `Null`.
 MoneyType FromString(std::string_view moneyType);
 /// Markup for an inline icon.

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "data/money/money_di.h"
+#include "data/money/money_text.h"
 #include "services/analytics/analytics_log_event_library.h"
 
 namespace bonko {
@@ -16,7 +17,7 @@ void LogByDirection(const MoneyTransactionData& data, MoneyEvent& plus, MoneyEve
     else if (data.transactionType == MoneyTransactionType::Decrease)
         minus(data.amount, data.where(), data.reason());
     else
-        Log::Error("Chưa code loại transaction type này: Null");
+        Log::Error("Chưa code loại transaction type này: {}", MoneyExtension::Name(data.transactionType));
 }
 
 }
@@ -35,7 +36,7 @@ void AnalyticsLogMoneyOnChanged::OnMoneyTransaction(const MoneyTransactionData& 
     else if (data.moneyType == MoneyType::Coin)
         LogCoin(data);
     else
-        Log::Error("Chưa code loại money này: Null");
+        Log::Error("Chưa code loại money này: {}", MoneyExtension::Name(data.moneyType));
 }
 
 void AnalyticsLogMoneyOnChanged::LogCoin(const MoneyTransactionData& data)
