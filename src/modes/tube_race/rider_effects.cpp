@@ -80,6 +80,8 @@ void RiderEffects::Land()
     Emit(backLight2, true);
     if (dust)
         dust->Play();
+    if (dropspark)
+        dropspark->Play();
     if (animator)
         animator->CrossFadeInFixedTime("ride", 0.2f);
 }
@@ -104,8 +106,9 @@ void RiderEffects::OnLateUpdate()
             warpEffect->SetActive(false);
     }
     Toggle(spark, !flying && motion.isStart && std::abs(motion.deviation) > kSparkDeviation);
-    // A wrecked vehicle's follower is switched off with its boost still on the books: its flame goes out.
-    Toggle(nos, follower->enabled() && (motion.landBoost || motion.speedMultiplicator > 1));
+    // A wrecked vehicle's follower is switched off with its boost still on the books: its flame goes out. A rear
+    // bump's flame outlasts its speed factor.
+    Toggle(nos, follower->enabled() && (motion.landBoost || follower->temporaryEffects().boosting()));
     // A bump flashes once as it begins.
     const bool bumped = !motion.deviationModifAuthorization || motion.speedMultiplicator > 1;
     if (bumped && !wasBumped && dropspark)

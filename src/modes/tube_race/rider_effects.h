@@ -13,8 +13,8 @@ namespace bonko::TubeRace {
 class PathFollowerBase;
 
 /// What a rider shows of its vehicle's state, in the late pass: wings and their trails in flight, sparks on the wall
-/// and a flash in bumps, the boost's flame, dust on landing, speed streaks at the cap, and the flailing pose in the
-/// air.
+/// and a flash in bumps and landings, the boost's flame, dust on landing, speed streaks at the cap, and the flailing
+/// pose in the air.
 class RiderEffects : public Component {
 public:
     Ref<PathFollowerBase> follower;
