@@ -13,6 +13,8 @@ namespace bonko::TubeRace {
 namespace {
 
 constexpr float kWingSeconds = 0.5f;
+/// The wings' trails start this long after the wings begin to open, in real time, once they are nearly out.
+constexpr float kWingTrailDelay = 0.4f;
 /// Folded, the wings lie along the tube's sides.
 constexpr float kFoldedYaw = 90;
 constexpr float kSparkDeviation = 0.6f;
@@ -45,10 +47,19 @@ void Turn(const Ref<Object>& wing, float yaw)
 
 void RiderEffects::WingActivity(bool open)
 {
+    wingsOpen = open;
     Turn(WingLeft, open ? 0 : -kFoldedYaw);
     Turn(WingRight, open ? 0 : kFoldedYaw);
-    Emit(leftWingTrail, open);
-    Emit(RightWingTrail, open);
+    if (!open) {
+        Emit(leftWingTrail, false);
+        Emit(RightWingTrail, false);
+        return;
+    }
+    tween::Delay(this, kWingTrailDelay, [this] {
+        // Folded again meanwhile, they stay dark.
+        Emit(leftWingTrail, wingsOpen);
+        Emit(RightWingTrail, wingsOpen);
+    }).Unscaled();
 }
 
 void RiderEffects::OnFirstFrame()

@@ -26,7 +26,7 @@ public:
     /// The player's only: streaks while at the cap.
     Ref<Object> warpEffect;
 
-    /// Opens or folds the wings.
+    /// Opens or folds the wings. Their trails follow an opening a moment later, and a fold at once.
     void WingActivity(bool open);
 
 private:
@@ -37,6 +37,7 @@ private:
     void TakeOff();
 
     bool flying = false;
+    bool wingsOpen = false;
     bool wasBumped = false;
 };
 

@@ -285,5 +285,31 @@ TEST_F(TubeRacePathFollowerTest, ALandingFlashesTheBumpSparks)
     EXPECT_TRUE(effects.dropspark->isPlaying());
 }
 
+TEST_F(TubeRacePathFollowerTest, TheWingTrailsStartFourTenthsAfterTheWingsOpenAndStopWhenTheyFold)
+{
+    steering->_movements = nullptr;
+    RiderEffects& rider = follower->object().Add<RiderEffects>();
+    rider.follower = Ref<PathFollowerBase>(&*follower);
+    const Ref<TrailRenderer> trails[] = {follower->object().AddChild("leftWingTrail").Add<TrailRenderer>(),
+                                         follower->object().AddChild("RightWingTrail").Add<TrailRenderer>()};
+    rider.leftWingTrail = trails[0];
+    rider.RightWingTrail = trails[1];
+    follower->motion.isStart = true;
+    RunSeconds(0.5f);
+
+    follower->StartFly();
+    RunSeconds(0.3f);
+    for (const auto& trail : trails)
+        EXPECT_FALSE(trail->emitting);
+    RunSeconds(0.2f);
+    for (const auto& trail : trails)
+        EXPECT_TRUE(trail->emitting);
+
+    ASSERT_TRUE(RunUntil([&] { return follower->motion.onPath; }, 5));
+    RunFrames();
+    for (const auto& trail : trails)
+        EXPECT_FALSE(trail->emitting);
+}
+
 }
 }
