@@ -26,6 +26,8 @@ public:
     void CountDown();
     /// Puts the vehicle at the place along the path nearest to where it stands, as after a path is swapped.
     void OnPathChanged();
+    /// The bumps' effects that are running, for what the rider shows of them.
+    const TemporaryEffects& temporaryEffects() const { return effects; }
 
 protected:
     /// `pushHoldsSteering` for the player's vehicle, whose push also pauses its steering flag.

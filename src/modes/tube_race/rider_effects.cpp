@@ -13,6 +13,8 @@ namespace bonko::TubeRace {
 namespace {
 
 constexpr float kWingSeconds = 0.5f;
+/// The wings' trails start this long after the wings begin to open, in real time, once they are nearly out.
+constexpr float kWingTrailDelay = 0.4f;
 /// Folded, the wings lie along the tube's sides.
 constexpr float kFoldedYaw = 90;
 constexpr float kSparkDeviation = 0.6f;
@@ -45,10 +47,19 @@ void Turn(const Ref<Object>& wing, float yaw)
 
 void RiderEffects::WingActivity(bool open)
 {
+    wingsOpen = open;
     Turn(WingLeft, open ? 0 : -kFoldedYaw);
     Turn(WingRight, open ? 0 : kFoldedYaw);
-    Emit(leftWingTrail, open);
-    Emit(RightWingTrail, open);
+    if (!open) {
+        Emit(leftWingTrail, false);
+        Emit(RightWingTrail, false);
+        return;
+    }
+    tween::Delay(this, kWingTrailDelay, [this] {
+        // Folded again meanwhile, they stay dark.
+        Emit(leftWingTrail, wingsOpen);
+        Emit(RightWingTrail, wingsOpen);
+    }).Unscaled();
 }
 
 void RiderEffects::OnFirstFrame()
@@ -80,6 +91,8 @@ void RiderEffects::Land()
     Emit(backLight2, true);
     if (dust)
         dust->Play();
+    if (dropspark)
+        dropspark->Play();
     if (animator)
         animator->CrossFadeInFixedTime("ride", 0.2f);
 }
@@ -104,8 +117,9 @@ void RiderEffects::OnLateUpdate()
             warpEffect->SetActive(false);
     }
     Toggle(spark, !flying && motion.isStart && std::abs(motion.deviation) > kSparkDeviation);
-    // A wrecked vehicle's follower is switched off with its boost still on the books: its flame goes out.
-    Toggle(nos, follower->enabled() && (motion.landBoost || motion.speedMultiplicator > 1));
+    // A wrecked vehicle's follower is switched off with its boost still on the books: its flame goes out. A rear
+    // bump's flame outlasts its speed factor.
+    Toggle(nos, follower->enabled() && (motion.landBoost || follower->temporaryEffects().boosting()));
     // A bump flashes once as it begins.
     const bool bumped = !motion.deviationModifAuthorization || motion.speedMultiplicator > 1;
     if (bumped && !wasBumped && dropspark)

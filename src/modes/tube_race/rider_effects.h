@@ -13,8 +13,8 @@ namespace bonko::TubeRace {
 class PathFollowerBase;
 
 /// What a rider shows of its vehicle's state, in the late pass: wings and their trails in flight, sparks on the wall
-/// and a flash in bumps, the boost's flame, dust on landing, speed streaks at the cap, and the flailing pose in the
-/// air.
+/// and a flash in bumps and landings, the boost's flame, dust on landing, speed streaks at the cap, and the flailing
+/// pose in the air.
 class RiderEffects : public Component {
 public:
     Ref<PathFollowerBase> follower;
@@ -26,7 +26,7 @@ public:
     /// The player's only: streaks while at the cap.
     Ref<Object> warpEffect;
 
-    /// Opens or folds the wings.
+    /// Opens or folds the wings. Their trails follow an opening a moment later, and a fold at once.
     void WingActivity(bool open);
 
 private:
@@ -37,6 +37,7 @@ private:
     void TakeOff();
 
     bool flying = false;
+    bool wingsOpen = false;
     bool wasBumped = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/device.h"
 #include "engine/render/trail_renderer.h"
 #include "modes/tube_race/camera_follow.h"
@@ -232,6 +233,82 @@ TEST_F(TubeRacePathFollowerTest, TheSpeedStreaksShowAtTheCapOnTheTrackOnlyAndGoO
     follower->motion.speed = follower->motion.MaxSpeed = 37;
     RunSeconds(2);
     EXPECT_FALSE(streaks.activeSelf());
+}
+
+/// The rider's effects on the player's vehicle, with a looping flame and a one-shot flash that stay put.
+struct Effects {
+    explicit Effects(PathFollower& follower)
+    {
+        RiderEffects& rider = follower.object().Add<RiderEffects>();
+        rider.follower = Ref<PathFollowerBase>(&follower);
+        rider.nos = nos = follower.object().AddChild("nos").Add<ParticleSystem>(
+            ParticleEffect{.loop = true, .playOnActivation = false, .rate = 30});
+        rider.dropspark = dropspark =
+            follower.object()
+                .AddChild("dropspark")
+                .Add<ParticleSystem>(ParticleEffect{.seconds = 0.2f, .playOnActivation = false, .bursts = {{0, 5}}});
+    }
+
+    Ref<ParticleSystem> nos;
+    Ref<ParticleSystem> dropspark;
+};
+
+TEST_F(TubeRacePathFollowerTest, ARearBumpsFlameBurnsForItsDurationAndAsLongAgainAndFourTenthsMore)
+{
+    steering->_movements = nullptr;
+    const Effects effects(*follower);
+    follower->motion.isStart = true;
+    RunFrames();
+
+    follower->ApplyTempMultiplicator(2, 0.5f);
+    RunFrames();
+    EXPECT_TRUE(effects.nos->isEmitting());
+    RunSeconds(0.7f);
+    EXPECT_FLOAT_EQ(follower->motion.speedMultiplicator, 1);
+    EXPECT_TRUE(effects.nos->isEmitting());
+    RunSeconds(1);
+    EXPECT_FALSE(effects.nos->isEmitting());
+}
+
+TEST_F(TubeRacePathFollowerTest, ALandingFlashesTheBumpSparks)
+{
+    steering->_movements = nullptr;
+    const Effects effects(*follower);
+    follower->motion.isStart = true;
+    RunSeconds(0.5f);
+    follower->StartFly();
+    RunFrames();
+    EXPECT_FALSE(effects.dropspark->isPlaying());
+
+    ASSERT_TRUE(RunUntil([&] { return follower->motion.onPath; }, 5));
+    RunFrames();
+    EXPECT_TRUE(effects.dropspark->isPlaying());
+}
+
+TEST_F(TubeRacePathFollowerTest, TheWingTrailsStartFourTenthsAfterTheWingsOpenAndStopWhenTheyFold)
+{
+    steering->_movements = nullptr;
+    RiderEffects& rider = follower->object().Add<RiderEffects>();
+    rider.follower = Ref<PathFollowerBase>(&*follower);
+    const Ref<TrailRenderer> trails[] = {follower->object().AddChild("leftWingTrail").Add<TrailRenderer>(),
+                                         follower->object().AddChild("RightWingTrail").Add<TrailRenderer>()};
+    rider.leftWingTrail = trails[0];
+    rider.RightWingTrail = trails[1];
+    follower->motion.isStart = true;
+    RunSeconds(0.5f);
+
+    follower->StartFly();
+    RunSeconds(0.3f);
+    for (const auto& trail : trails)
+        EXPECT_FALSE(trail->emitting);
+    RunSeconds(0.2f);
+    for (const auto& trail : trails)
+        EXPECT_TRUE(trail->emitting);
+
+    ASSERT_TRUE(RunUntil([&] { return follower->motion.onPath; }, 5));
+    RunFrames();
+    for (const auto& trail : trails)
+        EXPECT_FALSE(trail->emitting);
 }
 
 }
