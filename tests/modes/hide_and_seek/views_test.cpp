@@ -32,15 +32,21 @@ protected:
         hider.SetPosition(at);
         return hider.Add<CapsuleCollider>(0.45f, 1.8f, Vec3(0, 0.9f, 0));
     }
+
+    /// A seeker at the origin, looking along +z, and its view cone.
+    RadarView& SeekerCone()
+    {
+        Object& seeker = Object::Create("seeker");
+        seeker.Add<CapsuleCollider>(0.45f, 1.8f, Vec3(0, 0.9f, 0));
+        Object& sight = seeker.AddChild("radar");
+        auto& drawn = sight.Add<MeshRenderer>();
+        return sight.AddWith<RadarView>([&](RadarView& view) { view._meshRenderer = drawn; });
+    }
 };
 
 TEST_F(HideAndSeekViews, ASeekerSeesUpToTheWallItFacesAndNotBehindIt)
 {
-    Object& seeker = Object::Create("seeker");
-    seeker.Add<CapsuleCollider>(0.45f, 1.8f, Vec3(0, 0.9f, 0));
-    Object& sight = seeker.AddChild("radar");
-    auto& drawn = sight.Add<MeshRenderer>();
-    auto& radar = sight.AddWith<RadarView>([&](RadarView& view) { view._meshRenderer = drawn; });
+    RadarView& radar = SeekerCone();
     // A wall across the cone's middle, 2 ahead; the cone's sides pass it.
     Object::Create("wall").Add<BoxCollider>(Vec3(2, 2, 0.4f), Vec3(0, 1, 2.2f));
 
@@ -59,6 +65,25 @@ TEST_F(HideAndSeekViews, ASeekerSeesUpToTheWallItFacesAndNotBehindIt)
     Hider({2.4f, 0, 4.2f});
     RunFrames(3);
     EXPECT_FALSE(radar.GetSeenVictim());
+}
+
+TEST_F(HideAndSeekViews, AUnitThatWalksOutOfAStillSeekersConeTakesItsClippingWithIt)
+{
+    RadarView& radar = SeekerCone();
+    // Another seeker stands in the middle of the cone, then walks off; the first one never moves.
+    Object& other = Object::Create("other seeker");
+    other.Add<UnitView>();
+    other.Add<CapsuleCollider>(0.45f, 1.8f, Vec3(0, 0.9f, 0));
+    other.SetPosition({0, 0, 2});
+    RunFrames(3);
+    const auto middle = [&] { return radar._meshRenderer->mesh->geometry().vertices[5].position.z; };
+    ASSERT_LT(middle(), 2.0f) << "drawn up to the other seeker";
+
+    other.SetPosition({40, 0, 40});
+    Collider& hider = Hider({0, 0, 3.4f});
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(middle(), radar._size.y) << "the cone is whole again";
+    EXPECT_EQ(radar.GetSeenVictim().get(), &hider) << "where the other seeker stood";
 }
 
 TEST_F(HideAndSeekViews, TheCircleCatchesAHiderBesideTheConeAndAFanWithNothingNearIsLeftAlone)

@@ -91,7 +91,8 @@ void RadarFan::Clip()
     });
     if (!unitNear && clippedPose == object().poseVersion())
         return;
-    clippedPose = object().poseVersion();
+    // Units walk: after a pass that met one the next casts again, or one that walked off would leave its clipping.
+    clippedPose = unitNear ? std::nullopt : std::optional(object().poseVersion());
     const Vec3 eye = Convert({0, kEyeHeight, 0});
     bool changed = false;
     for (size_t k = 1; k < _vertices.size(); ++k) {

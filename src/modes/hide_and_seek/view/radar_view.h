@@ -54,7 +54,7 @@ private:
     std::vector<float> _distances, _tempDistances, _linecastDistances;
     std::vector<int> triangles;
     bool _isEven = false;
-    /// The fan's world pose when it was last clipped.
+    /// The fan's world pose when it was last clipped with no unit near; none after a pass that met one.
     std::optional<std::uint32_t> clippedPose;
     std::shared_ptr<Mesh> _mesh;
 };
