@@ -1,5 +1,6 @@
 #include "ui/tabs/samples/test_tab_system.h"
 
+#include "base/number_text.h"
 #include "engine/core/object.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/input/input.h"
@@ -30,7 +31,7 @@ void TestTabSystem::OnUpdate()
 
 void TestTabSystem::LogInfo() const
 {
-    Log::Info("{}", scrollRect->normalizedPosition(kHorizontal));
+    Log::Info("{}", GeneralText(scrollRect->normalizedPosition(kHorizontal)));
 }
 
 void TestTabSystem::ChangeRectLocalPos()
