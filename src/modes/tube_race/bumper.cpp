@@ -6,9 +6,12 @@
 #include "modes/tube_race/ai_path_follower.h"
 #include "modes/tube_race/path_follower.h"
 #include "modes/tube_race/race_feedback.h"
+#include "modes/tube_race/rider_effects.h"
 
 namespace bonko::TubeRace {
 namespace {
+
+constexpr float kSideFlashSeconds = 0.1f;
 
 /// The vehicle of a collider tagged as one, or none.
 Ref<PathFollowerBase> VehicleOf(const Collider& other, bool& isPlayer)
@@ -25,6 +28,13 @@ void Ram(AIPathFollower& opponent)
 {
     Log::Info("Rammed");
     opponent.StartFly();
+}
+
+/// A vehicle that brushes a side zone flashes its sparks, whether anyone was pushed or not.
+void FlashSide(PathFollowerBase& vehicle)
+{
+    if (const Ref<RiderEffects> effects = vehicle.object().Get<RiderEffects>())
+        effects->FlashDropspark(kSideFlashSeconds);
 }
 
 }
@@ -55,8 +65,12 @@ void Bumper::OnTriggerEnter(Collider& other)
             felt = SideBump(own, *vehicle, type, values);
         else if (them.distanceTravelled < own.motion.distanceTravelled)
             Ram(own);
+        FlashSide(*vehicle);
         break;
-    case BumperType::RightBumper: felt = SideBump(own, *vehicle, type, values); break;
+    case BumperType::RightBumper:
+        felt = SideBump(own, *vehicle, type, values);
+        FlashSide(*vehicle);
+        break;
     case BumperType::BackBumper:
         switch (RunIntoOpponent(vehicle->motion, own.motion)) {
         case RearBump::Eject:
@@ -88,8 +102,10 @@ void PlayerBumper::OnTriggerEnter(Collider& other)
     if (vehicle.get() != &own)
         CarImpactSoundUtility::Play(impactSfx);
     if (type != BumperType::BackBumper) {
-        if (vehicle.get() != &own)
+        if (vehicle.get() != &own) {
             SideBump(own, *vehicle, type, values);
+            FlashSide(*vehicle);
+        }
         return;
     }
     if (isPlayer) {

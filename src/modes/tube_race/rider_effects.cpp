@@ -62,6 +62,17 @@ void RiderEffects::WingActivity(bool open)
     }).Unscaled();
 }
 
+void RiderEffects::FlashDropspark(float seconds)
+{
+    if (!dropspark)
+        return;
+    dropspark->Play();
+    tween::Delay(this, seconds, [spark = dropspark] {
+        if (spark)
+            spark->Stop();
+    }).Unscaled();
+}
+
 void RiderEffects::OnFirstFrame()
 {
     if (WingLeft)

@@ -28,6 +28,8 @@ public:
 
     /// Opens or folds the wings. Their trails follow an opening a moment later, and a fold at once.
     void WingActivity(bool open);
+    /// Lights the bump sparks for so many seconds of real time, as a brush against another vehicle's side does.
+    void FlashDropspark(float seconds);
 
 private:
     void OnFirstFrame() override;

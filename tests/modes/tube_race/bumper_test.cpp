@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/device.h"
 #include "modes/tube_race/ai_path_follower.h"
 #include "modes/tube_race/bumper.h"
 #include "modes/tube_race/path_follower.h"
 #include "modes/tube_race/player_jump.h"
+#include "modes/tube_race/rider_effects.h"
 #include "support/engine_test.h"
 
 namespace bonko::TubeRace {
@@ -92,6 +94,35 @@ TEST_F(TubeRaceBumperTest, ThePlayerFeelsTheBumpsThatActAndNotASideTouchThatMove
     back.movementsComponent = player;
     static_cast<ContactListener&>(back).OnTriggerEnter(*opponent->object().child(0).Get<Collider>());
     EXPECT_EQ(felt.size(), 2u);
+}
+
+TEST_F(TubeRaceBumperTest, AVehicleBrushingASideFlashesItsSparksForATenthWhetherPushedOrNot)
+{
+    const auto sparksOf = [](PathFollowerBase& vehicle) {
+        RiderEffects& rider = vehicle.object().Add<RiderEffects>();
+        rider.dropspark = vehicle.object()
+                              .AddChild("dropspark")
+                              .Add<ParticleSystem>(ParticleEffect{.loop = true, .playOnActivation = false, .rate = 30});
+        return rider.dropspark;
+    };
+    const Ref<ParticleSystem> playerSparks = sparksOf(*player);
+    const Ref<ParticleSystem> opponentSparks = sparksOf(*opponent);
+
+    // Neither moved sideways faster: nobody is pushed, but the one that came in still flashes.
+    PlayerEnters(BumperType::RightBumper);
+    EXPECT_TRUE(playerSparks->isEmitting());
+    EXPECT_FALSE(opponentSparks->isEmitting());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(playerSparks->isEmitting());
+
+    PlayerBumper& left = player->object().AddChild("LeftBumper").Add<PlayerBumper>();
+    left.type = BumperType::LeftBumper;
+    left.movementsComponent = player;
+    static_cast<ContactListener&>(left).OnTriggerEnter(*opponent->object().child(0).Get<Collider>());
+    EXPECT_TRUE(opponentSparks->isEmitting());
+    EXPECT_FALSE(playerSparks->isEmitting());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(opponentSparks->isEmitting());
 }
 
 TEST_F(TubeRaceBumperTest, ARampLaunchesOnlyTheVehiclesItLetsJumpAndTurnsAnOpponentsDeviationOver)
