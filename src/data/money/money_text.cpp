@@ -4,6 +4,18 @@
 #include "base/text.h"
 
 namespace bonko::inline DataSystem::inline Money {
+namespace {
+
+/// Both money enums count from `Null` = -1. A value past the names gives its number.
+template <class Enum, std::size_t Count>
+std::string NameCountingFromNull(Enum value, const char* const (&names)[Count])
+{
+    const int number = static_cast<int>(value);
+    const int index = number + 1;
+    return index >= 0 && index < static_cast<int>(Count) ? names[index] : std::to_string(number);
+}
+
+}
 
 std::string MoneyFormat::Format(const Decimal& amount)
 {
@@ -12,22 +24,12 @@ std::string MoneyFormat::Format(const Decimal& amount)
 
 std::string MoneyExtension::Name(MoneyType moneyType)
 {
-    switch (moneyType) {
-    case MoneyType::Null: return "Null";
-    case MoneyType::Coin: return "Coin";
-    case MoneyType::Gem: return "Gem";
-    }
-    return std::to_string(static_cast<int>(moneyType));
+    return NameCountingFromNull(moneyType, {"Null", "Coin", "Gem"});
 }
 
 std::string MoneyExtension::Name(MoneyTransactionType transactionType)
 {
-    switch (transactionType) {
-    case MoneyTransactionType::Null: return "Null";
-    case MoneyTransactionType::Increase: return "Increase";
-    case MoneyTransactionType::Decrease: return "Decrease";
-    }
-    return std::to_string(static_cast<int>(transactionType));
+    return NameCountingFromNull(transactionType, {"Null", "Increase", "Decrease"});
 }
 
 MoneyType MoneyExtension::FromString(std::string_view moneyType)
