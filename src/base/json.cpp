@@ -277,7 +277,14 @@ std::string Json::Dump() const
 
 std::string Json::Quote(std::string_view text)
 {
-    return CompactText(Tree(text));
+    // Names and values are nearly always plain, and need no escapes. Building a tree for each took a fifth of the time
+    // that the analytics spend on a coin earned.
+    const bool plain = std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    if (!plain)
+        return CompactText(Tree(text));
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    return quoted.append(1, '"').append(text).append(1, '"');
 }
 
 }

@@ -20,14 +20,16 @@ struct ToJson {
 struct Journal {
     ~Journal() { Flush(); }
 
+    /// Appended piece by piece rather than formatted: every coin earned sends a dozen of these, and reading a
+    /// format's pattern each time was half of what a line cost.
     void Add(std::string_view service, std::string_view kind, std::string_view name, const SdkParameters& values)
     {
-        const auto out = std::back_inserter(unwritten);
-        fmt::format_to(out, R"({{"service":"{}","{}":{},"values":{{)", service, kind, Json::Quote(name));
+        unwritten.append(R"({"service":")").append(service).append(R"(",")").append(kind).append(R"(":)");
+        unwritten.append(Json::Quote(name)).append(R"(,"values":{)");
         std::string_view separator;
         for (const SdkParameter& parameter : values) {
-            fmt::format_to(out, "{}{}:{}", std::exchange(separator, ","), Json::Quote(parameter.name),
-                           std::visit(ToJson(), parameter.value));
+            unwritten.append(std::exchange(separator, ",")).append(Json::Quote(parameter.name)).append(1, ':');
+            unwritten.append(std::visit(ToJson(), parameter.value));
         }
         unwritten += "}}\n";
     }

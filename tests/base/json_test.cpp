@@ -24,5 +24,20 @@ TEST(Json, AnOverlayMergesNestedObjectsAndKeepsOrder)
     EXPECT_EQ(base.MergedWith(Json::Parse(R"({"z": {"n": 5}})", "over")).Dump(), R"({"z":{"on":true,"n":5},"a":2})");
 }
 
+TEST(Json, QuotingEscapesWhatJsonNeedsAndKeepsTheRest)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"plus_coin", R"("plus_coin")"},
+        {"", R"("")"},
+        {"say \"hi\"", R"("say \"hi\"")"},
+        {"a\\b", R"("a\\b")"},
+        {"line\nnext\tend\x01", R"("line\nnext\tend\u0001")"},
+        {"caf\xc3\xa9", "\"caf\xc3\xa9\""},
+        {"cut \xff", "\"cut \xef\xbf\xbd\""},
+    };
+    for (const auto& [text, quoted] : cases)
+        EXPECT_EQ(Json::Quote(text), quoted) << text;
+}
+
 }
 }
