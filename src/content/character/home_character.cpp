@@ -136,7 +136,7 @@ BonkoBaseAction& AddBaseAction(Object& character)
     FsmGraph& graph = action.mainGraph;
     graph.AddAnyState("any")->canTransitionToSelf = false;
     AddScriptState<BonkoIdle>(action, "idle");
-    AddScriptState<BonkoSleep>(action, "sleep");
+    AddScriptState<BonkoSleep>(action, "sleep").dreamVfx = character.Descendant("dream").Get<ParticleSystem>();
     AddScriptState<BonkoDie>(action, "die");
     AddScriptState<BonkoRevertDie>(action, "revert_die");
     auto& healing = AddScriptState<BonkoHealing>(action, "healing");

@@ -3,6 +3,7 @@
 #include "engine/core/palette.h"
 #include "game/popups/popup_setting_manager.h"
 #include "game/popups/setting_toggles.h"
+#include "ui/audio/audio_asset.h"
 
 namespace bonko {
 namespace {
@@ -26,8 +27,9 @@ void BuildSettingsPopup(Object& root)
 {
     const auto popup = kit::Popup(root, "Settings", {.width = 876});
     SettingRow<VolumeSettingToggle>(popup.content, "music", "Music", "music").listVolumeType = {VolumeType::Music};
-    SettingRow<VolumeSettingToggle>(popup.content, "effects", "Effects", "sound").listVolumeType = {VolumeType::SFX,
-                                                                                                    VolumeType::UI};
+    auto& effects = SettingRow<VolumeSettingToggle>(popup.content, "effects", "Effects", "sound");
+    effects.listVolumeType = {VolumeType::SFX, VolumeType::UI};
+    effects.switchedOnSfx = LoadSound("sounds/ui/click");
     SettingRow<HapticSettingToggle>(popup.content, "haptics", "Haptics", "haptics");
 
     const Color quiet = Palette::Get("ink+35");

@@ -1,6 +1,7 @@
 #include "game/popups/setting_toggles.h"
 
 #include "data/records/setting_di.h"
+#include "ui/audio/audio_asset.h"
 
 namespace bonko {
 
@@ -22,8 +23,11 @@ void HapticSettingToggle::OnEnable()
 void VolumeSettingToggle::OnCreate()
 {
     toggle->OnValueChanged.Add(this, [this](bool isOn) {
-        if (!stopSaveSetting)
-            SetVolumes(isOn ? 1 : 0);
+        if (stopSaveSetting)
+            return;
+        SetVolumes(isOn ? 1 : 0);
+        if (isOn)
+            PlayIfSet(switchedOnSfx);
     });
 }
 

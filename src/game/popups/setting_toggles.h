@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/audio/volume_controls.h"
 #include "ui/widgets/toggle_beautiful.h"
+
+namespace bonko::inline Vorlan::inline AudioSystem {
+class AudioAsset;
+}
 
 // Switches that show a saved setting whenever they are enabled, and write it only when the player flips them.
 namespace bonko {
@@ -21,6 +27,8 @@ private:
 class VolumeSettingToggle : public VolumeControl {
 public:
     Ref<ToggleBeautiful> toggle;
+    /// Optional: played once its channels are back on, since the press that did so clicked while they were silent.
+    std::shared_ptr<AudioAsset> switchedOnSfx;
 
 private:
     void OnCreate() override;

@@ -4,6 +4,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "game/character/bonko_voice_parody.h"
@@ -88,6 +89,16 @@ TEST_F(BonkoTest, BlinksAwakeAndKeepsHisEyesShutAsleep)
     bonko->CharacterModel()->SetActiveListEye(true);
     bonko->Idle();
     EXPECT_TRUE(RunUntil([&] { return Shows("eye_L") && Shows("tufts") && !Shows("nightcap"); }, 0.5f));
+}
+
+TEST_F(BonkoTest, HisDreamEndsWhenHeWakes)
+{
+    const ParticleSystem& dream = body().parent()->Descendant("dream").Require<ParticleSystem>();
+    bonko->Sleep();
+    ASSERT_TRUE(RunUntil([&] { return !dream.particles().empty(); }, 3));
+    bonko->Idle();
+    RunFrames();
+    EXPECT_TRUE(dream.particles().empty());
 }
 
 TEST_F(BonkoTest, EyesAndHeadFollowTheFinger)
