@@ -2,10 +2,10 @@
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tween.h"
 #include "modes/tube_race/flight.h"
+#include "modes/tube_race/race_press.h"
 #include "modes/tube_race/track_surface.h"
 
 namespace bonko::TubeRace {
@@ -41,7 +41,7 @@ Motion AIPathFollower::Defaults()
 void AIPathFollower::OnLateUpdate()
 {
     const float dt = Time::deltaTime();
-    if (Input::pointerDown())
+    if (PressedOnRace())
         motion.isStart = true;
     if (!motion.isStart && racePath && Car) {
         PlaceOnPath(object(), *racePath, motion, endOfPathMode);

@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/gui/label.h"
-#include "engine/input/input.h"
+#include "modes/tube_race/race_press.h"
 
 namespace bonko::TubeRace {
 namespace {
@@ -30,7 +30,7 @@ void Timer::OnFirstFrame()
 
 void Timer::OnUpdate()
 {
-    if (Input::pointerDown() && !isStart && !isFinish) {
+    if (PressedOnRace() && !isStart && !isFinish) {
         isStart = true;
         Show(true);
         // So that the first number is heard too.

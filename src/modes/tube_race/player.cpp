@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "modes/tube_race/path_follower.h"
+#include "modes/tube_race/race_press.h"
 
 namespace bonko::TubeRace {
 namespace {
@@ -42,7 +43,7 @@ void Player::OnUpdate()
     const float dt = Time::deltaTime();
     PathFollower& vehicle = *_movements;
     const PointerFrame pointer{
-        .pressed = Input::pointerDown(), .released = Input::pointerUp(), .x = Input::pointerPosition().x};
+        .pressed = PressedOnRace(), .released = Input::pointerUp(), .x = Input::pointerPosition().x};
     const bool flying = !vehicle.motion.onPath;
     const float drag = steering.Update(vehicle.motion, pointer, dt);
     if (!flying || !steering.permitControl || vehicle.motion.isfinish)

@@ -4,11 +4,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/gui/label.h"
-#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "game/levels/level_loaders.h"
 #include "modes/tube_race/constants.h"
 #include "modes/tube_race/hand_tutorial.h"
+#include "modes/tube_race/race_press.h"
 #include "modes/tube_race/result_screens.h"
 #include "services/analytics/analytics_log_event_library.h"
 #include "ui/audio/audio_asset.h"
@@ -68,7 +68,7 @@ void GameCanvasControl::OnFirstFrame()
 
 void GameCanvasControl::OnUpdate()
 {
-    if (Input::pointerDown())
+    if (PressedOnRace())
         OnTouched();
 }
 

@@ -26,6 +26,17 @@ bool Overlaps(Vec2 a, Vec2 b)
     return apart.x < kTagRoom.x && apart.y < kTagRoom.y;
 }
 
+/// Whether the whole of a tag's text would lie within the canvas's `area` with the tag at `at`: a rider at the edge of
+/// the picture has no tag rather than one cut in half.
+bool ShowsWhole(Label& tag, const Rect& area, Vec2 at)
+{
+    const Rect& rect = tag.rectTransform().rect();
+    const float half = tag.PreferredSize(kHorizontal).value_or(rect.width()) / 2;
+    const Vec2 centre = at + rect.center();
+    return centre.x - half >= area.min.x && centre.x + half <= area.max.x && at.y + rect.min.y >= area.min.y &&
+           at.y + rect.max.y <= area.max.y;
+}
+
 }
 
 void RaceManager::OnCreate()
@@ -72,7 +83,7 @@ void RaceManager::OnLateUpdate()
             continue;
         const Vec2 at = rect->ScreenToLocal(WorldToScreen(camera, head));
         // Nothing behind the lens.
-        bool visible = glm::dot(head - eye, camera->object().forward()) > 1;
+        bool visible = glm::dot(head - eye, camera->object().forward()) > 1 && ShowsWhole(tag, rect->rect(), at);
         for (const Vec2 other : shown)
             visible = visible && !Overlaps(at, other);
         tag.object().SetActive(visible);

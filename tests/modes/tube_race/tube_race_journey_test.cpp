@@ -49,8 +49,10 @@ public:
         Tap("buttonPlay");
         Tap("buttonPlay_TubeRace");
         EXPECT_TRUE(game.WaitFor([] { return Scenes::active().name.starts_with(kTubeRaceLevels.scenePrefix); }));
-        game.Wait(1);
-        return Scenes::active().name;
+        const std::string scene = Scenes::active().name;
+        // A press on the loading screen does not start the race.
+        game.Play(fmt::format("until scene {}\n wait 1", scene));
+        return scene;
     }
 
     static std::int64_t Coins() { return MoneyDI::Coin().Amount().ToLong(); }

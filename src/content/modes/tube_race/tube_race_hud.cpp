@@ -99,7 +99,8 @@ void BuildFrameRateReadout(Object& screen)
 
 void BuildTags(Object& screen, RaceManager& board, size_t count)
 {
-    const auto tags = kit::Box(screen, "placeTags").Fill();
+    // Above the banner strip, which would cover a tag that slid under it.
+    const auto tags = kit::Box(screen, "placeTags").Fill({.bottom = kit::kBannerHeight});
     for (size_t i = 0; i < count; ++i) {
         auto tag = kit::Title(tags, fmt::format("tag_{}", i), "", i == 0 ? 64 : 48);
         tag.Size(200, 80);
