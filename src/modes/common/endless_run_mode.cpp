@@ -15,12 +15,19 @@
 #include "game/popups/popup_overlay_all.h"
 #include "game/popups/result_popups.h"
 #include "ui/audio/audio_asset.h"
+#include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::inline GameModeSystem {
 namespace {
 
 /// In real time, from the crash until the revive is offered: long enough to see it.
 constexpr float kPreLoseSeconds = 1.5f;
+
+/// Whether the cover of a scene change is up, or still lifting, over the mode.
+bool SceneIsCovered()
+{
+    return SceneTransitioner::HasDefault() && !SceneTransitioner::Default().window->IsClosed();
+}
 
 }
 
@@ -44,7 +51,8 @@ void EndlessRunMode::Collect()
 
 bool EndlessRunMode::PrimaryPointerDown()
 {
-    return Input::pointerDown();
+    // A tap on the loading cover, as a player gives to hurry it, would start the run unseen behind it.
+    return Input::pointerDown() && !SceneIsCovered();
 }
 
 void EndlessRunMode::InitMainGraph()

@@ -71,7 +71,7 @@ protected:
     void Lose() { mainGraph.SetTrigger("lose"); }
     /// One point, with its sound.
     void Collect();
-    /// A tap that went down in this frame, anywhere.
+    /// A tap that went down in this frame, anywhere but on the cover of a scene change.
     static bool PrimaryPointerDown();
 
 private:

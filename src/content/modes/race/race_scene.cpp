@@ -33,6 +33,9 @@ namespace {
 constexpr Vec3 kFollowOffset{0, 3.1f, -5.7f};
 constexpr float kCameraPitch = 16;
 constexpr float kFieldOfView = 60;
+/// The band that the camera slides over: the rocket's 9 less a unit at either wall. A 9:16 screen sees under two
+/// units to either side of the camera at his depth, so with a narrower band he rides off it at a wall.
+constexpr float kCameraBand = 7;
 /// The height of the 9:16 screen, in screen units. A taller screen sees as wide as it does.
 constexpr float kPhoneHeight = 1920;
 /// Just past the fog's end: the rows laid far ahead are not drawn until they come out of it.
@@ -156,6 +159,7 @@ void BuildCamera(Scene& scene, RocketBonko& rocket)
     auto& follow = eye.Add<RaceCamera>();
     follow.target = rocket;
     follow.followOffset = kFollowOffset;
+    follow.moveHorizontalRange = kCameraBand;
     eye.Add<Framing>();
 }
 
