@@ -40,14 +40,14 @@ constexpr Action kActions[] = {
      "tap 0.5,0.45"},
     {"the flight's start",
      "dismiss buttonCloseAd\n until tappable buttonBack\n tap buttonBack\n until tappable buttonPlay\n tap buttonPlay\n"
-     "until tappable buttonPlay_FlappyBird\n tap buttonPlay_FlappyBird\n until visible tapToStartUI",
+     "until tappable buttonPlay_FlappyBird\n tap buttonPlay_FlappyBird\n until scene \"Flappy Bird\"",
      "tap 0.5,0.5"},
     // One flap after the start keeps him up, and the next is heard on its own.
     {"a flap", "wait 0.3\n tap 0.5,0.5", "tap 0.5,0.5", 0.45},
     {"the race's start",
      "until tappable buttonNo within 20\n tap buttonNo\n until tappable buttonHome\n tap buttonHome\n"
      "until tappable buttonPlay\n tap buttonPlay\n until tappable buttonPlay_BoatRace\n tap buttonPlay_BoatRace\n"
-     "until visible tapToStartUI",
+     "until scene \"Race\"",
      "tap 0.5,0.5"},
     {"the tube race's countdown",
      "until tappable buttonNo within 60\n tap buttonNo\n until tappable buttonHome\n tap buttonHome\n"
