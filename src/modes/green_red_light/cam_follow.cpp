@@ -5,6 +5,12 @@
 
 namespace bonko::SquidGame {
 
+void camfollow::Settle()
+{
+    if (followTarget)
+        object().SetPosition(followTarget->position() + posOffset);
+}
+
 void camfollow::OnPhysicsStep()
 {
     if (!followTarget)

@@ -13,6 +13,9 @@ public:
     /// The share of the gap closed in a second, roughly.
     float speed = 15;
 
+    /// Stands at once where the trailing would bring it to rest.
+    void Settle();
+
 private:
     void OnPhysicsStep() override;
 };

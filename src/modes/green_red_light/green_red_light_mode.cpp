@@ -14,6 +14,7 @@
 #include "game/home/home_scene.h"
 #include "game/popups/popup_overlay_all.h"
 #include "modes/common/level_ending.h"
+#include "modes/green_red_light/cam_follow.h"
 #include "modes/green_red_light/enem_ctr.h"
 #include "modes/green_red_light/level_table.h"
 #include "modes/green_red_light/player_controller.h"
@@ -94,6 +95,8 @@ void GreenRedLightMode::SetupPlayerPos()
     mainPlayer->object().Translate(shift);
     for (const Ref<Object>& runner : listOtherPlayer)
         runner->Translate(shift);
+    if (cameraFollow)
+        cameraFollow->Settle();
 }
 
 void GreenRedLightMode::StartPlayLevel()

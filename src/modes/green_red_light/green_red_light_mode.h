@@ -18,6 +18,7 @@ namespace bonko::SquidGame {
 
 class PlayerController;
 class enemCtr;
+class camfollow;
 
 enum class BattleState { None = 0, Win = 1, Lose = 2 };
 
@@ -46,6 +47,9 @@ public:
     Ref<enemCtr> enemy;
     std::vector<Ref<Object>> listOtherPlayer;
     Ref<Object> winLine;
+    /// Set behind the runner with the field, so that a level reloaded without a transition does not open with the
+    /// camera still at the finish.
+    Ref<camfollow> cameraFollow;
     Ref<MoneyDisplayer> coinDisplayer;
     Ref<Object> lobbyUI, playingUI, movementTutorial;
     Ref<Window> winUI, loseUI;

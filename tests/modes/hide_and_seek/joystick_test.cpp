@@ -112,5 +112,27 @@ TEST_F(HideAndSeekJoystick, ANewFingerSetsTheBaseDownWhereItLandsAndKeepsTheLast
     EXPECT_FLOAT_EQ(stick.Horizontal, 0) << "a resting finger on the base";
 }
 
+TEST_F(HideAndSeekJoystick, AFingerHeldFromBeforeTheStickShowsSetsTheBaseDownWhereItIsWhenItDoes)
+{
+    // As at the start of a seek match: the stick is switched on while a finger is already dragging.
+    Joystick& stick = AddMatchStick(Object::Create("hud"));
+    stick.object().SetActive(false);
+    Input::FeedTouchDown(0, kLanding);
+    RunFrames();
+    const Vec2 held = kLanding + Vec2(0, 100);
+    Input::FeedTouchMove(0, held);
+    RunFrames();
+    stick.object().SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(stick.circle->activeSelf()) << "the stick shows under the finger";
+    EXPECT_NEAR(glm::distance(Vec2(stick.circle->position()), held), 0, 1e-3f);
+    EXPECT_FLOAT_EQ(stick.Horizontal, 0);
+    EXPECT_FLOAT_EQ(stick.Vertical, 0);
+    Input::FeedTouchMove(0, held + Vec2(0, 40));
+    RunFrames();
+    EXPECT_FLOAT_EQ(stick.Horizontal, 0);
+    EXPECT_FLOAT_EQ(stick.Vertical, 0.5f) << "pushed from where the base was set down";
+}
+
 }
 }

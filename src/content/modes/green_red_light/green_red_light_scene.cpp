@@ -138,7 +138,7 @@ void BuildYard(Scene& scene)
     sun.Add<Light>().intensity = 1;
 }
 
-void BuildCamera(Scene& scene, PlayerController& player)
+camfollow& BuildCamera(Scene& scene, PlayerController& player)
 {
     Object& eye = scene.Create("camera");
     eye.SetPosition(kPlayerStart + kCameraOffset);
@@ -147,6 +147,7 @@ void BuildCamera(Scene& scene, PlayerController& player)
     auto& follow = eye.Add<camfollow>();
     follow.followTarget = player.object();
     follow.posOffset = kCameraOffset;
+    return follow;
 }
 
 void BuildScoreboard(Scene& scene, GreenRedLightMode& mode)
@@ -208,7 +209,7 @@ void BuildGreenRedLightScene(Scene& scene)
     confetti.SetActive(false);
     mode.wineffet = confetti;
     BuildYard(scene);
-    BuildCamera(scene, *mode.mainPlayer);
+    mode.cameraFollow = BuildCamera(scene, *mode.mainPlayer);
     BuildScoreboard(scene, mode);
     BuildHud(mode);
     scene.Create("banner").Add<AutoShowBannerAds>();

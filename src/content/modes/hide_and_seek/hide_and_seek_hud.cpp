@@ -145,9 +145,12 @@ void BuildWinScreen(Object& root, EndGameHud& hud)
 
 void BuildLoseScreen(Object& root, EndGameHud& hud)
 {
-    const auto popup = kit::ResultPopup(root, "Found you!", kit::Mood::Lose, 200);
+    hud.hiderLost = {"Found you!", "Stay out of the seekers' sight:\nhide behind the walls!"};
+    hud.seekerLost = {"Time's up!", "Follow the footprints and catch\neveryone before time runs out!"};
+    const auto popup = kit::ResultPopup(root, hud.hiderLost.title, kit::Mood::Lose, 200);
     hud.loseUI = popup.window;
-    kit::Paragraph(popup.content, "text", "Stay out of the seekers' sight:\nhide behind the walls!", 760, 50);
+    hud.loseTitle = popup.title;
+    hud.loseTip = kit::Paragraph(popup.content, "text", hud.hiderLost.tip, 760, 50);
     hud.buttonHome_Lose = kit::Button(popup.actions, "buttonHome_Lose", "Home", kit::Tone::Sky, "home")
                               .Size(400, 148)
                               .At(kit::BottomLeft, {6, 0});

@@ -26,8 +26,9 @@ constexpr float kFloorDepth = 0.4f;
 /// The courses of a wall's bricks.
 constexpr Vec2 kBrick{0.9f, 0.425f};
 constexpr float kCoinHeight = 0.7f;
-/// How far the backdrop's ground reaches beyond the maze.
-constexpr float kGroundMargin = 40;
+/// How far the backdrop's ground reaches beyond the maze: into the fog, so that the menu's wider view shows no
+/// edge of it against the sky.
+constexpr float kGroundMargin = 120;
 /// The boards (or rows, or tiles) of the backdrop's ground.
 constexpr Vec2 kBoard{1.6f, 6.4f};
 /// How far the rug under the maze reaches beyond its outer walls.

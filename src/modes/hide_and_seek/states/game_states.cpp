@@ -204,11 +204,11 @@ void BaseGamePlayState::Dispose()
     _gameManager->Dispose();
 }
 
-void BaseGamePlayState::EndMatch(bool isWin)
+void BaseGamePlayState::EndMatch(bool isWin, bool isHider)
 {
     _timer->ONE_SECOND_TICK.Remove({this, &BaseGamePlayState::OnOneSecondTick});
     _gameView->GameHud->object().SetActive(false);
-    AddMediator(std::make_unique<EndGameHudMediator>(isWin), *_gameView->EndGameHud);
+    AddMediator(std::make_unique<EndGameHudMediator>(isWin, isHider), *_gameView->EndGameHud);
 }
 
 void GamePlayHideState::Initialize()
@@ -243,7 +243,7 @@ void GamePlayHideState::OnOneSecondTick()
         player->View().PlayAnimation(AnimationType::Idle);
         player->Dispose();
     }
-    EndMatch(!caught);
+    EndMatch(!caught, true);
 }
 
 void GamePlaySeekState::Initialize()
@@ -277,7 +277,7 @@ void GamePlaySeekState::OnOneSecondTick()
         player->View().PlayAnimation(AnimationType::Idle);
         player->Dispose();
     }
-    EndMatch(allCaught);
+    EndMatch(allCaught, false);
 }
 
 void GameUnloadState::Inject(Injection::Injector& injector)

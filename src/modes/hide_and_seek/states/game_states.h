@@ -106,7 +106,8 @@ protected:
         mediator->Mediate(view);
         _mediators.push_back(std::move(mediator));
     }
-    void EndMatch(bool isWin);
+    /// Hides the HUD and puts up the end screen; the hider is the player's own unit in a hide match.
+    void EndMatch(bool isWin, bool isHider);
     virtual void OnOneSecondTick() = 0;
 
     GameManager* _gameManager = nullptr;

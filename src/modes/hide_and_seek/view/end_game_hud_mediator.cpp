@@ -5,6 +5,7 @@
 #include "data/records/bonko_di.h"
 #include "engine/core/object.h"
 #include "engine/gui/controls/button.h"
+#include "engine/gui/label.h"
 #include "game/home/home_scene.h"
 #include "game/popups/popup_overlay_all.h"
 #include "modes/common/level_ending.h"
@@ -100,6 +101,10 @@ void EndGameHudMediator::Win()
 
 void EndGameHudMediator::Lose()
 {
+    EndGameHud& hud = *_view;
+    const EndGameHud::LoseWords& words = _isHider ? hud.hiderLost : hud.seekerLost;
+    hud.loseTitle->SetText(words.title);
+    hud.loseTip->SetText(words.tip);
     _view->StartRoutine(LoseRoutine(*_view));
 }
 

@@ -11,7 +11,8 @@ class EndGameHudMediator : public Core::UI::Mediator<EndGameHud> {
 public:
     static constexpr int coinWinReward = 100;
 
-    explicit EndGameHudMediator(bool isWin) : _isWin(isWin) {}
+    /// A loss is told as a hider found or as a seeker out of time.
+    explicit EndGameHudMediator(bool isWin, bool isHider = true) : _isWin(isWin), _isHider(isHider) {}
 
     /// Pays the win and, after the ad, shows what was won with the doubling on offer.
     void Win();
@@ -35,6 +36,7 @@ private:
     /// The doubling calls back into this mediator, so it is unbound when the mediator lets go of the view.
     ListenerId x2Listener{};
     bool _isWin;
+    bool _isHider;
     /// Read once: coins may still be picked up under the screen, and the sum shown, paid and doubled stays one.
     int _totalCoinWinReward = 0;
 };

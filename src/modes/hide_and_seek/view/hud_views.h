@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/color.h"
@@ -84,9 +85,17 @@ private:
 /// The end screen's parts; `EndGameHudMediator` runs it.
 class EndGameHud : public Component {
 public:
+    /// What the lose screen says, in its ribbon and under it.
+    struct LoseWords {
+        std::string title, tip;
+    };
+
     Ref<bonko::Window> winUI, loseUI;
     Ref<Button> buttonNext_Win, buttonHome_Win, buttonX2WinReward, buttonReplay_Lose, buttonHome_Lose;
     Ref<Label> textWinReward;
+    Ref<Label> loseTitle, loseTip;
+    /// To a hider who was found, and to a seeker whose time ran out.
+    LoseWords hiderLost, seekerLost;
     std::shared_ptr<AudioAsset> winSfx, loseSfx;
     Ref<UIParticleSystem> confettiVfx;
     Ref<MoneyDisplayer> coinDisplayer;

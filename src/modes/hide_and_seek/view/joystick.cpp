@@ -45,7 +45,16 @@ void Joystick::ReadTouch(const Touch& touch)
         PlaceStick(touchPosition);
         break;
     case TouchPhase::Moved:
-    case TouchPhase::Stationary: MovePlayer(); break;
+    case TouchPhase::Stationary:
+        // A finger that was already down when the stick came on, as at the end of a seek match's countdown, sets the
+        // base down where it is now; else it would push from wherever the base last stood, with nothing shown.
+        if (!circle->activeSelf()) {
+            ShowStick(true);
+            PlaceStick(touchPosition);
+            break;
+        }
+        MovePlayer();
+        break;
     // Still touched, with the last axes, so that a quick flick moves the unit; the next frame lets go.
     case TouchPhase::Ended: ShowStick(false); break;
     case TouchPhase::Canceled: break;
