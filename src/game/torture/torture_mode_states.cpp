@@ -73,7 +73,7 @@ void TortureMode::Lobby_OnStateEnter()
 
 void TortureMode::Lobby_OnStateUpdate()
 {
-    if (!SceneTransitioner::HasDefault() || SceneTransitioner::Default().window->IsClosed())
+    if (!SceneTransitioner::IsCovering())
         mainGraph.SetTrigger("play");
 }
 

@@ -23,12 +23,6 @@ namespace {
 /// In real time, from the crash until the revive is offered: long enough to see it.
 constexpr float kPreLoseSeconds = 1.5f;
 
-/// Whether the cover of a scene change is up, or still lifting, over the mode.
-bool SceneIsCovered()
-{
-    return SceneTransitioner::HasDefault() && !SceneTransitioner::Default().window->IsClosed();
-}
-
 }
 
 void EndlessRunMode::OnFirstFrame()
@@ -52,7 +46,7 @@ void EndlessRunMode::Collect()
 bool EndlessRunMode::PrimaryPointerDown()
 {
     // A tap on the loading cover, as a player gives to hurry it, would start the run unseen behind it.
-    return Input::pointerDown() && !SceneIsCovered();
+    return Input::pointerDown() && !SceneTransitioner::IsCovering();
 }
 
 void EndlessRunMode::InitMainGraph()

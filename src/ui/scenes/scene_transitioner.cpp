@@ -53,6 +53,11 @@ bool SceneTransitioner::HasDefault()
     return bool(DefaultSingleton::instance());
 }
 
+bool SceneTransitioner::IsCovering()
+{
+    return HasDefault() && !Default().window->IsClosed();
+}
+
 SharedTransitionEvent& SceneTransitioner::Event()
 {
     return Global<SharedTransitionEvent>();

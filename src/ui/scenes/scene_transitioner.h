@@ -42,6 +42,8 @@ public:
     /// Built from the `SceneTransitionerSetting` on first use.
     static SceneTransitioner& Default();
     static bool HasDefault();
+    /// Whether the default one's window is up, or still lifting, over the scene: a tap then lands on the cover.
+    static bool IsCovering();
     static SharedTransitionEvent& Event();
     static SceneTransitionerEventOnce& EventOnce();
 
