@@ -95,7 +95,8 @@ void BuildGameHud(Object& screen, Object& safeArea, GameView& view)
     const auto coins = kit::Counter(top, "coins", "coin", "0").Size(260, 96).At(kit::TopLeft, {kit::kMargin, 70});
     hud._txtCoins = coins.label();
     BuildCountdown(top, hud);
-    const auto arrow = kit::Icon(root, "radarIcon", "arrow_up", 130).Hidden();
+    // A solid dart with the titles' ink, so that it reads over the maze's pale walls and is not taken for a button.
+    const auto arrow = kit::Icon(root, "radarIcon", "kit/pointer", 130).Hidden();
     arrow.rect().SetAnchors(Vec2(0.5f), Vec2(0.5f));
     hud.TrRadarIcon = arrow.rect();
     kit::Animate(arrow, {.pulse = 0.08f, .seconds = 0.7f});
