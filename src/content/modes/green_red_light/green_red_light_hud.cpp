@@ -15,6 +15,8 @@ constexpr float kTimerInset = 48;
 constexpr float kTimerHeight = 96;
 constexpr float kHintInset = 150;
 constexpr float kHintHeight = 62;
+constexpr Vec2 kHandTravel{0, 160};
+constexpr float kHandSide = 330;
 /// The lobby is centred between the timer's place and the drag hint, a little below the middle, so that on a squat
 /// screen it stays clear of the scoreboard at the finish line.
 constexpr float kLobbyTop = kTimerInset + kTimerHeight + 24;
@@ -71,7 +73,8 @@ void BuildTutorial(Object& safeArea, GreenRedLightMode& mode)
     kit::Animate(
         kit::Title(hint, "label", "Drag up to run, let go to freeze!", kHintHeight).At(kit::Bottom, {0, kHintInset}),
         {.pulse = 0.04f});
-    kit::HintHand(hint, "hand").At(kit::Bottom, {60, 420});
+    // It drags up, as the line says, and beside the lobby's button, which a squat screen brings down close to the line.
+    kit::HintHand(hint, "hand", kHandTravel).At(kit::Bottom, {kHandSide, 420});
 }
 
 void BuildWinScreen(Object& root, GreenRedLightMode& mode)

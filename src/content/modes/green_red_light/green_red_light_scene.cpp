@@ -42,7 +42,9 @@ constexpr float kFirstStretch = -90;
 constexpr float kLastStretch = 10;
 /// The countdown board in the yard, in screen units and in world units per screen unit.
 constexpr Vec2 kBoardSize{520, 260};
-constexpr float kBoardScale = 0.01f;
+constexpr float kBoardScale = 0.0055f;
+/// On the watcher's back, between its key and its head, and clear of the finish tape from anywhere on the track.
+constexpr Vec3 kBoardPosition{0, 4.0f, 3};
 constexpr std::string_view kRunnerController = "animations/green_red_light/runner";
 
 void AddRunnerBody(Object& runner, Ref<Rigidbody>& body, Ref<BoxCollider>& box)
@@ -152,9 +154,10 @@ camfollow& BuildCamera(Scene& scene, PlayerController& player)
 
 void BuildScoreboard(Scene& scene, GreenRedLightMode& mode)
 {
-    // On the last stretch, where every runner can read it.
+    // In the middle, where every runner can read it: near the finish the view is so narrow that a board beside the
+    // track runs off the edge of a phone's screen, and a runner may stand there through a red light.
     Object& board = scene.Create("scoreboard");
-    board.SetPosition({7, 3.4f, -0.8f});
+    board.SetPosition(kBoardPosition);
     board.SetLocalScale(kBoardScale);
     auto& canvas = board.Add<Canvas>();
     canvas.renderMode = RenderMode::WorldSpace;

@@ -20,6 +20,10 @@ constexpr float kSlotSize = 92;
 constexpr float kStickBase = 270;
 constexpr float kStickKnob = 130;
 constexpr float kStickTravel = 80;
+/// The countdown's caption and number, with room for the number's pulse.
+constexpr float kCountdownWidth = 900;
+constexpr float kCountdownHeight = 420;
+constexpr float kSeekCountdownInset = 150;
 
 kit::View<> Section(Object& safeArea, std::string name)
 {
@@ -65,8 +69,16 @@ void BuildClock(Object& hudRoot, GameHud& hud)
 
 void BuildCountdown(Object& hudRoot, GameHud& hud)
 {
-    // Under the row of caught units, clear of the unit in the middle, with room for the number's pulse.
-    const auto countdown = kit::Column(hudRoot, "countdown", 50).At(kit::Top, {0, 370});
+    // A hider's is under the row of caught units, clear of the unit in the middle, with room for the number's pulse.
+    const auto hiding =
+        kit::Box(hudRoot, "countdownWhileHiding").Size(kCountdownWidth, kCountdownHeight).At(kit::Top, {0, 370});
+    // A seeker's is low: zoomed in on him, the camera shows him large in the upper half of the screen.
+    const auto seeking = kit::Box(hudRoot, "countdownWhileSeeking")
+                             .Size(kCountdownWidth, kCountdownHeight)
+                             .At(kit::Bottom, {0, kSeekCountdownInset});
+    hud._countdownWhileHiding = hiding.object();
+    hud._countdownWhileSeeking = seeking.object();
+    const auto countdown = kit::Column(hiding, "countdown", 50).At(kit::Top);
     hud._txtTimeToHideLabel = kit::Title(countdown, "txtTimeToHideLabel", "Time to Hide", 90);
     hud._txtTimeToHide = kit::Title(countdown, "txtTimeToHide", "3", 220).Tint(ColorOf(kit::Tone::Sun));
 }
@@ -95,7 +107,8 @@ void BuildGameHud(Object& screen, Object& safeArea, GameView& view)
     const auto coins = kit::Counter(top, "coins", "coin", "0").Size(260, 96).At(kit::TopLeft, {kit::kMargin, 70});
     hud._txtCoins = coins.label();
     BuildCountdown(top, hud);
-    const auto arrow = kit::Icon(root, "radarIcon", "arrow_up", 130).Hidden();
+    // A solid dart with the titles' ink, so that it reads over the maze's pale walls and is not taken for a button.
+    const auto arrow = kit::Icon(root, "radarIcon", "kit/pointer", 130).Hidden();
     arrow.rect().SetAnchors(Vec2(0.5f), Vec2(0.5f));
     hud.TrRadarIcon = arrow.rect();
     kit::Animate(arrow, {.pulse = 0.08f, .seconds = 0.7f});
