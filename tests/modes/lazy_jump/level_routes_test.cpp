@@ -127,14 +127,32 @@ bool AtRest()
     return !body || body->isKinematic() || glm::length(body->velocity()) < kRestSpeed;
 }
 
+void OpenLevel(playtest::Driver& game, int level)
+{
+    game.Play(fmt::format("set lazyJump/currentLevel int {0}\nload LazyJump_Level_{0}\n"
+                          "until scene LazyJump_Level_{0}\nwait 0.5",
+                          level));
+}
+
+/// The camera stays behind him, so a goal far to his side must still show whole, not just its middle.
+void ExpectAllOfTheGoalAcross()
+{
+    const Ref<Object> goal = Scenes::Find("goal");
+    ASSERT_TRUE(goal);
+    for (const Ref<MeshRenderer>& part : goal->GetAllInChildren<MeshRenderer>()) {
+        const Box box = part->bounds();
+        for (const float x : {box.min.x, box.max.x})
+            for (const float y : {box.min.y, box.max.y})
+                for (const float z : {box.min.z, box.max.z}) {
+                    const float seen = Camera::Main()->WorldToViewportPoint({x, y, z}).x;
+                    EXPECT_TRUE(seen > 0 && seen < 1) << part->object().name << " is seen at " << seen;
+                }
+    }
+}
+
 class LazyJumpPlay : public testing::Test {
 protected:
-    void Open(int level)
-    {
-        game.Play(fmt::format("set lazyJump/currentLevel int {0}\nload LazyJump_Level_{0}\n"
-                              "until scene LazyJump_Level_{0}\nwait 0.5",
-                              level));
-    }
+    void Open(int level) { OpenLevel(game, level); }
 
     void FlingTowards(Vec2 point)
     {
@@ -225,9 +243,9 @@ TEST_P(LazyJumpLevels, NothingHappensUntilTouched)
     EXPECT_EQ(StateOfLevel(), GameState::None);
 }
 
-TEST_P(LazyJumpLevels, TheFirstViewShowsTheGoalAndEveryFire)
+/// Where he must go, and every fire that he must put out, lie between the banner and the top buttons.
+void ExpectTheGoalAndEveryFire()
 {
-    Open(GetParam().level);
     std::vector<Ref<Object>> ends{Scenes::Find("goal")};
     for (const Ref<LazyJump::Fire>& fire : Scenes::FindComponents<LazyJump::Fire>())
         ends.push_back(fire->object());
@@ -239,21 +257,30 @@ TEST_P(LazyJumpLevels, TheFirstViewShowsTheGoalAndEveryFire)
     }
 }
 
+TEST_P(LazyJumpLevels, TheFirstViewShowsTheGoalAndEveryFire)
+{
+    Open(GetParam().level);
+    ExpectTheGoalAndEveryFire();
+}
+
 TEST_P(LazyJumpLevels, TheFirstViewShowsAllOfTheGoalAcross)
 {
-    // The camera stays behind him, so a goal far to his side must still show whole, not just its middle.
     Open(GetParam().level);
-    const Ref<Object> goal = Scenes::Find("goal");
-    ASSERT_TRUE(goal);
-    for (const Ref<MeshRenderer>& part : goal->GetAllInChildren<MeshRenderer>()) {
-        const Box box = part->bounds();
-        for (const float x : {box.min.x, box.max.x})
-            for (const float y : {box.min.y, box.max.y})
-                for (const float z : {box.min.z, box.max.z}) {
-                    const float seen = Camera::Main()->WorldToViewportPoint({x, y, z}).x;
-                    EXPECT_TRUE(seen > 0 && seen < 1) << part->object().name << " is seen at " << seen;
-                }
-    }
+    ExpectAllOfTheGoalAcross();
+}
+
+/// A 3:4 screen sees farther to either side than a phone, so its camera stands nearer: still not so near as to cut
+/// the goal.
+class LazyJumpOnATablet : public testing::TestWithParam<Route> {
+protected:
+    playtest::Driver game{{.launch = {.windowSize = {768, 1024}, .scene = "Talking Mode"}}};
+};
+
+TEST_P(LazyJumpOnATablet, TheFirstViewShowsTheGoalAndEveryFireAndAllOfTheGoalAcross)
+{
+    OpenLevel(game, GetParam().level);
+    ExpectTheGoalAndEveryFire();
+    ExpectAllOfTheGoalAcross();
 }
 
 TEST_P(LazyJumpLevels, TheKeptRouteWins)
@@ -275,10 +302,13 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
     EXPECT_EQ(StateOfLevel(), GameState::Win);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, LazyJumpLevels, testing::ValuesIn(kRoutes),
-                         [](const testing::TestParamInfo<Route>& info) {
-                             return fmt::format("Level{:02}", info.param.level);
-                         });
+std::string LevelName(const testing::TestParamInfo<Route>& info)
+{
+    return fmt::format("Level{:02}", info.param.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, LazyJumpLevels, testing::ValuesIn(kRoutes), LevelName);
+INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, LazyJumpOnATablet, testing::ValuesIn(kRoutes), LevelName);
 
 }
 }
