@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -76,11 +78,10 @@ const std::vector<Route> kRoutes = {
     {31, {{{-5, 1}}}},                                // onto the trampoline, which throws him into the teddy
     {32, {{{0, 1}}, {{1, 7}}}},                       // through the first wall onto the jam, then through the second
     {33, {{{1.3f, 13}}, {{4.3f, 5}}}},                // over the teddy onto the shelf, then shove it towards the net
-    {34,
-     {{{-1.15f, 3.15f}}, {{2, 11.5f}}, {{6, 8}}}}, // through the ball, a lob over the saw onto the shelf, into the net
-    {35, {{{-3, 9}}}},                             // onto the skateboard
-    {36, {{{-3, 8}}}},                             // down through the bricks onto the trampoline
-    {37, {{{3, 2}}, {{-2, 7}, 3}}},                // over the low fire, then off the wall onto the trampoline
+    {34, {{{-1.2f, 2.4f}}, {{-2.6f, 10.8f}}, {{-4.6f, 5.75f}}}}, // at the ball, back up onto the shelf, into the net
+    {35, {{{-3, 9}}}},                                           // onto the skateboard
+    {36, {{{-3, 8}}}},                                           // down through the bricks onto the trampoline
+    {37, {{{3, 2}}, {{-2, 7}, 3}}}, // over the low fire, then off the wall onto the trampoline
     {38,
      {{{-6.45f, 0}, 1.3f}, {{2.1f, 10.1f}, 2}}}, // into the fan's stream while the bar stands clear, then off its top
     {39, {{{0.8f, 10.55f}}, {{-6.2f, 10.6f}}, {{1.5f, 16}}}}, // up the jam pads, then over the saw
@@ -301,6 +302,45 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
     (void)game.WaitFor([] { return StateOfLevel() != GameState::None; }, kOutcomeSeconds);
     EXPECT_EQ(StateOfLevel(), GameState::Win);
 }
+
+/// Days whose first fling a player's finger will miss by a little: their route must win from anywhere near its aim,
+/// with the later flings flung only while the day is still on.
+constexpr std::array kForgivingDays{34};
+constexpr float kNudge = 0.3f;
+
+/// A day, and how far off its first fling is.
+using Nudged = std::tuple<int, Vec2>;
+
+class LazyJumpNudged : public LazyJumpPlay, public testing::WithParamInterface<Nudged> {};
+
+TEST_P(LazyJumpNudged, TheKeptRouteWinsWithItsFirstFlingALittleOff)
+{
+    const auto [level, nudge] = GetParam();
+    const Route& route = *std::ranges::find(kRoutes, level, &Route::level);
+    Open(level);
+    game.Play("tap buttonPlay\nwait 0.5");
+    for (size_t i = 0; i < route.flings.size() && StateOfLevel() == GameState::None; ++i) {
+        (void)game.WaitFor(AtRest, kRestTimeout);
+        FlingTowards(route.flings[i].towards + (i == 0 ? nudge : Vec2(0)));
+        game.Wait(kSettleSeconds);
+    }
+    (void)game.WaitFor([] { return StateOfLevel() != GameState::None; }, kOutcomeSeconds);
+    EXPECT_EQ(StateOfLevel(), GameState::Win)
+        << "day " << level << ", the first fling off by " << nudge.x << ", " << nudge.y;
+}
+
+std::string NudgedName(const testing::TestParamInfo<Nudged>& info)
+{
+    const auto [level, nudge] = info.param;
+    const char* across = nudge.x < 0 ? "Left" : nudge.x > 0 ? "Right" : "";
+    return fmt::format("Day{}{}{}", level, across, nudge.y < 0 ? "Low" : nudge.y > 0 ? "High" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForgivingDay, LazyJumpNudged,
+                         testing::Combine(testing::ValuesIn(kForgivingDays),
+                                          testing::Values(Vec2(-kNudge, 0), Vec2(kNudge, 0), Vec2(0, -kNudge),
+                                                          Vec2(0, kNudge))),
+                         NudgedName);
 
 std::string LevelName(const testing::TestParamInfo<Route>& info)
 {
