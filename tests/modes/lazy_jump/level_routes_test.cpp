@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -303,44 +304,53 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
     EXPECT_EQ(StateOfLevel(), GameState::Win);
 }
 
-/// Days whose first fling a player's finger will miss by a little: their route must win from anywhere near its aim,
-/// with the later flings flung only while the day is still on.
+/// Days whose route must win with its first fling a few degrees off the kept aim, as a player's finger will be, and the
+/// later flings flung only while the day is still on. Only a fling's direction counts, not its length.
 constexpr std::array kForgivingDays{34};
-constexpr float kNudge = 0.3f;
+constexpr std::array kTurnsDegrees{-4.0f, -3.0f, 3.0f, 4.0f};
 
-/// A day, and how far off its first fling is.
-using Nudged = std::tuple<int, Vec2>;
+/// A day, and how many degrees its first fling is turned anticlockwise.
+using Turned = std::tuple<int, float>;
 
-class LazyJumpNudged : public LazyJumpPlay, public testing::WithParamInterface<Nudged> {};
+class LazyJumpTurned : public LazyJumpPlay, public testing::WithParamInterface<Turned> {
+protected:
+    /// Towards `point`, turned about where he is now.
+    void FlingTurned(Vec2 point, float degrees)
+    {
+        const Vec2 from = Vec2(Character()->position());
+        const float turn = degrees * kDegToRad;
+        const Vec2 aim = point - from;
+        FlingTowards(from + Vec2(aim.x * std::cos(turn) - aim.y * std::sin(turn),
+                                 aim.x * std::sin(turn) + aim.y * std::cos(turn)));
+    }
+};
 
-TEST_P(LazyJumpNudged, TheKeptRouteWinsWithItsFirstFlingALittleOff)
+TEST_P(LazyJumpTurned, TheKeptRouteWinsWithItsFirstFlingALittleOff)
 {
-    const auto [level, nudge] = GetParam();
+    const auto [level, degrees] = GetParam();
     const Route& route = *std::ranges::find(kRoutes, level, &Route::level);
     Open(level);
     game.Play("tap buttonPlay\nwait 0.5");
-    for (size_t i = 0; i < route.flings.size() && StateOfLevel() == GameState::None; ++i) {
+    for (size_t i = 0; i < route.flings.size(); ++i) {
         (void)game.WaitFor(AtRest, kRestTimeout);
-        FlingTowards(route.flings[i].towards + (i == 0 ? nudge : Vec2(0)));
+        if (StateOfLevel() != GameState::None)
+            break;
+        FlingTurned(route.flings[i].towards, i == 0 ? degrees : 0);
         game.Wait(kSettleSeconds);
     }
     (void)game.WaitFor([] { return StateOfLevel() != GameState::None; }, kOutcomeSeconds);
-    EXPECT_EQ(StateOfLevel(), GameState::Win)
-        << "day " << level << ", the first fling off by " << nudge.x << ", " << nudge.y;
+    EXPECT_EQ(StateOfLevel(), GameState::Win) << "day " << level << ", the first fling turned by " << degrees;
 }
 
-std::string NudgedName(const testing::TestParamInfo<Nudged>& info)
+std::string TurnedName(const testing::TestParamInfo<Turned>& info)
 {
-    const auto [level, nudge] = info.param;
-    const char* across = nudge.x < 0 ? "Left" : nudge.x > 0 ? "Right" : "";
-    return fmt::format("Day{}{}{}", level, across, nudge.y < 0 ? "Low" : nudge.y > 0 ? "High" : "");
+    const auto [level, degrees] = info.param;
+    return fmt::format("Day{}{}{}", level, degrees < 0 ? "Clockwise" : "Anticlockwise", std::abs(degrees));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryForgivingDay, LazyJumpNudged,
-                         testing::Combine(testing::ValuesIn(kForgivingDays),
-                                          testing::Values(Vec2(-kNudge, 0), Vec2(kNudge, 0), Vec2(0, -kNudge),
-                                                          Vec2(0, kNudge))),
-                         NudgedName);
+INSTANTIATE_TEST_SUITE_P(EveryForgivingDay, LazyJumpTurned,
+                         testing::Combine(testing::ValuesIn(kForgivingDays), testing::ValuesIn(kTurnsDegrees)),
+                         TurnedName);
 
 std::string LevelName(const testing::TestParamInfo<Route>& info)
 {
