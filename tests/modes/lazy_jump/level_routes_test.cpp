@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -76,11 +79,10 @@ const std::vector<Route> kRoutes = {
     {31, {{{-5, 1}}}},                                // onto the trampoline, which throws him into the teddy
     {32, {{{0, 1}}, {{1, 7}}}},                       // through the first wall onto the jam, then through the second
     {33, {{{1.3f, 13}}, {{4.3f, 5}}}},                // over the teddy onto the shelf, then shove it towards the net
-    {34,
-     {{{-1.15f, 3.15f}}, {{2, 11.5f}}, {{6, 8}}}}, // through the ball, a lob over the saw onto the shelf, into the net
-    {35, {{{-3, 9}}}},                             // onto the skateboard
-    {36, {{{-3, 8}}}},                             // down through the bricks onto the trampoline
-    {37, {{{3, 2}}, {{-2, 7}, 3}}},                // over the low fire, then off the wall onto the trampoline
+    {34, {{{-1.2f, 2.4f}}, {{-2.6f, 10.8f}}, {{-4.6f, 5.75f}}}}, // at the ball, back up onto the shelf, into the net
+    {35, {{{-3, 9}}}},                                           // onto the skateboard
+    {36, {{{-3, 8}}}},                                           // down through the bricks onto the trampoline
+    {37, {{{3, 2}}, {{-2, 7}, 3}}}, // over the low fire, then off the wall onto the trampoline
     {38,
      {{{-6.45f, 0}, 1.3f}, {{2.1f, 10.1f}, 2}}}, // into the fan's stream while the bar stands clear, then off its top
     {39, {{{0.8f, 10.55f}}, {{-6.2f, 10.6f}}, {{1.5f, 16}}}}, // up the jam pads, then over the saw
@@ -127,14 +129,32 @@ bool AtRest()
     return !body || body->isKinematic() || glm::length(body->velocity()) < kRestSpeed;
 }
 
+void OpenLevel(playtest::Driver& game, int level)
+{
+    game.Play(fmt::format("set lazyJump/currentLevel int {0}\nload LazyJump_Level_{0}\n"
+                          "until scene LazyJump_Level_{0}\nwait 0.5",
+                          level));
+}
+
+/// The camera stays behind him, so a goal far to his side must still show whole, not just its middle.
+void ExpectAllOfTheGoalAcross()
+{
+    const Ref<Object> goal = Scenes::Find("goal");
+    ASSERT_TRUE(goal);
+    for (const Ref<MeshRenderer>& part : goal->GetAllInChildren<MeshRenderer>()) {
+        const Box box = part->bounds();
+        for (const float x : {box.min.x, box.max.x})
+            for (const float y : {box.min.y, box.max.y})
+                for (const float z : {box.min.z, box.max.z}) {
+                    const float seen = Camera::Main()->WorldToViewportPoint({x, y, z}).x;
+                    EXPECT_TRUE(seen > 0 && seen < 1) << part->object().name << " is seen at " << seen;
+                }
+    }
+}
+
 class LazyJumpPlay : public testing::Test {
 protected:
-    void Open(int level)
-    {
-        game.Play(fmt::format("set lazyJump/currentLevel int {0}\nload LazyJump_Level_{0}\n"
-                              "until scene LazyJump_Level_{0}\nwait 0.5",
-                              level));
-    }
+    void Open(int level) { OpenLevel(game, level); }
 
     void FlingTowards(Vec2 point)
     {
@@ -225,9 +245,9 @@ TEST_P(LazyJumpLevels, NothingHappensUntilTouched)
     EXPECT_EQ(StateOfLevel(), GameState::None);
 }
 
-TEST_P(LazyJumpLevels, TheFirstViewShowsTheGoalAndEveryFire)
+/// Where he must go, and every fire that he must put out, lie between the banner and the top buttons.
+void ExpectTheGoalAndEveryFire()
 {
-    Open(GetParam().level);
     std::vector<Ref<Object>> ends{Scenes::Find("goal")};
     for (const Ref<LazyJump::Fire>& fire : Scenes::FindComponents<LazyJump::Fire>())
         ends.push_back(fire->object());
@@ -239,21 +259,30 @@ TEST_P(LazyJumpLevels, TheFirstViewShowsTheGoalAndEveryFire)
     }
 }
 
+TEST_P(LazyJumpLevels, TheFirstViewShowsTheGoalAndEveryFire)
+{
+    Open(GetParam().level);
+    ExpectTheGoalAndEveryFire();
+}
+
 TEST_P(LazyJumpLevels, TheFirstViewShowsAllOfTheGoalAcross)
 {
-    // The camera stays behind him, so a goal far to his side must still show whole, not just its middle.
     Open(GetParam().level);
-    const Ref<Object> goal = Scenes::Find("goal");
-    ASSERT_TRUE(goal);
-    for (const Ref<MeshRenderer>& part : goal->GetAllInChildren<MeshRenderer>()) {
-        const Box box = part->bounds();
-        for (const float x : {box.min.x, box.max.x})
-            for (const float y : {box.min.y, box.max.y})
-                for (const float z : {box.min.z, box.max.z}) {
-                    const float seen = Camera::Main()->WorldToViewportPoint({x, y, z}).x;
-                    EXPECT_TRUE(seen > 0 && seen < 1) << part->object().name << " is seen at " << seen;
-                }
-    }
+    ExpectAllOfTheGoalAcross();
+}
+
+/// A 3:4 screen sees farther to either side than a phone, so its camera stands nearer: still not so near as to cut
+/// the goal.
+class LazyJumpOnATablet : public testing::TestWithParam<Route> {
+protected:
+    playtest::Driver game{{.launch = {.windowSize = {768, 1024}, .scene = "Talking Mode"}}};
+};
+
+TEST_P(LazyJumpOnATablet, TheFirstViewShowsTheGoalAndEveryFireAndAllOfTheGoalAcross)
+{
+    OpenLevel(game, GetParam().level);
+    ExpectTheGoalAndEveryFire();
+    ExpectAllOfTheGoalAcross();
 }
 
 TEST_P(LazyJumpLevels, TheKeptRouteWins)
@@ -275,10 +304,61 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
     EXPECT_EQ(StateOfLevel(), GameState::Win);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, LazyJumpLevels, testing::ValuesIn(kRoutes),
-                         [](const testing::TestParamInfo<Route>& info) {
-                             return fmt::format("Level{:02}", info.param.level);
-                         });
+/// Days whose route must win with its first fling a few degrees off the kept aim, as a player's finger will be, and the
+/// later flings flung only while the day is still on. Only a fling's direction counts, not its length.
+constexpr std::array kForgivingDays{34};
+constexpr std::array kTurnsDegrees{-4.0f, -3.0f, 3.0f, 4.0f};
+
+/// A day, and how many degrees its first fling is turned anticlockwise.
+using Turned = std::tuple<int, float>;
+
+class LazyJumpTurned : public LazyJumpPlay, public testing::WithParamInterface<Turned> {
+protected:
+    /// Towards `point`, turned about where he is now.
+    void FlingTurned(Vec2 point, float degrees)
+    {
+        const Vec2 from = Vec2(Character()->position());
+        const float turn = degrees * kDegToRad;
+        const Vec2 aim = point - from;
+        FlingTowards(from + Vec2(aim.x * std::cos(turn) - aim.y * std::sin(turn),
+                                 aim.x * std::sin(turn) + aim.y * std::cos(turn)));
+    }
+};
+
+TEST_P(LazyJumpTurned, TheKeptRouteWinsWithItsFirstFlingALittleOff)
+{
+    const auto [level, degrees] = GetParam();
+    const Route& route = *std::ranges::find(kRoutes, level, &Route::level);
+    Open(level);
+    game.Play("tap buttonPlay\nwait 0.5");
+    for (size_t i = 0; i < route.flings.size(); ++i) {
+        (void)game.WaitFor(AtRest, kRestTimeout);
+        if (StateOfLevel() != GameState::None)
+            break;
+        FlingTurned(route.flings[i].towards, i == 0 ? degrees : 0);
+        game.Wait(kSettleSeconds);
+    }
+    (void)game.WaitFor([] { return StateOfLevel() != GameState::None; }, kOutcomeSeconds);
+    EXPECT_EQ(StateOfLevel(), GameState::Win) << "day " << level << ", the first fling turned by " << degrees;
+}
+
+std::string TurnedName(const testing::TestParamInfo<Turned>& info)
+{
+    const auto [level, degrees] = info.param;
+    return fmt::format("Day{}{}{}", level, degrees < 0 ? "Clockwise" : "Anticlockwise", std::abs(degrees));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForgivingDay, LazyJumpTurned,
+                         testing::Combine(testing::ValuesIn(kForgivingDays), testing::ValuesIn(kTurnsDegrees)),
+                         TurnedName);
+
+std::string LevelName(const testing::TestParamInfo<Route>& info)
+{
+    return fmt::format("Level{:02}", info.param.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, LazyJumpLevels, testing::ValuesIn(kRoutes), LevelName);
+INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, LazyJumpOnATablet, testing::ValuesIn(kRoutes), LevelName);
 
 }
 }

@@ -107,7 +107,8 @@ LazyJumpWinUI& BuildWinScreen(Object& root)
     const auto popup = kit::ResultPopup(root, "Sweet dreams!", kit::Mood::Win);
     screen.window = popup.window;
     screen.textReward = kit::StatCard(popup.content, "textReward", "Reward", "coin", {744, 290}).label();
-    screen.coinDisplayer = kit::CoinCounter(root).At(kit::TopRight, {kit::kMargin, kit::kMargin});
+    // Under the reward, as on the other modes' win screens: in the screen's corner it would cover the top bar's Replay.
+    screen.coinDisplayer = kit::CoinCounter(popup.content).Size(340, 88);
     const auto offer = kit::Box(popup.actions, "offer").Size(620, 168).At(kit::Top, {0, 8});
     kit::Animate(offer, {.pulse = 0.03f, .seconds = 1.1f});
     screen.buttonMultiCoinReward = kit::AdButton(offer, "buttonMultiCoinReward", "Get x2").Fill();

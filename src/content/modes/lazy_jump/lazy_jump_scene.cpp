@@ -12,6 +12,7 @@
 #include "engine/core/data_file.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -95,8 +96,10 @@ float BuildCamera(Scene& scene, const Json& level)
     Object& eye = scene.Create("camera");
     auto& follow = eye.Add<CameraFollow>();
     const Json view = level["camera"];
-    const Framing framing = FrameFrom(start, PuzzleBounds(level), GoalReachOf(level), kFieldOfView, follow.rotateX,
-                                      view["distance"].Or(0.0f));
+    const Framing framing =
+        FrameFrom(start, PuzzleBounds(level), GoalReachOf(level),
+                  {.fieldOfView = kFieldOfView, .pitch = follow.rotateX, .aspect = Screen::width() / Screen::height()},
+                  view["distance"].Or(0.0f));
     follow.distance = framing.distance;
     follow.height = view["height"].Or(framing.height);
     follow.smoothness = view["smoothness"].Or(0.35f);

@@ -10,7 +10,7 @@ namespace {
 constexpr Rect kHouse{{-6.5f, 0}, {6.5f, 15}};
 /// Room around the puzzle, so that nothing touches the screen's edge.
 constexpr float kMargin = 0.9f;
-/// The portrait screen that the levels are laid out for.
+/// The portrait screen that the levels are laid out for. A taller one sees as far to either side, through a wider lens.
 constexpr float kAspect = 9.0f / 16.0f;
 /// The shares of the screen's height that the top buttons and the banner cover.
 constexpr float kTopBar = 0.16f;
@@ -71,17 +71,19 @@ GoalReach GoalReachOf(const Json& level)
     return {.across = std::abs(goal["at"].As<Vec2>().x - level["character"].As<Vec2>().x) + half.x, .front = half.y};
 }
 
-Framing FrameFrom(Vec2 start, Rect bounds, GoalReach goal, float fieldOfView, float pitch, float distance)
+Framing FrameFrom(Vec2 start, Rect bounds, GoalReach goal, View view, float distance)
 {
-    const float halfHeight = std::tan(fieldOfView / 2 * kDegToRad);
-    const float halfWidth = halfHeight * kAspect;
+    const float halfHeight = std::tan(view.fieldOfView / 2 * kDegToRad);
+    // A wider screen sees farther to either side, so the camera comes nearer and he shows larger.
+    const float widening = std::max(view.aspect, kAspect) / kAspect;
+    const float halfWidth = halfHeight * kAspect * widening;
     // The camera follows his x, so the view reaches as far to either side as the farther side of the puzzle.
     const float across = std::max(start.x - bounds.min.x, bounds.max.x - start.x) + kMargin;
     const float upright = bounds.height() / 2 + kMargin;
     const float openHeight = 1 - kTopBar - kBanner;
     Framing framing;
     const float fitted =
-        distance > 0 ? distance
+        distance > 0 ? distance / widening
                      : Clamp(std::max(across / halfWidth, upright / (halfHeight * openHeight)), kNearest, kFarthest);
     // The goal's front stands nearer the camera than the plane he moves in. The camera looks down on the goal from
     // above, which only takes its corners farther from it, so they show a little inside the screen's edge.
@@ -92,7 +94,7 @@ Framing FrameFrom(Vec2 start, Rect bounds, GoalReach goal, float fieldOfView, fl
     const float topShown = bounds.max.y + kMargin - (1 - 2 * kTopBar) * reach;
     const float lookAt = std::max(floorLow, topShown);
     // Pitched down, the camera looks at a point below its own height.
-    framing.height = lookAt - start.y + framing.distance * std::tan(pitch * kDegToRad);
+    framing.height = lookAt - start.y + framing.distance * std::tan(view.pitch * kDegToRad);
     return framing;
 }
 

@@ -28,8 +28,18 @@ struct GoalReach {
 
 GoalReach GoalReachOf(const Json& level);
 
-/// A view of `bounds` from straight behind `start`, for a camera of that vertical field of view and pitch; from
-/// `distance` behind him when that is above 0. Either way it stands far enough back to show all of the goal.
-Framing FrameFrom(Vec2 start, Rect bounds, GoalReach goal, float fieldOfView, float pitch, float distance = 0);
+/// The camera's lens and the screen that it draws on.
+struct View {
+    /// Vertical, in degrees, on a 9:16 screen.
+    float fieldOfView = 55;
+    /// Downwards, in degrees.
+    float pitch = 0;
+    /// The screen's width over its height.
+    float aspect = 9.0f / 16.0f;
+};
+
+/// A view of `bounds` from straight behind `start`; from `distance` behind him when that is above 0 (on a 9:16 screen,
+/// and nearer on a wider one). Either way it stands far enough back to show all of the goal.
+Framing FrameFrom(Vec2 start, Rect bounds, GoalReach goal, View view, float distance = 0);
 
 }
