@@ -16,7 +16,11 @@ void FlappyCamera::OnPhysicsStep()
     if (!target)
         return;
     const Vec3 wanted = target->position() + followOffset;
-    object().SetPosition(Lerp(object().position(), wanted, Clamp01(Time::kPhysicsStep * followSpeed)));
+    const Vec3 at = object().position();
+    if (glm::distance(Vec2(at.x, at.z), Vec2(wanted.x, wanted.z)) > snapDistance)
+        object().SetPosition(wanted);
+    else
+        object().SetPosition(Lerp(at, wanted, Clamp01(Time::kPhysicsStep * followSpeed)));
 }
 
 }
