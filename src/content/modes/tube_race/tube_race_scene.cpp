@@ -47,7 +47,9 @@ constexpr float kGroundThickness = 40;
 constexpr float kPillarSpacing = 64;
 /// Scenery is welded in squares this wide: few draw calls, and what is behind the camera is still skipped.
 constexpr float kSceneryChunk = 200;
-constexpr float kSlotSpacing = 7;
+/// The parking slots past the line lie farther apart than the finish camera stands behind the player, so that the
+/// rider parked in the slot before the player's stops behind the lens, not in a bottom corner of the picture.
+constexpr float kSlotSpacing = 12;
 /// Where the riders wait: the player last, in the middle.
 constexpr std::array<RiderStart, 6> kGrid{{{10, 0}, {30, 0}, {24, -0.45f}, {24, 0.45f}, {17, -0.5f}, {17, 0.5f}}};
 /// The opponents' cap, below the player's 50: the levels raise it towards it.

@@ -14,6 +14,8 @@ using TrackPlanTest = EngineTest;
 /// Along the track this far, two points are neighbours; beyond it they must stay apart.
 constexpr size_t kNeighbourPoints = 8;
 constexpr float kApart = 40;
+/// Blocks and ramps stand at least this far before the finish line, clear of its arch.
+constexpr float kClearOfLine = 20;
 
 TEST_F(TrackPlanTest, EveryLevelDescendsAndNeverComesCloseToItself)
 {
@@ -29,6 +31,30 @@ TEST_F(TrackPlanTest, EveryLevelDescendsAndNeverComesCloseToItself)
             for (size_t j = i + kNeighbourPoints; j < points.size(); ++j)
                 closest = std::min(closest, glm::distance(points[i], points[j]));
         EXPECT_GT(closest, kApart) << "level " << level;
+    }
+}
+
+/// Along the laid points, where the finish line stands.
+float FinishLine(const TrackPlan& plan)
+{
+    std::vector<Vec3> points = plan.points;
+    points.insert(points.end(), plan.finishPoints.begin(), plan.finishPoints.end());
+    float length = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+        length += glm::distance(points[i - 1], points[i]);
+    return length - kFinishLineFromEnd;
+}
+
+TEST_F(TrackPlanTest, EveryLevelsBlocksAndRampsStandClearBeforeItsFinishLine)
+{
+    // One past the line never meets a racing rider and sits among those parked there; one under the arch hides in it.
+    for (int level = 1; level <= kTubeRaceLevels.count; ++level) {
+        const Json file = DataFile::Read(fmt::format("levels/tube_race/{:02}", level));
+        const float last = FinishLine(PlanTrack(file["segments"], {0, 160, 0})) - kClearOfLine;
+        for (const Json& ramp : file["ramps"].Items())
+            EXPECT_LT(ramp.As<float>(), last) << "level " << level << ": a ramp";
+        for (const Json& block : file["obstacles"].Items())
+            EXPECT_LT(block[0].As<float>(), last) << "level " << level << ": a block";
     }
 }
 
