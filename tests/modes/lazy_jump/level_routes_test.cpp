@@ -67,7 +67,7 @@ const std::vector<Route> kRoutes = {
     {19, {{{3.8f, 2.9f}}}},                           // through the stacked bricks
     {20, {{{0.4f, 1.25f}}}},                          // onto the trampoline, up through the box's side
     {21, {{{-4.1f, 8}}, {{0.9f, 12}}}},               // onto the jam on the wall, then up to the tub
-    {22, {{{-4, 8}}}},                                // up into the fan's stream, which blows him over the saw
+    {22, {{{-1.5f, 8}}}},                             // up into the fan's stream, which blows him over the saw
     {23, {{{1, 3}}}},                                 // between the two saws
     {24, {{{3.1f, 1.05f}}}},                          // onto the first trampoline, which throws him onto the second
     {25, {{{-1.6f, 6}}, {{2.4f, 4.6f}}}},             // up onto the jam under the ceiling, then over the screen
@@ -306,7 +306,7 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
 
 /// Days whose route must win with its first fling a few degrees off the kept aim, as a player's finger will be, and the
 /// later flings flung only while the day is still on. Only a fling's direction counts, not its length.
-constexpr std::array kForgivingDays{34};
+constexpr std::array kForgivingDays{22, 34};
 constexpr std::array kTurnsDegrees{-4.0f, -3.0f, 3.0f, 4.0f};
 
 /// A day, and how many degrees its first fling is turned anticlockwise.
