@@ -47,7 +47,7 @@ void PrintTo(const Route& route, std::ostream* out)
 /// that rounding until a knife-edge aim wins on one processor and misses on the other.
 const std::vector<Route> kRoutes = {
     {1, {{{3, 2}}}},                                  // to the bed
-    {2, {{{-2, 6}}}},                                 // up onto the shelf
+    {2, {{{-1.4f, 5.7f}}}},                           // up onto the shelf
     {3, {{{0, 6.4f}}}},                               // over the spikes
     {4, {{{-2, 4}}}},                                 // over the saw
     {5, {{{2, 3}}}},                                  // onto the tilted trampoline
@@ -306,7 +306,7 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
 
 /// Days whose route must win with its first fling a few degrees off the kept aim, as a player's finger will be, and the
 /// later flings flung only while the day is still on. Only a fling's direction counts, not its length.
-constexpr std::array kForgivingDays{3, 7, 14, 22, 34};
+constexpr std::array kForgivingDays{2, 3, 7, 14, 22, 34};
 constexpr std::array kTurnsDegrees{-4.0f, -3.0f, 3.0f, 4.0f};
 
 /// A day, and how many degrees its first fling is turned anticlockwise.
