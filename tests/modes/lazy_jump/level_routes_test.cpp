@@ -49,7 +49,7 @@ const std::vector<Route> kRoutes = {
     {1, {{{3, 2}}}},                                  // to the bed
     {2, {{{-1.4f, 5.7f}}}},                           // up onto the shelf
     {3, {{{0, 6.4f}}}},                               // over the spikes
-    {4, {{{-2, 4}}}},                                 // over the saw
+    {4, {{{-1.2f, 4.1f}}}},                           // over the saw
     {5, {{{2, 3}}}},                                  // onto the tilted trampoline
     {6, {{{-4.5f, 1.4f}}, {{-0.95f, 10.35f}, 1.5f}}}, // into the fan's stream, then off its top onto the sofa
     {7, {{{2.5f, 4}}}},                               // down through the bricks
@@ -306,7 +306,7 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
 
 /// Days whose route must win with its first fling a few degrees off the kept aim, as a player's finger will be, and the
 /// later flings flung only while the day is still on. Only a fling's direction counts, not its length.
-constexpr std::array kForgivingDays{2, 3, 7, 14, 22, 34};
+constexpr std::array kForgivingDays{2, 3, 4, 7, 14, 22, 34};
 constexpr std::array kTurnsDegrees{-4.0f, -3.0f, 3.0f, 4.0f};
 
 /// A day, and how many degrees its first fling is turned anticlockwise.
