@@ -53,7 +53,7 @@ const std::vector<Route> kRoutes = {
     {5, {{{2, 3}}}},                                  // onto the tilted trampoline
     {6, {{{-4.5f, 1.4f}}, {{-0.95f, 10.35f}, 1.5f}}}, // into the fan's stream, then off its top onto the sofa
     {7, {{{2.5f, 4}}}},                               // down through the bricks
-    {8, {{{0, 0}}}},                                  // through the cardboard wall
+    {8, {{{0, 1}}}},                                  // through the cardboard wall
     {9, {{{-2, 6}}, {{-2, 10}}}},                     // onto the jam, then up to the bed
     {10, {{{0, 0}}}},                                 // past the turning bar
     {11, {{{3, 5}}}},                                 // onto the stove, spraying
@@ -306,7 +306,7 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
 
 /// Days whose route must win with its first fling a few degrees off the kept aim, as a player's finger will be, and the
 /// later flings flung only while the day is still on. Only a fling's direction counts, not its length.
-constexpr std::array kForgivingDays{2, 3, 4, 7, 14, 22, 34};
+constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 14, 22, 34};
 constexpr std::array kTurnsDegrees{-4.0f, -3.0f, 3.0f, 4.0f};
 
 /// A day, and how many degrees its first fling is turned anticlockwise.
