@@ -47,19 +47,19 @@ void PrintTo(const Route& route, std::ostream* out)
 /// that rounding until a knife-edge aim wins on one processor and misses on the other.
 const std::vector<Route> kRoutes = {
     {1, {{{3, 2}}}},                                  // to the bed
-    {2, {{{-2, 6}}}},                                 // up onto the shelf
-    {3, {{{0, 8}}}},                                  // over the spikes
-    {4, {{{-2, 4}}}},                                 // over the saw
+    {2, {{{-1.4f, 5.7f}}}},                           // up onto the shelf
+    {3, {{{0, 6.4f}}}},                               // over the spikes
+    {4, {{{-1.2f, 4.1f}}}},                           // over the saw
     {5, {{{2, 3}}}},                                  // onto the tilted trampoline
     {6, {{{-4.5f, 1.4f}}, {{-0.95f, 10.35f}, 1.5f}}}, // into the fan's stream, then off its top onto the sofa
-    {7, {{{0, 4}}}},                                  // down through the bricks
-    {8, {{{0, 0}}}},                                  // through the cardboard wall
+    {7, {{{2.5f, 4}}}},                               // down through the bricks
+    {8, {{{0, 1}}}},                                  // through the cardboard wall
     {9, {{{-2, 6}}, {{-2, 10}}}},                     // onto the jam, then up to the bed
     {10, {{{0, 0}}}},                                 // past the turning bar
     {11, {{{3, 5}}}},                                 // onto the stove, spraying
-    {12, {{{0, 3}}, {{6, 1}}}},                       // through the ball, then on into the net
+    {12, {{{-0.6f, 3.4f}}, {{3, 1.5f}}}},             // through the ball, then on into the net
     {13, {{{0.4f, 3}}}},                              // onto the skateboard
-    {14, {{{-2.5f, 10}}}},                            // onto the jam by the fire
+    {14, {{{1.5f, 9.3f}}}},                           // onto the jam by the fire
     {15, {{{-1.8f, 6.5f}}}},                          // off the ceiling onto the island's trampoline
     {16, {{{-0.2f, 5.5f}}, {{6.05f, 4.55f}}}},        // up onto the counter, then shove the teddy off into the net
     {17, {{{-5.3f, 1.55f}}, {{5.2f, 7}, 1.5f}}},      // up the wall in the fan's stream, then across above the saw
@@ -67,7 +67,7 @@ const std::vector<Route> kRoutes = {
     {19, {{{3.8f, 2.9f}}}},                           // through the stacked bricks
     {20, {{{0.4f, 1.25f}}}},                          // onto the trampoline, up through the box's side
     {21, {{{-4.1f, 8}}, {{0.9f, 12}}}},               // onto the jam on the wall, then up to the tub
-    {22, {{{-4, 8}}}},                                // up into the fan's stream, which blows him over the saw
+    {22, {{{-1.5f, 8}}}},                             // up into the fan's stream, which blows him over the saw
     {23, {{{1, 3}}}},                                 // between the two saws
     {24, {{{3.1f, 1.05f}}}},                          // onto the first trampoline, which throws him onto the second
     {25, {{{-1.6f, 6}}, {{2.4f, 4.6f}}}},             // up onto the jam under the ceiling, then over the screen
@@ -306,7 +306,7 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
 
 /// Days whose route must win with its first fling a few degrees off the kept aim, as a player's finger will be, and the
 /// later flings flung only while the day is still on. Only a fling's direction counts, not its length.
-constexpr std::array kForgivingDays{34};
+constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 14, 22, 34};
 constexpr std::array kTurnsDegrees{-4.0f, -3.0f, 3.0f, 4.0f};
 
 /// A day, and how many degrees its first fling is turned anticlockwise.
