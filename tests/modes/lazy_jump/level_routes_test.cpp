@@ -58,7 +58,7 @@ const std::vector<Route> kRoutes = {
     {10, {{{0, 0}}}},                                 // past the turning bar
     {11, {{{3, 5}}}},                                 // onto the stove, spraying
     {12, {{{-0.6f, 3.4f}}, {{3, 1.5f}}}},             // through the ball, then on into the net
-    {13, {{{0.4f, 3}}}},                              // onto the skateboard
+    {13, {{{-0.7f, 2.6f}}}},                          // onto the skateboard
     {14, {{{1.5f, 9.3f}}}},                           // onto the jam by the fire
     {15, {{{-1.8f, 6.5f}}}},                          // off the ceiling onto the island's trampoline
     {16, {{{-0.2f, 5.5f}}, {{6.05f, 4.55f}}}},        // up onto the counter, then shove the teddy off into the net
@@ -306,7 +306,7 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
 
 /// Days whose route must win with its first fling a few degrees off the kept aim, as a player's finger will be, and the
 /// later flings flung only while the day is still on. Only a fling's direction counts, not its length.
-constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 14, 22, 34};
+constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 13, 14, 22, 34};
 constexpr std::array kTurnsDegrees{-4.0f, -3.0f, 3.0f, 4.0f};
 
 /// A day, and how many degrees its first fling is turned anticlockwise.
