@@ -58,9 +58,9 @@ const std::vector<Route> kRoutes = {
     {10, {{{0, 0}}}},                                 // past the turning bar
     {11, {{{3, 5}}}},                                 // onto the stove, spraying
     {12, {{{-0.6f, 3.4f}}, {{3, 1.5f}}}},             // through the ball, then on into the net
-    {13, {{{0.4f, 3}}}},                              // onto the skateboard
+    {13, {{{-0.7f, 2.6f}}}},                          // onto the skateboard
     {14, {{{1.5f, 9.3f}}}},                           // onto the jam by the fire
-    {15, {{{-1.8f, 6.5f}}}},                          // off the ceiling onto the island's trampoline
+    {15, {{{-1.2f, 5.85f}}}},                         // off the ceiling onto the island's trampoline
     {16, {{{-0.2f, 5.5f}}, {{6.05f, 4.55f}}}},        // up onto the counter, then shove the teddy off into the net
     {17, {{{-5.3f, 1.55f}}, {{5.2f, 7}, 1.5f}}},      // up the wall in the fan's stream, then across above the saw
     {18, {{{-4.9f, 5.1f}}, {{2.1f, 10}, 3}}},         // onto the left jam; once that fire is out, over to the right one
@@ -77,7 +77,7 @@ const std::vector<Route> kRoutes = {
     {29, {{{-2, 9.2f}}, {{6, 2}}}},                   // a high lob down beside the wall, then through it into the net
     {30, {{{-2.65f, 8.1f}}, {{1.45f, 9}}}},           // onto the jam, then over the turning bar
     {31, {{{-5, 1}}}},                                // onto the trampoline, which throws him into the teddy
-    {32, {{{0, 1}}, {{1, 7}}}},                       // through the first wall onto the jam, then through the second
+    {32, {{{0.6f, 0.9f}}, {{1.4f, 7.9f}}}},           // through the first wall onto the jam, then through the second
     {33, {{{1.3f, 13}}, {{4.3f, 5}}}},                // over the teddy onto the shelf, then shove it towards the net
     {34, {{{-1.2f, 2.4f}}, {{-2.6f, 10.8f}}, {{-4.6f, 5.75f}}}}, // at the ball, back up onto the shelf, into the net
     {35, {{{-3, 9}}}},                                           // onto the skateboard
@@ -306,7 +306,7 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
 
 /// Days whose route must win with its first fling a few degrees off the kept aim, as a player's finger will be, and the
 /// later flings flung only while the day is still on. Only a fling's direction counts, not its length.
-constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 14, 22, 34};
+constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 13, 14, 15, 22, 32, 34};
 constexpr std::array kTurnsDegrees{-4.0f, -3.0f, 3.0f, 4.0f};
 
 /// A day, and how many degrees its first fling is turned anticlockwise.
