@@ -29,7 +29,10 @@ bool HasStopped(AudioOutput::Channel channel)
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice()
 {
     const QuietDrivers quiet;
-    auto output = Open(alcOpenDevice(nullptr), nullptr);
+    // Asked for outright: left to itself the library limits only integer output, and a float device would clip when
+    // many sounds ring at once.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    auto output = Open(alcOpenDevice(nullptr), attributes);
     if (output)
         alListenerf(AL_GAIN, kSpeakerGain);
     return output;
