@@ -37,7 +37,7 @@ void CountUpWinReward(Label& text, MoneyDisplayer* counter, int reward)
     counter->ShowPlusEffect(text.object(), reward);
 }
 
-void OfferDoubledWinReward(std::string_view where, int reward, std::function<void()> paid)
+void OfferDoubledWinReward(std::string_view where, int reward, std::function<void()> paid, std::string_view reason)
 {
     const auto pay = [reward, paid = std::move(paid)](const RewardedAdsManager::Token& ad) {
         if (ad.Result() != RewardedAdsManager::Result::Finished)
@@ -45,7 +45,7 @@ void OfferDoubledWinReward(std::string_view where, int reward, std::function<voi
         MoneyDI::Coin().Plus(reward);
         paid();
     };
-    AdsManager::Rewarded().Show(where, "multi_win_reward").OnFinish(pay);
+    AdsManager::Rewarded().Show(where, reason).OnFinish(pay);
 }
 
 void CountUpDoubledWinReward(Label& text, MoneyDisplayer* counter, int reward)

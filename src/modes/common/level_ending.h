@@ -45,7 +45,8 @@ void CountUpWinReward(Label& text, MoneyDisplayer* counter, int reward);
 
 /// Offers the win's reward once more for a rewarded ad at `where`. The coins are paid when the ad is watched to the
 /// end, even if the screen has gone by then; `paid` runs after them (give it an owner with `Owned`).
-void OfferDoubledWinReward(std::string_view where, int reward, std::function<void()> paid);
+void OfferDoubledWinReward(std::string_view where, int reward, std::function<void()> paid,
+                           std::string_view reason = "multi_win_reward");
 
 /// Counts the label on from the reward to twice it, with the second coins flying into the counter, which may be none.
 void CountUpDoubledWinReward(Label& text, MoneyDisplayer* counter, int reward);
