@@ -9,9 +9,9 @@ namespace {
 
 constexpr int kFirstLevel = 1;
 
-SGNode LevelNode(const LevelSeries& series)
+SGNode LevelNode(const LevelSave& save)
 {
-    return SaveGame::Default()[series.saveKey]["currentLevel"];
+    return SaveGame::Default()[save.saveKey]["currentLevel"];
 }
 
 }
@@ -21,12 +21,12 @@ std::string LevelSeries::SceneName(int level) const
     return fmt::format("{}{}", scenePrefix, level);
 }
 
-int LevelSeries::SavedLevel() const
+int LevelSave::SavedLevel() const
 {
     return LevelNode(*this).GetInt(kFirstLevel);
 }
 
-void LevelSeries::SaveLevel(int level) const
+void LevelSave::SaveLevel(int level) const
 {
     LevelNode(*this).SetInt(level);
 }
