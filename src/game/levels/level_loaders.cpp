@@ -31,15 +31,20 @@ void LevelSave::SaveLevel(int level) const
     LevelNode(*this).SetInt(level);
 }
 
-int LevelSeries::LoadDueLevel(int lastLoaded) const
+int LevelSeries::LevelToPlay(int level, int lastLoaded) const
 {
-    // A level that has no scene would shut the player out of the mode for good.
-    int level = std::max(SavedLevel(), kFirstLevel);
     if (level > count) {
         do
             level = Random().Range(kFirstLevel, count + 1);
         while (level == lastLoaded);
     }
+    return level;
+}
+
+int LevelSeries::LoadDueLevel(int lastLoaded) const
+{
+    // A level that has no scene would shut the player out of the mode for good.
+    const int level = LevelToPlay(std::max(SavedLevel(), kFirstLevel), lastLoaded);
     SceneTransitioner::Default().LoadSceneAsync(SceneName(level));
     return level;
 }

@@ -24,6 +24,9 @@ struct LevelSeries : LevelSave {
     int count;
 
     std::string SceneName(int level) const;
+    /// The level whose scene plays for that saved level: itself up to the last, past it a random one other than
+    /// `lastLoaded`.
+    int LevelToPlay(int level, int lastLoaded) const;
     /// Loads the saved level; past the last, a random one other than `lastLoaded`. Gives the one that it chose.
     int LoadDueLevel(int lastLoaded) const;
 };
