@@ -131,6 +131,16 @@ View<Image> StatCard(Object& parent, std::string name, std::string_view caption,
     return card;
 }
 
+ButtonView WayOut(Object& actions, std::string name, Way way)
+{
+    if (way == Way::Home)
+        return Button(actions, std::move(name), "Home", Tone::Sky, "home").Size(400, 148).At(BottomLeft, {6, 0});
+    const bool next = way == Way::Next;
+    return Button(actions, std::move(name), next ? "Next" : "Replay", Tone::Mint, next ? "play" : "replay")
+        .Size(400, 148)
+        .At(BottomRight, {6, 0});
+}
+
 View<UIParticleSystem> Confetti(Object& parent, std::string name)
 {
     Object& object = Box(parent, std::move(name)).Size(0).Floating();

@@ -15,6 +15,9 @@ enum class Mood {
     Hope,
 };
 
+/// Where a button under a result leads.
+enum class Way { Home, Replay, Next };
+
 struct ResultParts {
     Ref<Window> window;
     Ref<Label> title;
@@ -32,6 +35,8 @@ View<Image> Mascot(Object& parent, std::string name, Mood mood);
 /// A card with a caption over an `icon()`, if one is named, and a number in its `label()`.
 View<Image> StatCard(Object& parent, std::string name, std::string_view caption, std::string_view icon = {},
                      Vec2 size = {358, 210});
+/// A button under a result, in the `actions`: home at the bottom left, a replay or the next level at the bottom right.
+ButtonView WayOut(Object& actions, std::string name, Way way);
 /// Throws confetti over the screen from where it is placed, on `StartParticleEmission`.
 View<UIParticleSystem> Confetti(Object& parent, std::string name = "confetti");
 /// Makes an object spring out of nothing each time it is shown.

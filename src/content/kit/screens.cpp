@@ -128,7 +128,12 @@ View<> SafeContent(Object& parent)
 {
     Object& safeArea = Box(parent, "safeArea").Fill();
     safeArea.Add<SafeArea>();
-    return Box(safeArea, "aboveBanner").Fill({.bottom = kBannerHeight});
+    return AboveBanner(safeArea, "aboveBanner");
+}
+
+View<> AboveBanner(Object& safeArea, std::string name)
+{
+    return Box(safeArea, std::move(name)).Fill({.bottom = kBannerHeight});
 }
 
 View<> Hud(Object& root, Layer layer)

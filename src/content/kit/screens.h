@@ -15,6 +15,8 @@ enum class Layer { Hud, Bar, Popup, InputBlocker, Transition, Consent, Toast, Sh
 View<> FullScreen(Object& root, Layer layer = Layer::Hud);
 /// The part of a full-screen parent that neither a notch nor the banner hides.
 View<> SafeContent(Object& parent);
+/// A part of a HUD that fills its safe area above the banner.
+View<> AboveBanner(Object& safeArea, std::string name);
 /// Both of those: gives the rectangle to place things in.
 View<> Hud(Object& root, Layer layer = Layer::Hud);
 

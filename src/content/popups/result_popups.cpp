@@ -20,10 +20,11 @@ kit::ButtonView Offer(Object& actions, std::string name, std::string_view text)
     return button;
 }
 
-kit::ButtonView WayOut(kit::ButtonView button, Alignment corner, float delaySeconds)
+kit::ButtonView WayOut(Object& actions, std::string name, kit::Way way, float delaySeconds)
 {
+    const auto button = kit::WayOut(actions, std::move(name), way);
     kit::PopIn(button, delaySeconds);
-    return button.Size(400, 148).At(corner, {6, 0});
+    return button;
 }
 
 void BuildResult(ResultPopup& result, std::string_view title, kit::Mood mood)
@@ -38,10 +39,8 @@ void BuildResult(ResultPopup& result, std::string_view title, kit::Mood mood)
     result.coinEmissionAndFlyEffectUI = kit::CoinBurst(result.object());
 
     result.buttonMultiReward = Offer(popup.actions, "buttonMultiReward", "Get x2");
-    result.buttonHome =
-        WayOut(kit::Button(popup.actions, "buttonHome", "Home", kit::Tone::Sky, "home"), kit::BottomLeft, 0);
-    result.buttonReplay = WayOut(kit::Button(popup.actions, "buttonReplay", "Replay", kit::Tone::Mint, "replay"),
-                                 kit::BottomRight, 0.08f);
+    result.buttonHome = WayOut(popup.actions, "buttonHome", kit::Way::Home, 0);
+    result.buttonReplay = WayOut(popup.actions, "buttonReplay", kit::Way::Replay, 0.08f);
 }
 
 void BuildAskRevive(Object& root)

@@ -9,9 +9,9 @@ namespace {
 
 constexpr int kFirstLevel = 1;
 
-SGNode LevelNode(const LevelSeries& series)
+SGNode LevelNode(const LevelSave& save)
 {
-    return SaveGame::Default()[series.saveKey]["currentLevel"];
+    return SaveGame::Default()[save.saveKey]["currentLevel"];
 }
 
 }
@@ -21,25 +21,30 @@ std::string LevelSeries::SceneName(int level) const
     return fmt::format("{}{}", scenePrefix, level);
 }
 
-int LevelSeries::SavedLevel() const
+int LevelSave::SavedLevel() const
 {
     return LevelNode(*this).GetInt(kFirstLevel);
 }
 
-void LevelSeries::SaveLevel(int level) const
+void LevelSave::SaveLevel(int level) const
 {
     LevelNode(*this).SetInt(level);
 }
 
-int LevelSeries::LoadDueLevel(int lastLoaded) const
+int LevelSeries::LevelToPlay(int level, int lastLoaded) const
 {
-    // A level that has no scene would shut the player out of the mode for good.
-    int level = std::max(SavedLevel(), kFirstLevel);
     if (level > count) {
         do
             level = Random().Range(kFirstLevel, count + 1);
         while (level == lastLoaded);
     }
+    return level;
+}
+
+int LevelSeries::LoadDueLevel(int lastLoaded) const
+{
+    // A level that has no scene would shut the player out of the mode for good.
+    const int level = LevelToPlay(std::max(SavedLevel(), kFirstLevel), lastLoaded);
     SceneTransitioner::Default().LoadSceneAsync(SceneName(level));
     return level;
 }

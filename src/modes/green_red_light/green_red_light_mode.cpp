@@ -12,7 +12,6 @@
 #include "engine/gui/label.h"
 #include "engine/input/input.h"
 #include "game/home/home_scene.h"
-#include "game/popups/popup_overlay_all.h"
 #include "modes/common/level_ending.h"
 #include "modes/green_red_light/cam_follow.h"
 #include "modes/green_red_light/enem_ctr.h"
@@ -29,8 +28,6 @@ constexpr float kHappyOnWin = 20;
 constexpr float kHappyOnLose = 5;
 /// Real seconds of the ending before any screen covers it.
 constexpr float kEndingSeconds = 3;
-/// How long the doubling stands alone before the ways on appear.
-constexpr float kOfferSeconds = 1.5f;
 
 struct TheMode {
     Ref<GreenRedLightMode> instance;
@@ -154,17 +151,8 @@ Routine GreenRedLightMode::WinSequence()
     MoneyDI::Coin().Plus(coinWinReward);
     BonkoDI::IncreaseStat(BonkoStatIdDefine::happy, kHappyOnWin);
     co_await HoldEndingThenInterstitial(kEndingSeconds, kAdPlace, "win");
-
-    winUI->Open();
-    buttonHome_Win->object().SetActive(false);
-    buttonNext->object().SetActive(false);
-    buttonX2WinReward->object().SetActive(true);
-    coinDisplayer->object().SetActive(true);
-    CountUpWinReward(*textWinReward, coinDisplayer.get(), coinWinReward);
-    co_await HoldInputFor(kWinRewardCountSeconds);
-    co_await WaitRealSeconds{kOfferSeconds};
-    buttonHome_Win->object().SetActive(true);
-    buttonNext->object().SetActive(true);
+    const WinRewardScreen screen = WinScreen();
+    co_await RevealWinReward(screen, coinWinReward);
 }
 
 Routine GreenRedLightMode::LoseSequence()
@@ -183,8 +171,17 @@ void GreenRedLightMode::ButtonX2WinReward_OnClick()
 
 void GreenRedLightMode::ShowDoubledReward()
 {
-    buttonX2WinReward->object().SetActive(false);
-    CountUpDoubledWinReward(*textWinReward, coinDisplayer.get(), coinWinReward);
+    ShowDoubledWinReward(WinScreen(), coinWinReward);
+}
+
+WinRewardScreen GreenRedLightMode::WinScreen() const
+{
+    return {.window = winUI,
+            .textReward = textWinReward,
+            .coinDisplayer = coinDisplayer,
+            .buttonX2 = buttonX2WinReward,
+            .buttonHome = buttonHome_Win,
+            .buttonNext = buttonNext};
 }
 
 void GreenRedLightMode::ReloadLevel()

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
+#include "modes/common/level_ending.h"
 #include "ui/window/window.h"
 
 namespace bonko {
@@ -81,6 +82,7 @@ private:
     Routine WinSequence();
     Routine LoseSequence();
     void ShowDoubledReward();
+    WinRewardScreen WinScreen() const;
     /// Stops the watcher's cycle and its songs.
     void StopWatcher();
 

@@ -1,6 +1,7 @@
 #include "modes/green_red_light/level_table.h"
 
-#include "save/save_game.h"
+#include <stdexcept>
+#include <string>
 
 namespace bonko::SquidGame {
 
@@ -18,25 +19,6 @@ const GreenRedLightLevelRow& GreenRedLightLevelTable::RowOfLevel(int level)
     if (rows.empty())
         throw std::out_of_range(std::string(InstancePath) + " has no rows");
     return *rows.back();
-}
-
-namespace {
-
-SGNode CurrentLevelNode()
-{
-    return SaveGame::Default()["greenRedLight"]["currentLevel"];
-}
-
-}
-
-int GreenRedLightDI::CurrentLevel()
-{
-    return CurrentLevelNode().GetInt(1);
-}
-
-void GreenRedLightDI::IncreaseCurrentLevel()
-{
-    CurrentLevelNode().SetInt(CurrentLevel() + 1);
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tables/so_table_one_id.h"
+#include "game/levels/level_loaders.h"
 
 namespace bonko::SquidGame {
 
@@ -26,10 +27,8 @@ public:
 
 }
 
-/// The level that the player is on, from 1 and without end.
-namespace GreenRedLightDI {
-int CurrentLevel();
-void IncreaseCurrentLevel();
-}
+inline constexpr LevelSave kGreenRedLightSave{"greenRedLight"};
+/// The level that the player is on, from 1 and without end; past the table it plays the last row again.
+using GreenRedLightDI = LevelRecord<kGreenRedLightSave>;
 
 }

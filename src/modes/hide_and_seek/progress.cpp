@@ -5,35 +5,8 @@
 #include <string>
 
 #include "engine/platform/key_value_store.h"
-#include "save/save_game.h"
 
 namespace bonko::HideAndSeek {
-
-namespace {
-
-constexpr std::string_view kLevelScenePrefix = "HideAndSeek_Level";
-
-SGNode CurrentLevelNode()
-{
-    return SaveGame::Default()["hideAndSeek"]["currentLevel"];
-}
-
-}
-
-int HideAndSeekDI::CurrentLevel()
-{
-    return CurrentLevelNode().GetInt(1);
-}
-
-void HideAndSeekDI::IncreaseCurrentLevel()
-{
-    SetCurrentLevel(CurrentLevel() + 1);
-}
-
-void HideAndSeekDI::SetCurrentLevel(int level)
-{
-    CurrentLevelNode().SetInt(level);
-}
 
 GameModel GameModel::Load()
 {
@@ -55,19 +28,15 @@ void GameModel::Remove()
 
 int GetLevelFromSceneName::Get(std::string_view sceneName)
 {
+    const std::string_view prefix = kHideAndSeekLevels.scenePrefix;
     std::string digits(sceneName);
-    for (size_t at; (at = digits.find(kLevelScenePrefix)) != std::string::npos;)
-        digits.erase(at, kLevelScenePrefix.size());
+    for (size_t at; (at = digits.find(prefix)) != std::string::npos;)
+        digits.erase(at, prefix.size());
     int level = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
         throw std::invalid_argument("No level number in scene \"" + std::string(sceneName) + "\"");
     return level;
-}
-
-std::string LevelSceneName(int number)
-{
-    return std::string(kLevelScenePrefix) + std::to_string(number);
 }
 
 }

@@ -4,17 +4,14 @@
 
 #include "base/math.h"
 #include "framework/util/one_listener.h"
+#include "game/levels/level_loaders.h"
 
 namespace bonko::HideAndSeek {
 
+/// The level scenes, each added to the mode's scene; beyond the last a level plays a random one of them.
+inline constexpr LevelSeries kHideAndSeekLevels{{"hideAndSeek"}, "HideAndSeek_Level", 14};
 /// The saved progress: the level that the player is on, from 1 and without end.
-namespace HideAndSeekDI {
-/// Number of level scenes; beyond it a level plays a random one of them.
-inline constexpr int MAX_LEVEL = 14;
-int CurrentLevel();
-void IncreaseCurrentLevel();
-void SetCurrentLevel(int level);
-}
+using HideAndSeekDI = SeriesRecord<kHideAndSeekLevels>;
 
 /// The level and the state of one match.
 class GameModel {
@@ -38,8 +35,5 @@ public:
 namespace GetLevelFromSceneName {
 int Get(std::string_view sceneName);
 }
-
-/// The level scene's name for a level number.
-std::string LevelSceneName(int number);
 
 }

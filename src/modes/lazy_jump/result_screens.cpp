@@ -1,12 +1,12 @@
 #include "modes/lazy_jump/result_screens.h"
 
-#include "ads/core/ads_manager.h"
-#include "data/money/money_di.h"
 #include "data/money/money_displayer.h"
 #include "engine/core/object.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "framework/util/text_label_extension.h"
+#include "modes/common/level_ending.h"
+#include "modes/lazy_jump/game_manager.h"
 #include "ui/window/window.h"
 
 namespace bonko::LazyJump {
@@ -56,15 +56,7 @@ Routine LazyJumpWinUI::Opening()
 
 void LazyJumpWinUI::MultiCoinReward()
 {
-    // Without an owner: coins that were earned are paid even if the screen has gone by then.
-    const auto pay = [screen = Ref<LazyJumpWinUI>(this), amount = coinReward](const RewardedAdsManager::Token& ad) {
-        if (ad.Result() != RewardedAdsManager::Result::Finished)
-            return;
-        MoneyDI::Coin().Plus(amount);
-        if (screen)
-            screen->ShowDoubled();
-    };
-    AdsManager::Rewarded().Show("lazy_jump_mode", "multi_coin").OnFinish(pay);
+    OfferDoubledWinReward(GameManager::kAdWhere, coinReward, Owned(this, [this] { ShowDoubled(); }), "multi_coin");
 }
 
 void LazyJumpWinUI::ShowDoubled()

@@ -25,7 +25,6 @@ constexpr const char* kAdPlace = "tube_race";
 constexpr int kHappyOnWin = 20;
 constexpr int kHappyOtherwise = 5;
 constexpr float kBannerSeconds = 0.5f;
-constexpr float kOfferSeconds = 1.5f;
 /// How long the first place waits after the race, and the others.
 constexpr float kFinishedDelay = 3;
 constexpr float kWreckedDelay = 1.5f;
@@ -155,7 +154,7 @@ Routine NumberOneUI::Timeline(float delay)
         CountUpWinReward(*textWinReward, coinDisplayer.get(), coinWinReward);
     co_await HoldInputFor(kBannerSeconds);
     SetActive(buttonX2WinReward, true);
-    co_await WaitRealSeconds{kOfferSeconds};
+    co_await WaitRealSeconds{kWinOfferSeconds};
     ShowButtons(true);
 }
 

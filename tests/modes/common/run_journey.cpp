@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "data/money/money_di.h"
-#include "data/records/bonko_di.h"
 #include "playtest/target.h"
 
 namespace bonko {
@@ -11,18 +9,6 @@ namespace bonko {
 bool RunJourney::IsTappable(const std::string& target) const
 {
     return playtest::Target(target).IsTappable();
-}
-
-void RunJourney::PassAdsUntil(const std::function<bool()>& condition, double seconds)
-{
-    const bool reached = game.WaitFor(
-        [&] {
-            if (IsTappable("buttonCloseAd"))
-                game.Tap(playtest::Target("buttonCloseAd").UncoveredPoint());
-            return condition();
-        },
-        seconds);
-    ASSERT_TRUE(reached);
 }
 
 void RunJourney::OpenFromHome(const std::string& tile, const std::string& scene)
@@ -40,16 +26,6 @@ void RunJourney::PlayUntil(const std::function<void()>& botFrame, const std::fun
     for (int frame = 0; frame < frames && !condition(); ++frame)
         botFrame();
     ASSERT_TRUE(condition());
-}
-
-std::int64_t RunJourney::Coins()
-{
-    return MoneyDI::Coin().Amount().ToLong();
-}
-
-float RunJourney::Happiness()
-{
-    return BonkoDI::GetStatValue("happy");
 }
 
 void RunJourney::PlayTheWholeRun(const std::string& tile, const std::string& scene)
@@ -86,13 +62,13 @@ void RunJourney::PlayTheWholeRun(const std::string& tile, const std::string& sce
     EXPECT_EQ(Coins(), coinsBefore + 2 * score);
 
     Tap("buttonReplay");
-    PassAdsUntil([&] { return State() == "lobby"; });
+    ASSERT_TRUE(PassAdsUntil([&] { return State() == "lobby"; }));
     EXPECT_EQ(Score(), 0);
     startTap();
     CrashNow();
     Tap("buttonNo");
     Tap("buttonHome");
-    PassAdsUntil([&] { return ModeIsGone(); });
+    ASSERT_TRUE(PassAdsUntil([&] { return ModeIsGone(); }));
     game.Play("until scene \"Talking Mode\"");
 
     game.Restart();

@@ -72,7 +72,7 @@ TEST(HideAndSeekConfig, VectorsReadFromBracketedOrObjectTextAndNothingElse)
 
 TEST(HideAndSeekLevelNames, ReadTheNumberOutOfALevelScene)
 {
-    EXPECT_EQ(GetLevelFromSceneName::Get(LevelSceneName(12)), 12);
+    EXPECT_EQ(GetLevelFromSceneName::Get(kHideAndSeekLevels.SceneName(12)), 12);
     EXPECT_THROW(GetLevelFromSceneName::Get("HideAndSeek_Level"), std::invalid_argument);
     EXPECT_THROW(GetLevelFromSceneName::Get("Hide And Seek"), std::invalid_argument);
 }

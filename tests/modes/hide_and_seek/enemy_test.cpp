@@ -128,6 +128,13 @@ protected:
     /// A unit that lives as long as the test's controllers.
     FakeUnit& Unit(std::vector<std::unique_ptr<Node>> nodes = {}) { return units.emplace_back(std::move(nodes)); }
 
+    /// Every noise that the manager raises from now on, in order.
+    const std::vector<Vec3>& ListenForNoises()
+    {
+        manager.UNIT_SOUND.Add({&ear, &Ear::Heard});
+        return ear.noises;
+    }
+
     std::deque<FakeUnit> units;
     Injection::Context context;
     Injection::Injector injector{context};
@@ -137,6 +144,12 @@ protected:
     GameModel model;
     LevelView level;
     GameView& view = Object::Create("view").Add<GameView>();
+
+private:
+    struct Ear {
+        std::vector<Vec3> noises;
+        void Heard(Vec3 at) { noises.push_back(at); }
+    } ear;
 };
 
 TEST_F(HideAndSeekEnemy, ASeekerWalksToTheNearestNoiseForgetsItWaitsTurnsBackAndRoams)
@@ -280,12 +293,7 @@ TEST_F(HideAndSeekEnemy, HidersThatStartToWalkMakeNoiseAndEveryAIUnitLeavesAMark
     HearStepsManager steps(true);
     injector.Inject(&steps);
     steps.Mediate(level);
-    std::vector<Vec3> noises;
-    struct Ear {
-        std::vector<Vec3>* noises;
-        void Heard(Vec3 at) { noises->push_back(at); }
-    } ear{&noises};
-    manager.UNIT_SOUND.Add({&ear, &Ear::Heard});
+    const std::vector<Vec3>& noises = ListenForNoises();
 
     hider.animation = AnimationType::Walk;
     Frame({});
@@ -341,12 +349,7 @@ TEST_F(HideAndSeekEnemy, AHiderPushingADoorMakesNoiseWhereItStandsAndASeekerDoes
     HearStepsManager steps(false);
     injector.Inject(&steps);
     steps.Mediate(level);
-    std::vector<Vec3> noises;
-    struct Ear {
-        std::vector<Vec3>* noises;
-        void Heard(Vec3 at) { noises->push_back(at); }
-    } ear{&noises};
-    manager.UNIT_SOUND.Add({&ear, &Ear::Heard});
+    const std::vector<Vec3>& noises = ListenForNoises();
 
     const auto body = [](int layer, Vec3 at) -> Collider& {
         Object& unit = Object::Create("unit");

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/money/money_di.h"
-#include "data/records/bonko_di.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "game/levels/level_loaders.h"
+#include "modes/common/home_journey.h"
 #include "modes/tube_race/tube_race_bot.h"
 #include "playtest/target.h"
 
@@ -19,24 +18,10 @@ constexpr int kSeeds = 8;
 using Style = TubeRaceBot::Style;
 
 /// The tube race played from the home's selector, through its result screens and ads.
-class TubeRaceJourney {
+class TubeRaceJourney : public HomeJourney {
 public:
-    explicit TubeRaceJourney(std::uint64_t seed) : game({.launch = {.scene = "Talking Mode"}, .seed = seed}) {}
+    explicit TubeRaceJourney(std::uint64_t seed) : HomeJourney({.launch = {.scene = "Talking Mode"}, .seed = seed}) {}
 
-    void Tap(const std::string& target) { game.Play(fmt::format("until tappable {0} within 10\n tap {0}", target)); }
-    /// Closes a rewarded ad after its end.
-    void FinishAd() { game.Play("until tappable buttonCloseAd within 5\n wait 3.2\n tap buttonCloseAd\n wait 0.5"); }
-    /// Closes any interstitial that comes, until the condition holds.
-    bool PassAdsUntil(const std::function<bool()>& condition, double seconds = 20)
-    {
-        return game.WaitFor(
-            [&] {
-                if (playtest::Target("buttonCloseAd").IsTappable())
-                    game.Tap(playtest::Target("buttonCloseAd").UncoveredPoint());
-                return condition();
-            },
-            seconds);
-    }
     bool PassAdsUntilTappable(const std::string& target)
     {
         return PassAdsUntil([&] { return playtest::Target(target).IsTappable(); });
@@ -55,10 +40,6 @@ public:
         return scene;
     }
 
-    static std::int64_t Coins() { return MoneyDI::Coin().Amount().ToLong(); }
-    static float Happiness() { return BonkoDI::GetStatValue("happy"); }
-
-    playtest::Driver game;
     TubeRaceBot bot{game};
 };
 

@@ -29,7 +29,7 @@ Lines LinesFor(const RunHudText& text)
 
 void BuildLobby(Object& safeArea, EndlessRunMode& mode, const RunHudText& text)
 {
-    const auto lobby = kit::Box(safeArea, "lobbyUI").Fill({.bottom = kit::kBannerHeight});
+    const auto lobby = kit::AboveBanner(safeArea, "lobbyUI");
     mode.lobbyUI = lobby;
     const auto panel = kit::Column(lobby, "titlePanel", 12).At(kit::Top, {0, 230});
     kit::Animate(kit::Title(panel, "title", text.title, 120), {.sway = 2, .seconds = 3});

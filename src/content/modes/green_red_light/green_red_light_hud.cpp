@@ -23,11 +23,6 @@ constexpr float kLobbyTop = kTimerInset + kTimerHeight + 24;
 constexpr float kLobbyBottom = kHintInset + kHintHeight + 28;
 constexpr float kLobbyDrop = 20;
 
-kit::View<> Section(Object& safeArea, std::string name)
-{
-    return kit::Box(safeArea, std::move(name)).Fill({.bottom = kit::kBannerHeight});
-}
-
 /// A big round lamp with its word under it.
 Object& Lamp(Object& parent, std::string name, kit::Tone tone, std::string_view word)
 {
@@ -42,7 +37,7 @@ Object& Lamp(Object& parent, std::string name, kit::Tone tone, std::string_view 
 
 void BuildLobby(Object& safeArea, GreenRedLightMode& mode)
 {
-    const auto lobby = Section(safeArea, "lobbyUI");
+    const auto lobby = kit::AboveBanner(safeArea, "lobbyUI");
     mode.lobbyUI = lobby;
     const auto band = kit::Box(lobby, "band").Fill({.top = kLobbyTop, .bottom = kLobbyBottom});
     const auto column = kit::Column(band, "column", 36).At(kit::Center, {0, -kLobbyDrop});
@@ -55,7 +50,7 @@ void BuildLobby(Object& safeArea, GreenRedLightMode& mode)
 
 void BuildPlaying(Object& safeArea, GreenRedLightMode& mode)
 {
-    const auto playing = Section(safeArea, "playingUI").Hidden();
+    const auto playing = kit::AboveBanner(safeArea, "playingUI").Hidden();
     mode.playingUI = playing;
     mode.green = Lamp(playing, "green", kit::Tone::Mint, "Run!");
     mode.red = Lamp(playing, "red", kit::Tone::Coral, "Freeze!");
@@ -68,7 +63,7 @@ void BuildPlaying(Object& safeArea, GreenRedLightMode& mode)
 
 void BuildTutorial(Object& safeArea, GreenRedLightMode& mode)
 {
-    const auto hint = Section(safeArea, "movementTutorial");
+    const auto hint = kit::AboveBanner(safeArea, "movementTutorial");
     mode.movementTutorial = hint;
     kit::Animate(
         kit::Title(hint, "label", "Drag up to run, let go to freeze!", kHintHeight).At(kit::Bottom, {0, kHintInset}),
@@ -90,12 +85,8 @@ void BuildWinScreen(Object& root, GreenRedLightMode& mode)
     const auto x2 = kit::AdButton(popup.actions, "buttonX2WinReward", "Get x2").Size(620, 168).At(kit::Top, {0, 8});
     kit::Animate(x2, {.pulse = 0.03f, .seconds = 1.1f});
     mode.buttonX2WinReward = x2;
-    mode.buttonHome_Win = kit::Button(popup.actions, "buttonHome_Win", "Home", kit::Tone::Sky, "home")
-                              .Size(400, 148)
-                              .At(kit::BottomLeft, {6, 0});
-    mode.buttonNext = kit::Button(popup.actions, "buttonNext", "Next", kit::Tone::Mint, "play")
-                          .Size(400, 148)
-                          .At(kit::BottomRight, {6, 0});
+    mode.buttonHome_Win = kit::WayOut(popup.actions, "buttonHome_Win", kit::Way::Home);
+    mode.buttonNext = kit::WayOut(popup.actions, "buttonNext", kit::Way::Next);
 }
 
 void BuildLoseScreen(Object& root, GreenRedLightMode& mode)
@@ -103,12 +94,8 @@ void BuildLoseScreen(Object& root, GreenRedLightMode& mode)
     const auto popup = kit::ResultPopup(root, "Caught!", kit::Mood::Lose, 200);
     mode.loseUI = popup.window;
     kit::Paragraph(popup.content, "text", "Freeze when it turns round,\nand reach the line in time!", 720, 50);
-    mode.buttonHome_Lose = kit::Button(popup.actions, "buttonHome_Lose", "Home", kit::Tone::Sky, "home")
-                               .Size(400, 148)
-                               .At(kit::BottomLeft, {6, 0});
-    mode.buttonReplay = kit::Button(popup.actions, "buttonReplay", "Replay", kit::Tone::Mint, "replay")
-                            .Size(400, 148)
-                            .At(kit::BottomRight, {6, 0});
+    mode.buttonHome_Lose = kit::WayOut(popup.actions, "buttonHome_Lose", kit::Way::Home);
+    mode.buttonReplay = kit::WayOut(popup.actions, "buttonReplay", kit::Way::Replay);
 }
 
 }

@@ -25,14 +25,9 @@ constexpr float kCountdownWidth = 900;
 constexpr float kCountdownHeight = 420;
 constexpr float kSeekCountdownInset = 150;
 
-kit::View<> Section(Object& safeArea, std::string name)
-{
-    return kit::Box(safeArea, std::move(name)).Fill({.bottom = kit::kBannerHeight});
-}
-
 void BuildMenu(Object& safeArea, GameView& view)
 {
-    const auto menu = Section(safeArea, "menuHud");
+    const auto menu = kit::AboveBanner(safeArea, "menuHud");
     auto& hud = menu.object().Add<MenuHud>();
     view.MenuHud = hud;
     // The name over the maze, the choice under it.
@@ -101,7 +96,7 @@ void BuildGameHud(Object& screen, Object& safeArea, GameView& view)
     auto& hud = root.Add<GameHud>();
     view.GameHud = hud;
     BuildStick(root, hud);
-    const auto top = Section(kit::Box(root, "Safe Area").Fill().object(), "top");
+    const auto top = kit::AboveBanner(kit::Box(root, "Safe Area").Fill().object(), "top");
     top.object().Add<SafeArea>();
     BuildClock(top, hud);
     const auto coins = kit::Counter(top, "coins", "coin", "0").Size(260, 96).At(kit::TopLeft, {kit::kMargin, 70});
@@ -117,7 +112,8 @@ void BuildGameHud(Object& screen, Object& safeArea, GameView& view)
 
 void BuildUnitsHolder(Object& safeArea, GameView& view)
 {
-    const auto holder = kit::Box(Section(safeArea, "unitsHolderHud"), "slots").Size(900, 200).At(kit::Top, {0, 240});
+    const auto holder =
+        kit::Box(kit::AboveBanner(safeArea, "unitsHolderHud"), "slots").Size(900, 200).At(kit::Top, {0, 240});
     auto& hud = holder.object().Add<UnitsHolderHud>();
     view.UnitsHolderHud = hud;
     const auto row = kit::Row(holder, "row", 14).At(kit::Top);
@@ -147,12 +143,8 @@ void BuildWinScreen(Object& root, EndGameHud& hud)
     const auto x2 = kit::AdButton(popup.actions, "buttonX2WinReward", "Get x2").Size(620, 168).At(kit::Top, {0, 8});
     kit::Animate(x2, {.pulse = 0.03f, .seconds = 1.1f});
     hud.buttonX2WinReward = x2;
-    hud.buttonHome_Win = kit::Button(popup.actions, "buttonHome_Win", "Home", kit::Tone::Sky, "home")
-                             .Size(400, 148)
-                             .At(kit::BottomLeft, {6, 0});
-    hud.buttonNext_Win = kit::Button(popup.actions, "buttonNext_Win", "Next", kit::Tone::Mint, "play")
-                             .Size(400, 148)
-                             .At(kit::BottomRight, {6, 0});
+    hud.buttonHome_Win = kit::WayOut(popup.actions, "buttonHome_Win", kit::Way::Home);
+    hud.buttonNext_Win = kit::WayOut(popup.actions, "buttonNext_Win", kit::Way::Next);
     hud.confettiVfx = kit::Confetti(root);
 }
 
@@ -164,12 +156,8 @@ void BuildLoseScreen(Object& root, EndGameHud& hud)
     hud.loseUI = popup.window;
     hud.loseTitle = popup.title;
     hud.loseTip = kit::Paragraph(popup.content, "text", hud.hiderLost.tip, 760, 50);
-    hud.buttonHome_Lose = kit::Button(popup.actions, "buttonHome_Lose", "Home", kit::Tone::Sky, "home")
-                              .Size(400, 148)
-                              .At(kit::BottomLeft, {6, 0});
-    hud.buttonReplay_Lose = kit::Button(popup.actions, "buttonReplay_Lose", "Replay", kit::Tone::Mint, "replay")
-                                .Size(400, 148)
-                                .At(kit::BottomRight, {6, 0});
+    hud.buttonHome_Lose = kit::WayOut(popup.actions, "buttonHome_Lose", kit::Way::Home);
+    hud.buttonReplay_Lose = kit::WayOut(popup.actions, "buttonReplay_Lose", kit::Way::Replay);
 }
 
 void BuildEndScreen(Object& root, GameView& view)

@@ -177,7 +177,7 @@ void RegisterHideAndSeekScenes()
 {
     Scenes::Register("Hide And Seek", HideAndSeek::BuildModeScene);
     for (int level = 1; level <= HideAndSeek::HideAndSeekDI::MAX_LEVEL; ++level)
-        Scenes::Register(HideAndSeek::LevelSceneName(level),
+        Scenes::Register(HideAndSeek::kHideAndSeekLevels.SceneName(level),
                          [level](Scene& scene) { HideAndSeek::BuildLevelScene(scene, level); });
 }
 

@@ -22,14 +22,9 @@ constexpr float kFireHintTop = 190;
 constexpr float kTitleTop = 200;
 constexpr float kTitleUnderFireHint = 320;
 
-kit::View<> Section(Object& safeArea, std::string name)
-{
-    return kit::Box(safeArea, std::move(name)).Fill({.bottom = kit::kBannerHeight});
-}
-
 void BuildTopBar(Object& safeArea, GameManager& manager)
 {
-    const auto bar = Section(safeArea, "Always UI");
+    const auto bar = kit::AboveBanner(safeArea, "Always UI");
     manager.buttonBack = kit::IconButton(bar, "buttonBack", "back").At(kit::TopLeft, Vec2(kit::kMargin));
     manager.buttonReplay =
         kit::IconButton(bar, "buttonReplay", "replay", kit::Tone::Mint).At(kit::TopRight, Vec2(kit::kMargin));
@@ -60,7 +55,7 @@ void ControlLine(const kit::View<>& section)
 
 void BuildLobby(Object& safeArea, GameManager& manager, const Json& level, bool hasFires)
 {
-    const auto lobby = Section(safeArea, "lobbyUI");
+    const auto lobby = kit::AboveBanner(safeArea, "lobbyUI");
     manager.lobbyUI = lobby;
     kit::Backdrop(lobby).Fill(-400);
     const auto panel =
@@ -78,7 +73,7 @@ void BuildLobby(Object& safeArea, GameManager& manager, const Json& level, bool 
 
 void BuildTutorial(Object& safeArea, GameManager& manager)
 {
-    const auto tutorial = Section(safeArea, "tutorial");
+    const auto tutorial = kit::AboveBanner(safeArea, "tutorial");
     ControlLine(tutorial);
     // At a share of the height, as he is: at the middle a short screen would lift it into the lobby's title.
     const auto hand = kit::HintHand(tutorial, "hand", kHandTravel);
@@ -90,14 +85,16 @@ void BuildTutorial(Object& safeArea, GameManager& manager)
 void BuildFireHint(Object& safeArea)
 {
     // Found by this name when the last fire is out.
-    const auto bubble = kit::Badge(Section(safeArea, "Help_bubble"), "hint", "Put out the fire!").Size(600, 110);
+    const auto bubble =
+        kit::Badge(kit::AboveBanner(safeArea, "Help_bubble"), "hint", "Put out the fire!").Size(600, 110);
     kit::Animate(bubble.At(kit::Top, {0, kFireHintTop}), {.pulse = 0.04f, .seconds = 1.2f});
 }
 
-kit::ButtonView WayOut(kit::ButtonView button, Alignment corner)
+kit::ButtonView WayOut(const kit::ResultParts& popup, std::string name, kit::Way way)
 {
+    const auto button = kit::WayOut(popup.actions, std::move(name), way);
     kit::PopIn(button);
-    return button.Size(400, 148).At(corner, {6, 0});
+    return button;
 }
 
 LazyJumpWinUI& BuildWinScreen(Object& root)
@@ -112,10 +109,8 @@ LazyJumpWinUI& BuildWinScreen(Object& root)
     const auto offer = kit::Box(popup.actions, "offer").Size(620, 168).At(kit::Top, {0, 8});
     kit::Animate(offer, {.pulse = 0.03f, .seconds = 1.1f});
     screen.buttonMultiCoinReward = kit::AdButton(offer, "buttonMultiCoinReward", "Get x2").Fill();
-    screen.buttonBackToHome =
-        WayOut(kit::Button(popup.actions, "buttonBackToHome", "Home", kit::Tone::Sky, "home"), kit::BottomLeft);
-    screen.buttonNextLevel =
-        WayOut(kit::Button(popup.actions, "buttonNextLevel", "Next", kit::Tone::Mint, "play"), kit::BottomRight);
+    screen.buttonBackToHome = WayOut(popup, "buttonBackToHome", kit::Way::Home);
+    screen.buttonNextLevel = WayOut(popup, "buttonNextLevel", kit::Way::Next);
     return screen;
 }
 
@@ -126,10 +121,8 @@ LazyJumpLoseUI& BuildLoseScreen(Object& root)
     const auto popup = kit::ResultPopup(root, "Oops!", kit::Mood::Lose, 200);
     screen.window = popup.window;
     kit::Paragraph(popup.content, "text", "Bonko missed his nap.\nHave another go!", 720, 54);
-    screen.buttonBackToHome =
-        WayOut(kit::Button(popup.actions, "buttonBackToHome", "Home", kit::Tone::Sky, "home"), kit::BottomLeft);
-    screen.buttonReplayLevel =
-        WayOut(kit::Button(popup.actions, "buttonReplayLevel", "Replay", kit::Tone::Mint, "replay"), kit::BottomRight);
+    screen.buttonBackToHome = WayOut(popup, "buttonBackToHome", kit::Way::Home);
+    screen.buttonReplayLevel = WayOut(popup, "buttonReplayLevel", kit::Way::Replay);
     return screen;
 }
 

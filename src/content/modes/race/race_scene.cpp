@@ -1,9 +1,7 @@
 #include "content/modes/race/race_scene.h"
 
-#include <algorithm>
 #include <array>
 #include <memory>
-#include <utility>
 
 #include "ads/policy/auto_show_banner_ads.h"
 #include "content/character/doll.h"
@@ -12,7 +10,6 @@
 #include "content/modes/common/scenery_picker.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
-#include "engine/core/screen.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -21,6 +18,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "modes/race/race_camera.h"
+#include "modes/race/race_framing.h"
 #include "modes/race/race_mode.h"
 #include "modes/race/rocket_bonko_player.h"
 #include "ui/audio/audio_asset.h"
@@ -29,15 +27,9 @@ namespace bonko {
 namespace race {
 namespace {
 
-/// Behind and above the rocket, looking down the road, on a 9:16 screen.
-constexpr Vec3 kFollowOffset{0, 3.1f, -5.7f};
-constexpr float kCameraPitch = 16;
-constexpr float kFieldOfView = 60;
 /// The band that the camera slides over: the rocket's 9 less a unit at either wall. A 9:16 screen sees under two
 /// units to either side of the camera at his depth, so with a narrower band he rides off it at a wall.
 constexpr float kCameraBand = 7;
-/// The height of the 9:16 screen, in screen units. A taller screen sees as wide as it does.
-constexpr float kPhoneHeight = 1920;
 /// Just past the fog's end: the rows laid far ahead are not drawn until they come out of it.
 constexpr float kFarClip = 80;
 /// Ahead of the rocket, so that the first rows are not on top of him.
@@ -123,34 +115,6 @@ RocketBonko& BuildRocket(Object& root)
     return rocket;
 }
 
-/// Keeps the horizon and the rocket where a 9:16 screen has them, as shares of the screen's height. A shorter screen
-/// sees wider; a taller one sees as wide as 9:16 and more of the road, from a little higher up.
-class Framing : public Component {
-    void OnEnable() override { Frame(); }
-    void OnUpdate() override { Frame(); }
-
-    void Frame()
-    {
-        const float height = Screen::height();
-        if (height == std::exchange(framedHeight, height))
-            return;
-        const float halfView = std::tan(kFieldOfView / 2 * kDegToRad);
-        // Above and below the middle, over half the screen's height.
-        const float horizonUp = std::tan(kCameraPitch * kDegToRad) / halfView;
-        const float downToRocket = std::atan2(kFollowOffset.y, -kFollowOffset.z);
-        const float rocketDown = std::tan(downToRocket - kCameraPitch * kDegToRad) / halfView;
-        // The half-height over the focal length.
-        const float spread = halfView * height / std::min(height, kPhoneHeight);
-        const float pitch = std::atan(horizonUp * spread);
-        object().SetEulerAngles({glm::degrees(pitch), 0, 0});
-        object().Require<Camera>().fieldOfView = glm::degrees(2 * std::atan(spread));
-        object().Require<RaceCamera>().followOffset.y =
-            -kFollowOffset.z * std::tan(pitch + std::atan(rocketDown * spread));
-    }
-
-    float framedHeight = 0;
-};
-
 void BuildCamera(Scene& scene, RocketBonko& rocket)
 {
     Object& eye = scene.Create("camera");
@@ -158,9 +122,9 @@ void BuildCamera(Scene& scene, RocketBonko& rocket)
     camera.farClipPlane = kFarClip;
     auto& follow = eye.Add<RaceCamera>();
     follow.target = rocket;
-    follow.followOffset = kFollowOffset;
+    follow.followOffset = RaceFraming::kFollowOffset;
     follow.moveHorizontalRange = kCameraBand;
-    eye.Add<Framing>();
+    eye.Add<RaceFraming>();
 }
 
 void BuildAir(Object& root)

@@ -43,14 +43,9 @@ private:
     }
 };
 
-kit::View<> Section(Object& safeArea, std::string name)
-{
-    return kit::Box(safeArea, std::move(name)).Fill({.bottom = kit::kBannerHeight});
-}
-
 void BuildStartPanel(Object& safeArea, GameCanvasControl& canvas, UiManager& hud)
 {
-    const auto panel = Section(safeArea, "gameplayPanel");
+    const auto panel = kit::AboveBanner(safeArea, "gameplayPanel");
     auto& control = panel.object().Add<GameplayPanelControl>();
     canvas.gameplayPanelControl = control;
     const auto badge = kit::Badge(panel, "levelBadge", "Level 1").Size(300, 92).At(kit::TopLeft, Vec2(kit::kMargin));
@@ -75,13 +70,13 @@ void BuildStartPanel(Object& safeArea, GameCanvasControl& canvas, UiManager& hud
 
 void BuildPlace(Object& safeArea, UiManager& hud)
 {
-    const auto place = Section(safeArea, "placeUI");
+    const auto place = kit::AboveBanner(safeArea, "placeUI");
     hud.playerPos = kit::Title(place, "playerPos", "6th", 130).At(kit::TopRight, {kit::kMargin, 120});
 }
 
 void BuildCountdown(Object& safeArea)
 {
-    const auto section = Section(safeArea, "countdown");
+    const auto section = kit::AboveBanner(safeArea, "countdown");
     auto& timer = section.object().Add<Timer>();
     const auto bg = kit::Rays(section, "bg", 620).At(kit::Center, {0, 160});
     timer.bg = bg;
@@ -100,7 +95,7 @@ void BuildFrameRateReadout(Object& screen)
 void BuildTags(Object& screen, RaceManager& board, size_t count)
 {
     // Above the banner strip, which would cover a tag that slid under it.
-    const auto tags = kit::Box(screen, "placeTags").Fill({.bottom = kit::kBannerHeight});
+    const auto tags = kit::AboveBanner(screen, "placeTags");
     for (size_t i = 0; i < count; ++i) {
         auto tag = kit::Title(tags, fmt::format("tag_{}", i), "", i == 0 ? 64 : 48);
         tag.Size(200, 80);
@@ -115,8 +110,7 @@ struct Built {
 };
 
 template <class Screen>
-Built<Screen> ScreenOn(Object& root, std::string_view title, kit::Mood mood, const char* replayName,
-                       std::string_view replayText)
+Built<Screen> ScreenOn(Object& root, std::string_view title, kit::Mood mood, std::string onwardName, kit::Way onward)
 {
     root.SetActive(false);
     auto& screen = root.Add<Screen>();
@@ -130,13 +124,8 @@ Built<Screen> ScreenOn(Object& root, std::string_view title, kit::Mood mood, con
     mRec.Add<AutoShowMRecAds>().position = MRecPosition::TopLeft;
     mRec.SetActive(false);
     screen.autoShowMRec = mRec;
-    screen.buttonHome = kit::Button(popup.actions, "buttonHome", "Home", kit::Tone::Sky, "home")
-                            .Size(400, 148)
-                            .At(kit::BottomLeft, {6, 0});
-    screen.buttonReplay =
-        kit::Button(popup.actions, replayName, replayText, kit::Tone::Mint, replayText == "Next" ? "play" : "replay")
-            .Size(400, 148)
-            .At(kit::BottomRight, {6, 0});
+    screen.buttonHome = kit::WayOut(popup.actions, "buttonHome", kit::Way::Home);
+    screen.buttonReplay = kit::WayOut(popup.actions, std::move(onwardName), onward);
     return {screen, popup};
 }
 
@@ -144,7 +133,7 @@ void BuildResultScreens(Object& root, GameOverPanelControl& panel, Ref<Label> sh
 {
     Object& popups = kit::FullScreen(root, kit::Layer::Popup);
     auto [lose, losePopup] =
-        ScreenOn<LoseUI>(popups.AddChild("loseUI"), "Wrecked!", kit::Mood::Lose, "buttonReplay", "Replay");
+        ScreenOn<LoseUI>(popups.AddChild("loseUI"), "Wrecked!", kit::Mood::Lose, "buttonReplay", kit::Way::Replay);
     lose.failedBanner =
         kit::Paragraph(losePopup.content, "failedBanner", "Bonko flew off the slide.\nStay inside the tube!", 720, 54)
             .object();
@@ -153,7 +142,7 @@ void BuildResultScreens(Object& root, GameOverPanelControl& panel, Ref<Label> sh
     panel.loseUI = lose;
 
     auto [other, otherPopup] = ScreenOn<NotNumberOneUI>(popups.AddChild("notNumberOneUI"), "So close!", kit::Mood::Hope,
-                                                        "buttonReplay", "Replay");
+                                                        "buttonReplay", kit::Way::Replay);
     const auto standing = kit::Row(otherPopup.content, "standing", 24);
     const auto place = kit::StatCard(standing, "placeCard", "Place", {}, kPlaceCard);
     auto& echo = place.object().Add<EchoPlace>();
@@ -166,8 +155,8 @@ void BuildResultScreens(Object& root, GameOverPanelControl& panel, Ref<Label> sh
     other.loseSfx = LoadSound("sounds/ui/lose");
     panel.notNumberOneUI = other;
 
-    auto [first, firstPopup] =
-        ScreenOn<NumberOneUI>(popups.AddChild("numberOneUI"), "First place!", kit::Mood::Win, "buttonNext", "Next");
+    auto [first, firstPopup] = ScreenOn<NumberOneUI>(popups.AddChild("numberOneUI"), "First place!", kit::Mood::Win,
+                                                     "buttonNext", kit::Way::Next);
     // The ribbon is the title that springs in: the screen is short once the MRec takes the top.
     first.titleBanner = *firstPopup.title->object().parent();
     // Each in a room of its own, so that neither moves when the other appears.

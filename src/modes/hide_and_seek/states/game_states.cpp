@@ -92,7 +92,7 @@ void GameLoadState::Initialize()
     const int scene = ChooseLevelScene(model->Level, lastLevelLoaded());
     loaded =
         Scenes::onLoaded().Add(Owner(_gameView), [this](Scene& loadedScene, LoadMode) { OnSceneLoaded(loadedScene); });
-    Scenes::Load(LevelSceneName(scene), LoadMode::Additive);
+    Scenes::Load(kHideAndSeekLevels.SceneName(scene), LoadMode::Additive);
 }
 
 void GameLoadState::Dispose()

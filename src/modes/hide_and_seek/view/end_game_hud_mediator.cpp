@@ -7,7 +7,6 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "game/home/home_scene.h"
-#include "game/popups/popup_overlay_all.h"
 #include "modes/common/level_ending.h"
 #include "modes/hide_and_seek/progress.h"
 #include "modes/hide_and_seek/ui/win_reward.h"
@@ -26,20 +25,20 @@ constexpr float kHappyOnWin = 20;
 constexpr float kHappyOnLose = 5;
 /// Real seconds of the ending before the ad and the screen.
 constexpr float kEndingSeconds = 1.5f;
-/// How long the doubling stands alone before the ways on appear.
-constexpr float kOfferSeconds = 1.5f;
-
-void Show(const Ref<Button>& button, bool shown)
+WinRewardScreen WinScreenOf(const EndGameHud& hud)
 {
-    button->object().SetActive(shown);
+    return {.window = hud.winUI,
+            .textReward = hud.textWinReward,
+            .coinDisplayer = hud.coinDisplayer,
+            .buttonX2 = hud.buttonX2WinReward,
+            .buttonHome = hud.buttonHome_Win,
+            .buttonNext = hud.buttonNext_Win};
 }
 
 void OfferDouble(const Ref<EndGameHud>& hud, int total)
 {
-    OfferDoubledWinReward(kAdPlace, total, Owned(hud, [hud, total] {
-                              Show(hud->buttonX2WinReward, false);
-                              CountUpDoubledWinReward(*hud->textWinReward, hud->coinDisplayer.get(), total);
-                          }));
+    OfferDoubledWinReward(kAdPlace, total,
+                          Owned(hud, [hud, total] { ShowDoubledWinReward(WinScreenOf(*hud), total); }));
 }
 
 Routine WinRoutine(Ref<EndGameHud> hud, int total)
@@ -52,17 +51,8 @@ Routine WinRoutine(Ref<EndGameHud> hud, int total)
     MoneyDI::Coin().Plus(total);
     BonkoDI::IncreaseStat(BonkoStatIdDefine::happy, kHappyOnWin);
     co_await HoldEndingThenInterstitial(kEndingSeconds, kAdPlace, "win");
-
-    hud->winUI->Open();
-    Show(hud->buttonHome_Win, false);
-    Show(hud->buttonNext_Win, false);
-    Show(hud->buttonX2WinReward, true);
-    hud->coinDisplayer->object().SetActive(true);
-    CountUpWinReward(*hud->textWinReward, hud->coinDisplayer.get(), total);
-    co_await HoldInputFor(kWinRewardCountSeconds);
-    co_await WaitRealSeconds{kOfferSeconds};
-    Show(hud->buttonHome_Win, true);
-    Show(hud->buttonNext_Win, true);
+    const WinRewardScreen screen = WinScreenOf(*hud);
+    co_await RevealWinReward(screen, total);
 }
 
 Routine LoseRoutine(Ref<EndGameHud> hud)

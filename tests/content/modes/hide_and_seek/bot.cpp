@@ -1,5 +1,7 @@
 #include "content/modes/hide_and_seek/bot.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/data_file.h"
@@ -197,6 +199,17 @@ IVec2 Bot::CellOf(Vec3 at) const
     const Vec3 origin = grid.CellCentre(0, 0);
     return {static_cast<int>(std::lround((at.x - origin.x) / grid.cell)),
             static_cast<int>(std::lround((origin.z - at.z) / grid.cell))};
+}
+
+void CloseTheAdUntilShown(playtest::Driver& game, std::initializer_list<std::string_view> names)
+{
+    const auto shown = [](std::string_view name) {
+        const Ref<Object> found = Scenes::Find(name);
+        return found && found->activeInHierarchy();
+    };
+    ASSERT_TRUE(game.WaitFor([&] { return shown("buttonCloseAd") || std::ranges::any_of(names, shown); }, 10));
+    if (shown("buttonCloseAd"))
+        game.Play("tap buttonCloseAd");
 }
 
 }

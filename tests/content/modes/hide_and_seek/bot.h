@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/ref.h"
 #include "modes/hide_and_seek/level_grid.h"
@@ -66,5 +68,9 @@ private:
     std::optional<Vec3> hideout;
     double elapsed = 0;
 };
+
+/// Waits until one of those objects or an ad is active, and closes the ad: the one that may come before the end screen
+/// holds the game's time until it is closed.
+void CloseTheAdUntilShown(playtest::Driver& game, std::initializer_list<std::string_view> names);
 
 }

@@ -10,18 +10,6 @@ namespace {
 
 class HideAndSeekLevels : public testing::TestWithParam<Role> {
 protected:
-    /// The ad that may come before the end screen holds the game's time until it is closed.
-    void CloseTheAd()
-    {
-        const auto shown = [](std::string_view name) {
-            const Ref<Object> found = Scenes::Find(name);
-            return found && found->activeInHierarchy();
-        };
-        ASSERT_TRUE(game.WaitFor([&] { return shown("buttonCloseAd") || shown("winUI") || shown("loseUI"); }, 10));
-        if (shown("buttonCloseAd"))
-            game.Play("tap buttonCloseAd");
-    }
-
     playtest::Driver game{{.launch = {.scene = "Talking Mode"}}};
 };
 
@@ -35,7 +23,7 @@ TEST_P(HideAndSeekLevels, EachLevelIsPlayedToItsEndByJoystickAlone)
         bot.Start();
         EXPECT_TRUE(bot.Play());
         wins += HideAndSeekDI::CurrentLevel() > level;
-        CloseTheAd();
+        CloseTheAdUntilShown(game, {"winUI", "loseUI"});
     }
     // Hiding can be lost to the seekers' luck; seeking everyone in time is always possible.
     if (GetParam() == Role::Seek) {

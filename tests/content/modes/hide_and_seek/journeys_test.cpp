@@ -22,13 +22,7 @@ protected:
     /// Past the ad that may come first, to the end screen's buttons.
     void ReachEndScreen(std::string_view button)
     {
-        const auto shown = [](std::string_view name) {
-            const Ref<Object> found = Scenes::Find(name);
-            return found && found->activeInHierarchy();
-        };
-        ASSERT_TRUE(game.WaitFor([&] { return shown("buttonCloseAd") || shown(button); }, 10));
-        if (shown("buttonCloseAd"))
-            game.Play("tap buttonCloseAd");
+        CloseTheAdUntilShown(game, {button});
         game.Play(fmt::format("until tappable {} within 10", button));
     }
 
