@@ -70,10 +70,10 @@ void BuildStage(Object& stage, Mood mood)
     Mascot(entrance, "bonko", mood).At(Bottom, {0, -30});
 }
 
-void CelebrateOnOpening(Window& window, Mood mood)
+void CelebrateOnOpening(Window& window, Mood mood, bool tune)
 {
     WindowEditorEvent& onOpen = window.windowEvents.onOpen;
-    if (const std::string_view sound = LookOf(mood).sound; !sound.empty())
+    if (const std::string_view sound = LookOf(mood).sound; tune && !sound.empty())
         onOpen.Add(window, [sound](const WindowEventData&) { PlaySound(sound); });
     if (mood != Mood::Win)
         return;
@@ -86,7 +86,7 @@ void CelebrateOnOpening(Window& window, Mood mood)
 
 }
 
-ResultParts ResultPopup(Object& root, std::string_view title, Mood mood, float actionsHeight)
+ResultParts ResultPopup(Object& root, std::string_view title, Mood mood, ResultLook look)
 {
     // The end of a run has the screen to itself: Bonko may rise over the HUD, so that the whole stack stays large.
     const PopupParts popup =
@@ -100,9 +100,9 @@ ResultParts ResultPopup(Object& root, std::string_view title, Mood mood, float a
     BuildStage(Box(stack, "stage").Size(kPanelWidth, kHeadroom), mood);
     panel.SetParent(stack, Keep::LocalPose);
     const auto actions =
-        Box(Box(stack, "below").Size(kPanelWidth, actionsHeight + kGap), "actions").Fill({.top = kGap});
+        Box(Box(stack, "below").Size(kPanelWidth, look.actionsHeight + kGap), "actions").Fill({.top = kGap});
 
-    CelebrateOnOpening(*popup.window, mood);
+    CelebrateOnOpening(*popup.window, mood, look.tune);
     return {popup.window, popup.title, popup.content, actions};
 }
 

@@ -27,8 +27,16 @@ struct ResultParts {
     View<> actions;
 };
 
+struct ResultLook {
+    /// Of the room under the panel for the buttons.
+    float actionsHeight = 360;
+    /// Whether opening it plays the mood's tune. A mode that sounds its ending as it happens leaves it off, or the
+    /// player would hear the same tune again a moment later.
+    bool tune = true;
+};
+
 /// A `Popup` without a close button, with Bonko looking over its ribbon.
-ResultParts ResultPopup(Object& root, std::string_view title, Mood mood, float actionsHeight = 360);
+ResultParts ResultPopup(Object& root, std::string_view title, Mood mood, ResultLook look = {});
 
 /// Bonko from the chest up, swaying. Hide his lower edge behind something.
 View<Image> Mascot(Object& parent, std::string name, Mood mood);

@@ -45,7 +45,7 @@ void BuildResult(ResultPopup& result, std::string_view title, kit::Mood mood)
 
 void BuildAskRevive(Object& root)
 {
-    const auto popup = kit::ResultPopup(root, "Keep going?", kit::Mood::Hope, 310);
+    const auto popup = kit::ResultPopup(root, "Keep going?", kit::Mood::Hope, {.actionsHeight = 310});
     const auto showcase = kit::Showcase(popup.content, "life", "heart", 300);
     kit::Animate(showcase.icon().Size(220), {.pulse = 0.08f, .seconds = 0.8f});
     kit::Title(showcase, "gain", "+1", 110).At(kit::BottomRight, {-50, -10});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ads/core/ads_manager.h"
 #include "data/money/money_di.h"
 #include "data/records/bonko_di.h"
@@ -14,6 +16,7 @@
 #include "modes/green_red_light/sound_manager.h"
 #include "playtest/driver.h"
 #include "save/save_game.h"
+#include "support/sound_starts.h"
 
 namespace bonko::SquidGame {
 namespace {
@@ -70,21 +73,28 @@ protected:
 
     void Start() { game.Play("until tappable buttonStartPlay\ntap buttonStartPlay"); }
 
-    /// Waits for the ending screen to offer the button, closing any ad in the way, and taps it.
-    void TapWhenShown(Ref<Button> GreenRedLightMode::*button)
+    /// Steps until the ending screen offers the button, closing any ad in the way, with `eachFrame` after each step.
+    bool AwaitButton(
+        Ref<Button> GreenRedLightMode::*button, const std::function<void()>& eachFrame = [] {})
     {
         for (int frame = 0; frame < 60 * 30; ++frame) {
             const Ref<GreenRedLightMode> mode = GreenRedLightMode::Instance();
-            if (mode && ((*mode).*button)->object().activeInHierarchy() && !AdsManager::Interstitial().IsShowing()) {
-                const std::string name = ((*mode).*button)->object().name;
-                game.Play(fmt::format("until tappable {}\ntap {}", name, name));
-                return;
-            }
+            if (mode && ((*mode).*button)->object().activeInHierarchy() && !AdsManager::Interstitial().IsShowing())
+                return true;
             if (AdsManager::Interstitial().IsShowing())
-                game.Play("until tappable buttonCloseAd\ntap buttonCloseAd\nwait 0.5");
+                game.Play("until tappable buttonCloseAd\ntap buttonCloseAd");
             game.Step();
+            eachFrame();
         }
-        FAIL() << "no button";
+        return false;
+    }
+
+    /// Waits for the ending screen to offer the button, and taps it.
+    void TapWhenShown(Ref<Button> GreenRedLightMode::*button)
+    {
+        ASSERT_TRUE(AwaitButton(button)) << "no button";
+        const std::string name = ((*GreenRedLightMode::Instance()).*button)->object().name;
+        game.Play(fmt::format("until tappable {}\ntap {}", name, name));
     }
 
     /// Runs on green and stands still on red until the level ends; false if it does not within the countdown.
@@ -154,6 +164,35 @@ TEST_F(GreenRedLightTest, MovingOnRedAndRunningOutOfTimeLoseAndReplayTheSameLeve
         game.Play("until tappable buttonStartPlay");
         EXPECT_EQ(GreenRedLightDI::CurrentLevel(), 1);
         EXPECT_EQ(Scenes::FindComponents<SoundManager>(Search::IncludeInactive).size(), 1u);
+    }
+}
+
+TEST_F(GreenRedLightTest, AnEndingSoundsItsTuneOnceFromTheFinishToItsScreen)
+{
+    struct Case {
+        std::string_view tune;
+        bool runs;
+        Ref<Button> GreenRedLightMode::*button;
+    };
+    for (const auto& [tune, runs, button] : {Case{"sounds/ui/win", true, &GreenRedLightMode::buttonNext},
+                                             Case{"sounds/ui/lose", false, &GreenRedLightMode::buttonReplay}}) {
+        Start();
+        SoundStarts starts(tune);
+        // A tune that starts with the ending is still playing on the frame after it.
+        if (runs)
+            ASSERT_TRUE(PlayLikeACarefulPlayer()) << tune;
+        else
+            ASSERT_TRUE(game.WaitFor([] { return Outcome() != BattleState::None; }, 70)) << tune;
+        ASSERT_TRUE(AwaitButton(button, [&] { starts.Sample(); })) << tune;
+        // A tune that starts as the screen opens.
+        EXPECT_FALSE(game.WaitFor(
+            [&] {
+                starts.Sample();
+                return false;
+            },
+            3));
+        EXPECT_EQ(starts.count, 1) << tune;
+        TapWhenShown(button);
     }
 }
 

@@ -74,7 +74,7 @@ void BuildTutorial(Object& safeArea, GreenRedLightMode& mode)
 
 void BuildWinScreen(Object& root, GreenRedLightMode& mode)
 {
-    const auto popup = kit::ResultPopup(root, "You made it!", kit::Mood::Win);
+    const auto popup = kit::ResultPopup(root, "You made it!", kit::Mood::Win, {.tune = false});
     mode.winUI = popup.window;
     const auto card = kit::StatCard(popup.content, "reward", "Reward", "coin", {560, 260});
     mode.textWinReward = card.label().Tint(ColorOf(kit::Tone::Sun));
@@ -91,7 +91,7 @@ void BuildWinScreen(Object& root, GreenRedLightMode& mode)
 
 void BuildLoseScreen(Object& root, GreenRedLightMode& mode)
 {
-    const auto popup = kit::ResultPopup(root, "Caught!", kit::Mood::Lose, 200);
+    const auto popup = kit::ResultPopup(root, "Caught!", kit::Mood::Lose, {.actionsHeight = 200});
     mode.loseUI = popup.window;
     kit::Paragraph(popup.content, "text", "Freeze when it turns round,\nand reach the line in time!", 720, 50);
     mode.buttonHome_Lose = kit::WayOut(popup.actions, "buttonHome_Lose", kit::Way::Home);

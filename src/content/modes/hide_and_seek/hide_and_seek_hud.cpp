@@ -132,7 +132,7 @@ void BuildUnitsHolder(Object& safeArea, GameView& view)
 
 void BuildWinScreen(Object& root, EndGameHud& hud)
 {
-    const auto popup = kit::ResultPopup(root, "You won!", kit::Mood::Win);
+    const auto popup = kit::ResultPopup(root, "You won!", kit::Mood::Win, {.tune = false});
     hud.winUI = popup.window;
     const auto card = kit::StatCard(popup.content, "reward", "Reward", "coin", {560, 260});
     hud.textWinReward = card.label().Tint(ColorOf(kit::Tone::Sun));
@@ -152,7 +152,8 @@ void BuildLoseScreen(Object& root, EndGameHud& hud)
 {
     hud.hiderLost = {"Found you!", "Stay out of the seekers' sight:\nhide behind the walls!"};
     hud.seekerLost = {"Time's up!", "Follow the footprints and catch\neveryone before time runs out!"};
-    const auto popup = kit::ResultPopup(root, hud.hiderLost.title, kit::Mood::Lose, 200);
+    const auto popup =
+        kit::ResultPopup(root, hud.hiderLost.title, kit::Mood::Lose, {.actionsHeight = 200, .tune = false});
     hud.loseUI = popup.window;
     hud.loseTitle = popup.title;
     hud.loseTip = kit::Paragraph(popup.content, "text", hud.hiderLost.tip, 760, 50);

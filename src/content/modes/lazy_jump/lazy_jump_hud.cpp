@@ -101,7 +101,7 @@ LazyJumpWinUI& BuildWinScreen(Object& root)
 {
     root.SetActive(false);
     auto& screen = root.Add<LazyJumpWinUI>();
-    const auto popup = kit::ResultPopup(root, "Sweet dreams!", kit::Mood::Win);
+    const auto popup = kit::ResultPopup(root, "Sweet dreams!", kit::Mood::Win, {.tune = false});
     screen.window = popup.window;
     screen.textReward = kit::StatCard(popup.content, "textReward", "Reward", "coin", {744, 290}).label();
     // Under the reward, as on the other modes' win screens: in the screen's corner it would cover the top bar's Replay.
@@ -118,7 +118,7 @@ LazyJumpLoseUI& BuildLoseScreen(Object& root)
 {
     root.SetActive(false);
     auto& screen = root.Add<LazyJumpLoseUI>();
-    const auto popup = kit::ResultPopup(root, "Oops!", kit::Mood::Lose, 200);
+    const auto popup = kit::ResultPopup(root, "Oops!", kit::Mood::Lose, {.actionsHeight = 200, .tune = false});
     screen.window = popup.window;
     kit::Paragraph(popup.content, "text", "Bonko missed his nap.\nHave another go!", 720, 54);
     screen.buttonBackToHome = WayOut(popup, "buttonBackToHome", kit::Way::Home);

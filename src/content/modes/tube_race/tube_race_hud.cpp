@@ -114,7 +114,7 @@ Built<Screen> ScreenOn(Object& root, std::string_view title, kit::Mood mood, std
 {
     root.SetActive(false);
     auto& screen = root.Add<Screen>();
-    const auto popup = kit::ResultPopup(root, title, mood, kActionsHeight);
+    const auto popup = kit::ResultPopup(root, title, mood, {.actionsHeight = kActionsHeight, .tune = false});
     kit::View<>(RectOf(root.Descendant("room"))).Fill({.top = kMRecRoom});
     screen.window = popup.window;
     // Closed, it stays on but unseen and untappable: the screen's timeline runs on the same object.
