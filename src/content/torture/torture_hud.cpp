@@ -15,12 +15,6 @@ constexpr float kHpDrainSpeed = 1.2f;
 /// How far the revive screen's shade reaches beyond the safe area, to cover the whole screen.
 constexpr float kShadeOverhang = 400;
 
-/// The cheat switches find these by name.
-kit::View<> Section(Object& safeArea, std::string name)
-{
-    return kit::Box(safeArea, std::move(name)).Fill({.bottom = kit::kBannerHeight});
-}
-
 void BuildHitPointBar(Object& parent, TortureMode& mode, HitCues& cues)
 {
     const auto bar = kit::ProgressBar(parent, "hpProgressor").Size(700, 76).At(kit::TopLeft, {96, 196});
@@ -58,7 +52,8 @@ Object& BuildHint(Object& parent)
 
 void BuildPlayingUI(Object& safeArea, TortureMode& mode)
 {
-    const auto playing = Section(safeArea, "Playing UI");
+    // The cheat switches find this and the other sections by name.
+    const auto playing = kit::AboveBanner(safeArea, "Playing UI");
     mode.playingUI = playing;
     auto& cues = playing.object().Add<HitCues>();
     BuildHitPointBar(playing, mode, cues);
@@ -68,7 +63,7 @@ void BuildPlayingUI(Object& safeArea, TortureMode& mode)
 
 void BuildReviveUI(Object& safeArea, TortureMode& mode)
 {
-    const auto screen = Section(safeArea, "Revive UI");
+    const auto screen = kit::AboveBanner(safeArea, "Revive UI");
     mode.reviveUI = kit::Fading(screen);
     kit::Backdrop(screen).Fill(-kShadeOverhang);
     const auto room = kit::Box(screen, "room").Fill({.top = 170, .bottom = kWeaponBarHeight});
@@ -91,7 +86,7 @@ void BuildReviveUI(Object& safeArea, TortureMode& mode)
 
 void BuildAlwaysUI(Object& safeArea, TortureMode& mode)
 {
-    const auto always = Section(safeArea, "Always UI");
+    const auto always = kit::AboveBanner(safeArea, "Always UI");
     mode.buttonBack = kit::IconButton(always, "buttonBack", "back").At(kit::TopLeft, Vec2(kit::kMargin));
     kit::Title(always, "title", "Playground", 76).At(kit::TopLeft, {190, 44});
     mode.weaponItemUIManager = BuildWeaponBar(always, "List Weapon");
