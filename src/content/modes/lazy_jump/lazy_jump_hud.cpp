@@ -16,6 +16,9 @@ namespace {
 constexpr Vec2 kHandTravel{120, 160};
 /// The share of the height above the banner where the finger starts its lift, a little above him on every screen.
 constexpr float kHandHeight = 0.47f;
+/// The share of that height where the line of how to play stands: a taller screen shows him higher, and a fixed
+/// place would write the line across him there, or under the hand's lift on a tablet.
+constexpr float kControlLineHeight = 0.26f;
 /// The fire hint's bubble hangs from the top bar; the lobby's title stands high, clear of the first day's hand, or
 /// else under the bubble.
 constexpr float kFireHintTop = 190;
@@ -50,7 +53,9 @@ std::string GoalLine(const Json& level)
 /// How to play, in one line on the wall: over the floor, the bed and the lobby's button.
 void ControlLine(const kit::View<>& section)
 {
-    kit::Title(section, "hint", "Tap where he should fly", 62).At(kit::Bottom, {0, 420});
+    const auto line = kit::Title(section, "hint", "Tap where he should fly", 62);
+    line.rect().SetAnchors({0.5f, kControlLineHeight}, {0.5f, kControlLineHeight});
+    line.rect().SetAnchoredPosition({0, 0});
 }
 
 void BuildLobby(Object& safeArea, GameManager& manager, const Json& level, bool hasFires)
