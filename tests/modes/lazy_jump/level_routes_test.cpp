@@ -90,7 +90,7 @@ const std::vector<Route> kRoutes = {
     {41, {{{-0.7f, 1.8f}}}},              // onto the trampoline, which throws him up beside the fire
     {42, {{{-1.65f, 10.05f}}, {{5, 8}}}}, // onto the tall middle post, then over the last onto the sofa
     {43, {{{1.9f, 2.8f}}}},               // through the fence onto the jam by the bonfire
-    {44, {{{3, 5.5f}}}},                  // onto the far trampoline, which throws him back up to the sofa
+    {44, {{{4.35f, 4.3f}}}},              // onto the far trampoline, which throws him back up to the sofa
     {45, {{{4, 3}}}},                     // up under the branch, knocking the teddy down
     {46, {{{-2, 0.75f}}}},                // into the fan's leaning stream, which carries him through the door
     {47, {{{0.2f, 4}}, {{7, 1}}, {{5.75f, 4.75f}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
@@ -306,7 +306,7 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
 
 /// Days whose route must win with its first fling a few degrees off the kept aim, as a player's finger will be, and the
 /// later flings flung only while the day is still on. Only a fling's direction counts, not its length.
-constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 13, 14, 15, 22, 32, 34};
+constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 13, 14, 15, 22, 32, 34, 44};
 constexpr std::array kTurnsDegrees{-4.0f, -3.0f, 3.0f, 4.0f};
 
 /// A day, and how many degrees its first fling is turned anticlockwise.
