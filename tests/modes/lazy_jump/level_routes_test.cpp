@@ -81,7 +81,7 @@ const std::vector<Route> kRoutes = {
     {33, {{{1.3f, 13}}, {{4.3f, 5}}}},                // over the teddy onto the shelf, then shove it towards the net
     {34, {{{-1.2f, 2.4f}}, {{-2.6f, 10.8f}}, {{-4.6f, 5.75f}}}}, // at the ball, back up onto the shelf, into the net
     {35, {{{-3, 9}}}},                                           // onto the skateboard
-    {36, {{{-3, 8}}}},                                           // down through the bricks onto the trampoline
+    {36, {{{-1.6f, 8.3f}}}},                                     // down through the bricks onto the trampoline
     {37, {{{3, 2}}, {{-2, 7}, 3}}}, // over the low fire, then off the wall onto the trampoline
     {38,
      {{{-6.45f, 0}, 1.3f}, {{2.1f, 10.1f}, 2}}}, // into the fan's stream while the bar stands clear, then off its top
@@ -90,11 +90,11 @@ const std::vector<Route> kRoutes = {
     {41, {{{-0.7f, 1.8f}}}},              // onto the trampoline, which throws him up beside the fire
     {42, {{{-1.65f, 10.05f}}, {{5, 8}}}}, // onto the tall middle post, then over the last onto the sofa
     {43, {{{1.9f, 2.8f}}}},               // through the fence onto the jam by the bonfire
-    {44, {{{3, 5.5f}}}},                  // onto the far trampoline, which throws him back up to the sofa
+    {44, {{{4.35f, 4.3f}}}},              // onto the far trampoline, which throws him back up to the sofa
     {45, {{{4, 3}}}},                     // up under the branch, knocking the teddy down
-    {46, {{{-2, 0.75f}}}},                // into the fan's leaning stream, which carries him through the door
+    {46, {{{0.32f, 0.55f}}}},             // into the fan's leaning stream, which carries him through the door
     {47, {{{0.2f, 4}}, {{7, 1}}, {{5.75f, 4.75f}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
-    {48, {{{-0.3f, 16}}}},                                 // a lob onto the brick roof, down onto the jam by the fire
+    {48, {{{5.96f, 13.19f}}}},                             // a lob onto the brick roof, down onto the jam by the fire
     {49, {{{-2.5f, 7.35f}}}},                              // onto the skateboard
     {50, {{{-1.05f, 7.35f}}}}, // over the turning bar and through the wall onto the jam by the fire
 };
@@ -306,7 +306,7 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
 
 /// Days whose route must win with its first fling a few degrees off the kept aim, as a player's finger will be, and the
 /// later flings flung only while the day is still on. Only a fling's direction counts, not its length.
-constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 13, 14, 15, 22, 32, 34};
+constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 13, 14, 15, 22, 32, 34, 36, 44, 46, 48};
 constexpr std::array kTurnsDegrees{-4.0f, -3.0f, 3.0f, 4.0f};
 
 /// A day, and how many degrees its first fling is turned anticlockwise.
