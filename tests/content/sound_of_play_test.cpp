@@ -2,7 +2,9 @@
 
 #include "base/file.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/wav.h"
+#include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "playtest/driver.h"
 
@@ -113,6 +115,23 @@ TEST_F(SoundOfPlayTest, EveryActionIsHeardAsItHappens)
         const float during = Peak(mix, start, end + kMoment);
         EXPECT_GT(during, std::max(kAbove * before, kAudible)) << kActions[i].what;
     }
+}
+
+TEST_F(SoundOfPlayTest, WithTheEffectsSwitchedOffHisEchoIsNotHeard)
+{
+    game->Play("until tappable buttonSetting\n tap buttonSetting\n until tappable effects/toggle\n tap effects/toggle\n"
+               "tap buttonClose\n until tappable buttonNextRoom\n tap buttonNextRoom\n tap buttonNextRoom\n"
+               "tap buttonNextRoom\n until tappable buttonOnOffBonkoVoiceParody\n tap buttonOnOffBonkoVoiceParody\n"
+               "wait 1");
+    const Ref<AudioSource> echo = Scenes::Find("voice")->Get<AudioSource>();
+    ASSERT_TRUE(echo);
+    const double start = Time::unscaledTime();
+    game->Play(fmt::format("mic \"{}\"", speech.string()));
+    EXPECT_TRUE(game->WaitFor([&] { return echo->isPlaying(); }, 8));
+    game->Wait(4);
+    const double end = Time::unscaledTime();
+    const AudioClip mix = Heard();
+    EXPECT_LT(Peak(mix, start, end), 0.01f);
 }
 
 TEST_F(SoundOfPlayTest, SixAutomaticGunsAndTheirHitsDoNotOverloadTheMix)

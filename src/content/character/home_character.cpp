@@ -25,6 +25,7 @@
 #include "game/character/update_stat_data_to_bonko.h"
 #include "game/voice/voice_parody.h"
 #include "ui/audio/audio_asset.h"
+#include "ui/audio/audio_manager.h"
 
 namespace bonko {
 namespace {
@@ -153,7 +154,10 @@ BonkoVoiceParody& AddVoice(Object& character)
     Object& voice = character.AddChild("voice");
     auto& reactions = voice.Add<BonkoVoiceParody>();
     reactions.voiceParody = voice.Add<VoiceParody>();
-    reactions.voiceParody->audioSourcePlayback = voice.Add<AudioSource>();
+    auto& playback = voice.Add<AudioSource>();
+    // His echo is heard with his other sounds, so that the effects switch silences it too.
+    playback.SetMixerGroup(AudioManager::GetAudioMixerGroup(*Sound("gulp")));
+    reactions.voiceParody->audioSourcePlayback = playback;
     // The switch turns it on, once the player has allowed the microphone.
     reactions.voiceParody->autoTurnOnAtStart = false;
     return reactions;
