@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
@@ -15,19 +16,60 @@ namespace bonko::TubeRace {
 namespace {
 
 constexpr Vec2 kFingerHome{540, 700};
-/// How far ahead a block is worth dodging, and how wide it is in deviations.
+/// How far ahead a block is worth dodging.
 constexpr float kLookAhead = 70;
-constexpr float kBlockReach = 0.45f;
-/// Well inside the wall's ejection threshold.
-constexpr float kDodgeLane = 0.6f;
+/// How far from a block's lane, in deviations, the vehicle passes it, with room to spare.
+constexpr float kBlockClear = 0.5f;
+constexpr float kLaneStep = 0.05f;
+/// Blocks this close along the path are passed as one row.
+constexpr float kRowDepth = 12;
 constexpr float kMaxDragPerFrame = 80;
-constexpr float kRiderLookAhead = 18;
-constexpr float kRiderReach = 0.35f;
+/// A rider ahead is passed this far from its lane, well before the body runs into its back.
+constexpr float kRiderLookAhead = 30;
+constexpr float kRiderReach = 0.45f;
+constexpr float kRiderPass = 0.6f;
 constexpr float kMaxLane = 0.8f;
 /// Past the ejection threshold.
 constexpr float kWallLane = 0.98f;
 /// How far ahead a rider may be rammed within the boost.
 constexpr float kRamReach = 30;
+
+/// The lanes of the nearest row of blocks ahead that no one has hit yet: those within a few units of the nearest.
+std::vector<float> RowAhead(const PathFollower& player)
+{
+    const SplinePath& path = *player.racePath;
+    const float here = player.motion.distanceTravelled;
+    std::vector<std::pair<float, float>> ahead;
+    for (const Ref<ObstacleControl>& block : Scenes::FindComponents<ObstacleControl>()) {
+        const Vec3 at = block->object().position();
+        const float along = path.ClosestDistance(at);
+        if (block->collided || along < here - 2 || along > here + kLookAhead)
+            continue;
+        const Vec3 centre = path.PointAt(along, EndOfPath::Stop);
+        const Vec3 right = path.RotationAt(along, EndOfPath::Stop) * Vec3{1, 0, 0};
+        ahead.emplace_back(along, glm::dot(at - centre, right) / (player.motion.tobogganWidth / 2));
+    }
+    std::vector<float> row;
+    if (ahead.empty())
+        return row;
+    const float nearest = std::ranges::min_element(ahead)->first;
+    for (const auto& [along, lane] : ahead)
+        if (along < nearest + kRowDepth)
+            row.push_back(lane);
+    return row;
+}
+
+/// The lane clear of every block of the row that is the shortest move from `now`; a wall lane if none is.
+float ClearLane(const std::vector<float>& row, float now)
+{
+    float best = now > 0 ? kMaxLane : -kMaxLane;
+    for (float lane = -kMaxLane; lane <= kMaxLane; lane += kLaneStep) {
+        const bool clear = std::ranges::all_of(row, [&](float block) { return std::abs(lane - block) >= kBlockClear; });
+        if (clear && std::abs(lane - now) < std::abs(best - now))
+            best = lane;
+    }
+    return best;
+}
 
 }
 
@@ -63,27 +105,17 @@ void TubeRaceBot::Open(int level)
 float TubeRaceBot::LaneAhead() const
 {
     const Ref<PathFollower> player = Rider();
-    const SplinePath& path = *player->racePath;
     const float here = player->motion.distanceTravelled;
-    for (const Ref<ObstacleControl>& block : Scenes::FindComponents<ObstacleControl>()) {
-        const Vec3 at = block->object().position();
-        const float along = path.ClosestDistance(at);
-        if (block->collided || along < here - 2 || along > here + kLookAhead)
-            continue;
-        const Vec3 centre = path.PointAt(along, EndOfPath::Stop);
-        const Vec3 right = path.RotationAt(along, EndOfPath::Stop) * Vec3{1, 0, 0};
-        const float lane = glm::dot(at - centre, right) / (player->motion.tobogganWidth / 2);
-        if (std::abs(lane - player->motion.deviation) < kBlockReach + 0.4f || std::abs(lane) < kBlockReach)
-            return lane > 0 ? lane - kBlockReach - kDodgeLane / 2 : lane + kBlockReach + kDodgeLane / 2;
-    }
+    if (const std::vector<float> row = RowAhead(*player); !row.empty())
+        return ClearLane(row, player->motion.deviation);
     // Past a rider straight ahead, on the side with more room.
     for (const Ref<PathFollowerBase>& rider : Scenes::FindComponents<PathFollowerBase>()) {
         const float gap = rider->motion.distanceTravelled - here;
         if (rider.get() == player.get() || gap < 1 || gap > kRiderLookAhead)
             continue;
         if (std::abs(rider->motion.deviation - player->motion.deviation) < kRiderReach)
-            return rider->motion.deviation > 0 ? rider->motion.deviation - 2 * kRiderReach
-                                               : rider->motion.deviation + 2 * kRiderReach;
+            return rider->motion.deviation > 0 ? rider->motion.deviation - kRiderPass
+                                               : rider->motion.deviation + kRiderPass;
     }
     return 0;
 }
