@@ -64,8 +64,8 @@ void BuildClock(Object& hudRoot, GameHud& hud)
 
 void BuildCountdown(Object& hudRoot, GameHud& hud)
 {
-    // Low, for both sides: the camera shows a zoomed-in seeker large in the upper half, and a hider in the middle of
-    // the screen, which on a tablet is too near the top for the number's pulse to fit between it and the caught units.
+    // Low, for both sides: the camera shows a zoomed-in seeker large in the upper half, and a hider small about a third
+    // of the way down, which on a tablet leaves no room for the number's pulse between him and the caught units.
     const auto place = kit::Box(hudRoot, "countdownPlace")
                            .Size(kCountdownWidth, kCountdownHeight)
                            .At(kit::Bottom, {0, kCountdownInset});

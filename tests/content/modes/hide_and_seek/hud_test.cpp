@@ -47,7 +47,7 @@ protected:
 
 TEST_P(HideAndSeekHud, TheCountdownLeavesThePlayersUnitInSightOnEveryLevel)
 {
-    // A seeker is zoomed in on, large in the upper half; a hider stands small in the middle among the others.
+    // A seeker is zoomed in on, large in the upper half; a hider stands small among the others, higher than the middle.
     for (const Side side : {Side{Role::Seek, 0}, Side{Role::Hide, 2}}) {
         for (int level = 1; level <= HideAndSeekDI::MAX_LEVEL; ++level) {
             SCOPED_TRACE(fmt::format("{} on level {}", side.role == Role::Seek ? "seeking" : "hiding", level));
