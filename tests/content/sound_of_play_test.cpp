@@ -146,5 +146,19 @@ TEST_F(SoundOfPlayTest, SixAutomaticGunsAndTheirHitsDoNotOverloadTheMix)
     EXPECT_LT(Peak(mix, 0, mix.length()), 32767.0f / 32768);
 }
 
+TEST_F(SoundOfPlayTest, RunnersShotOnRedDoNotOverloadTheMix)
+{
+    // The fields whose shots, cries and the watcher's search came nearest to full scale, out of sixteen: a player who
+    // stands still hears every red light's shots and then the countdown's.
+    for (const std::uint64_t seed : {2, 10, 15}) {
+        game.emplace(playtest::DriverOptions{
+            .launch = {.scene = "Squid Game - Green Red Light"}, .seed = seed, .audioFile = heard});
+        game->Play("until tappable buttonStartPlay\n tap buttonStartPlay\n wait 68");
+        const AudioClip mix = Heard();
+        EXPECT_GT(Peak(mix, 0, mix.length()), 0.5f) << seed;
+        EXPECT_LT(Peak(mix, 0, mix.length()), 32767.0f / 32768) << seed;
+    }
+}
+
 }
 }

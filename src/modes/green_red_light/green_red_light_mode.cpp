@@ -161,6 +161,8 @@ Routine GreenRedLightMode::LoseSequence()
     AnalyticsLogEventLibrary::LoseGreenRedLight(GreenRedLightDI::CurrentLevel());
     BonkoDI::IncreaseStat(BonkoStatIdDefine::happy, kHappyOnLose);
     co_await HoldEndingThenInterstitial(kEndingSeconds, kAdPlace, "lose");
+    if (mainPlayer->outOfTime)
+        loseTitle->SetText(timeUpTitle);
     loseUI->Open();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -56,6 +57,10 @@ public:
     Ref<Window> winUI, loseUI;
     Ref<Button> buttonStartPlay, buttonNext, buttonHome_Win, buttonX2WinReward, buttonReplay, buttonHome_Lose;
     Ref<Label> textWinReward;
+    /// The lose screen's title, which as built speaks to a runner caught moving.
+    Ref<Label> loseTitle;
+    /// The lose screen's title for a runner whose time ran out.
+    std::string timeUpTitle;
 
     BattleState battleState() const { return state; }
 

@@ -52,6 +52,7 @@ void PlayerController::OnUpdate()
     const Ref<GreenRedLightMode> mode = GreenRedLightMode::Instance();
     if (mode && mode->time <= 0 && !win && !die) {
         die = true;
+        outOfTime = true;
         StartRoutine(dieplayer());
     }
 }

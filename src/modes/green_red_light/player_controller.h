@@ -38,6 +38,8 @@ public:
     bool GmRun = false;
     /// Caught.
     bool die = false;
+    /// Caught because the countdown ran out rather than for moving on red.
+    bool outOfTime = false;
     /// Shot: it can no longer be moved.
     bool chwya = false;
     bool win = false;

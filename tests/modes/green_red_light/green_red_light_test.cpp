@@ -160,6 +160,9 @@ TEST_F(GreenRedLightTest, MovingOnRedAndRunningOutOfTimeLoseAndReplayTheSameLeve
         EXPECT_NEAR(Happiness(), kLowHappiness + 5, 1) << which;
         // Caught at the first red light, or else at the end of the countdown: a centred joystick does not move him.
         EXPECT_EQ(GreenRedLightMode::Instance()->time > 0, finger == Finger::Drags) << which;
+        ASSERT_TRUE(AwaitButton(&GreenRedLightMode::buttonReplay)) << which;
+        EXPECT_EQ(GreenRedLightMode::Instance()->loseTitle->text(), finger == Finger::Drags ? "Caught!" : "Time's up!")
+            << which;
         TapWhenShown(&GreenRedLightMode::buttonReplay);
         game.Play("until tappable buttonStartPlay");
         EXPECT_EQ(GreenRedLightDI::CurrentLevel(), 1);

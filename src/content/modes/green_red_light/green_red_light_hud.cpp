@@ -93,6 +93,8 @@ void BuildLoseScreen(Object& root, GreenRedLightMode& mode)
 {
     const auto popup = kit::ResultPopup(root, "Caught!", kit::Mood::Lose, {.actionsHeight = 200});
     mode.loseUI = popup.window;
+    mode.loseTitle = popup.title;
+    mode.timeUpTitle = "Time's up!";
     kit::Paragraph(popup.content, "text", "Freeze when it turns round,\nand reach the line in time!", 720, 50);
     mode.buttonHome_Lose = kit::WayOut(popup.actions, "buttonHome_Lose", kit::Way::Home);
     mode.buttonReplay = kit::WayOut(popup.actions, "buttonReplay", kit::Way::Replay);

@@ -23,7 +23,7 @@ constexpr float kStickTravel = 80;
 /// The countdown's caption and number, with room for the number's pulse.
 constexpr float kCountdownWidth = 900;
 constexpr float kCountdownHeight = 420;
-constexpr float kSeekCountdownInset = 150;
+constexpr float kCountdownInset = 150;
 
 void BuildMenu(Object& safeArea, GameView& view)
 {
@@ -64,16 +64,12 @@ void BuildClock(Object& hudRoot, GameHud& hud)
 
 void BuildCountdown(Object& hudRoot, GameHud& hud)
 {
-    // A hider's is under the row of caught units, clear of the unit in the middle, with room for the number's pulse.
-    const auto hiding =
-        kit::Box(hudRoot, "countdownWhileHiding").Size(kCountdownWidth, kCountdownHeight).At(kit::Top, {0, 370});
-    // A seeker's is low: zoomed in on him, the camera shows him large in the upper half of the screen.
-    const auto seeking = kit::Box(hudRoot, "countdownWhileSeeking")
-                             .Size(kCountdownWidth, kCountdownHeight)
-                             .At(kit::Bottom, {0, kSeekCountdownInset});
-    hud._countdownWhileHiding = hiding.object();
-    hud._countdownWhileSeeking = seeking.object();
-    const auto countdown = kit::Column(hiding, "countdown", 50).At(kit::Top);
+    // Low, for both sides: the camera shows a zoomed-in seeker large in the upper half, and a hider small about a third
+    // of the way down, which on a tablet leaves no room for the number's pulse between him and the caught units.
+    const auto place = kit::Box(hudRoot, "countdownPlace")
+                           .Size(kCountdownWidth, kCountdownHeight)
+                           .At(kit::Bottom, {0, kCountdownInset});
+    const auto countdown = kit::Column(place, "countdown", 50).At(kit::Top);
     hud._txtTimeToHideLabel = kit::Title(countdown, "txtTimeToHideLabel", "Time to Hide", 90);
     hud._txtTimeToHide = kit::Title(countdown, "txtTimeToHide", "3", 220).Tint(ColorOf(kit::Tone::Sun));
 }

@@ -28,7 +28,6 @@ void GameHudMediator::Inject(Injection::Injector& injector)
 void GameHudMediator::Show()
 {
     _view->SetTimeToHideLabelText(_isHided ? "Time to Hide" : "Starting in");
-    _view->PlaceCountdown(_isHided);
     const float delay = _config->GetValue(GameParam::GameStartDelayDuration);
     _view->SetTimeToHide(delay);
     tween::Value(_view, delay, 0.0f, delay, [hud = Ref<GameHud>(_view)](float value) { hud->SetTimeToHide(value); })

@@ -35,13 +35,6 @@ void GameHud::SetTimeToHideLabelText(std::string_view text)
     _txtTimeToHideLabel->SetText(text);
 }
 
-void GameHud::PlaceCountdown(bool isHided)
-{
-    const Ref<Object> place = isHided ? _countdownWhileHiding : _countdownWhileSeeking;
-    if (place)
-        _txtTimeToHide->object().parent()->SetParent(*place, Keep::LocalPose);
-}
-
 void GameHud::SetTimeToHide(float value)
 {
     _time = value;

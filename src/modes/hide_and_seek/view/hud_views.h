@@ -42,12 +42,8 @@ public:
     Ref<Label> _txtCoins;
     Ref<HideAndSeek::Joystick> Joystick;
     Ref<RectTransform> TrRadarIcon;
-    /// Where the countdown stands in a hide match and in a seek match; with none, it stays where it is.
-    Ref<Object> _countdownWhileHiding, _countdownWhileSeeking;
 
     void SetTimeToHideLabelText(std::string_view text);
-    /// Moves the countdown, number and caption together, to its place for the player's side.
-    void PlaceCountdown(bool isHided);
     float TimeToHide() const { return _time; }
     /// Shows the whole seconds rounded up, pulsing at each change and fading out on 0.
     void SetTimeToHide(float value);

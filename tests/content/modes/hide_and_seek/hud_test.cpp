@@ -13,8 +13,14 @@
 namespace bonko::HideAndSeek {
 namespace {
 
-/// Into the countdown, once the camera has zoomed in on the seeker.
-constexpr double kIntoTheCountdown = 1.5;
+/// Into the countdown: its second number at the height of its pulse, and at rest, once the camera has zoomed in.
+constexpr double kMomentsIntoTheCountdown[] = {1.25, 1.5};
+
+/// A side of the match and the unit that the player plays on it.
+struct Side {
+    Role role;
+    size_t unit;
+};
 
 /// The screen box around a unit's body: its capsule's axis, from the ground up, as wide as the capsule.
 Rect ScreenBox(const UnitView& unit)
@@ -39,18 +45,25 @@ protected:
     playtest::Driver game{{.launch = {.windowSize = GetParam(), .scene = "Talking Mode"}}};
 };
 
-TEST_P(HideAndSeekHud, ASeekersCountdownLeavesTheZoomedInSeekerInSightOnEveryLevel)
+TEST_P(HideAndSeekHud, TheCountdownLeavesThePlayersUnitInSightOnEveryLevel)
 {
-    for (int level = 1; level <= HideAndSeekDI::MAX_LEVEL; ++level) {
-        SCOPED_TRACE(fmt::format("level {}", level));
-        Bot bot(game, level, Role::Seek);
-        bot.Start();
-        game.Wait(kIntoTheCountdown);
-        const Rect seeker = ScreenBox(*Scenes::FindComponent<LevelRoot>()->Units.front());
-        for (const std::string_view text : {"txtTimeToHideLabel", "txtTimeToHide"}) {
-            const Ref<Object> label = Scenes::Find(text);
-            ASSERT_TRUE(label && label->activeInHierarchy()) << text;
-            EXPECT_FALSE(Overlap(label->Get<RectTransform>()->screenRect(), seeker)) << text;
+    // A seeker is zoomed in on, large in the upper half; a hider stands small among the others, higher than the middle.
+    for (const Side side : {Side{Role::Seek, 0}, Side{Role::Hide, 2}}) {
+        for (int level = 1; level <= HideAndSeekDI::MAX_LEVEL; ++level) {
+            SCOPED_TRACE(fmt::format("{} on level {}", side.role == Role::Seek ? "seeking" : "hiding", level));
+            Bot bot(game, level, side.role);
+            bot.Start();
+            double waited = 0;
+            for (const double moment : kMomentsIntoTheCountdown) {
+                game.Wait(moment - waited);
+                waited = moment;
+                const Rect unit = ScreenBox(*Scenes::FindComponent<LevelRoot>()->Units.at(side.unit));
+                for (const std::string_view text : {"txtTimeToHideLabel", "txtTimeToHide"}) {
+                    const Ref<Object> label = Scenes::Find(text);
+                    ASSERT_TRUE(label && label->activeInHierarchy()) << text;
+                    EXPECT_FALSE(Overlap(label->Get<RectTransform>()->screenRect(), unit)) << text << " at " << moment;
+                }
+            }
         }
     }
 }
