@@ -80,7 +80,7 @@ const std::vector<Route> kRoutes = {
     {32, {{{0.6f, 0.9f}}, {{1.4f, 7.9f}}}},           // through the first wall onto the jam, then through the second
     {33, {{{1.3f, 13}}, {{4.3f, 5}}}},                // over the teddy onto the shelf, then shove it towards the net
     {34, {{{-1.2f, 2.4f}}, {{-2.6f, 10.8f}}, {{-4.6f, 5.75f}}}}, // at the ball, back up onto the shelf, into the net
-    {35, {{{-1.6f, 5.4f}}}},                                     // down onto the skateboard
+    {35, {{{-1.5f, 5.7f}}}},                                     // down onto the skateboard
     {36, {{{-1.6f, 8.3f}}}},                                     // down through the bricks onto the trampoline
     {37, {{{3, 2}}, {{-2, 7}, 3}}}, // over the low fire, then off the wall onto the trampoline
     {38,
