@@ -47,7 +47,7 @@ void PrintTo(const Route& route, std::ostream* out)
 /// that rounding until a knife-edge aim wins on one processor and misses on the other.
 const std::vector<Route> kRoutes = {
     {1, {{{3, 2}}}},                                  // to the bed
-    {2, {{{-1.4f, 5.7f}}}},                           // up onto the shelf
+    {2, {{{-1.22f, 5.67f}}}},                         // up onto the shelf
     {3, {{{0, 6.4f}}}},                               // over the spikes
     {4, {{{-1.2f, 4.1f}}}},                           // over the saw
     {5, {{{2, 3}}}},                                  // onto the tilted trampoline
