@@ -90,7 +90,7 @@ const std::vector<Route> kRoutes = {
     {41, {{{-0.7f, 1.8f}}}},              // onto the trampoline, which throws him up beside the fire
     {42, {{{-1.65f, 10.05f}}, {{5, 8}}}}, // onto the tall middle post, then over the last onto the sofa
     {43, {{{1.9f, 2.8f}}}},               // through the fence onto the jam by the bonfire
-    {44, {{{4.35f, 4.3f}}}},              // onto the far trampoline, which throws him back up to the sofa
+    {44, {{{4.39f, 4.07f}}}},             // onto the far trampoline, which throws him back up to the sofa
     {45, {{{4, 3}}}},                     // up under the branch, knocking the teddy down
     {46, {{{0.32f, 0.55f}}}},             // into the fan's leaning stream, which carries him through the door
     {47, {{{0.2f, 4}}, {{7, 1}}, {{5.75f, 4.75f}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
