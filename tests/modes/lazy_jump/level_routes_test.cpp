@@ -77,7 +77,7 @@ const std::vector<Route> kRoutes = {
     {29, {{{-2, 9.2f}}, {{6, 2}}}},                   // a high lob down beside the wall, then through it into the net
     {30, {{{-2.65f, 8.1f}}, {{1.45f, 9}}}},           // onto the jam, then over the turning bar
     {31, {{{-5, 1}}}},                                // onto the trampoline, which throws him into the teddy
-    {32, {{{0.6f, 0.9f}}, {{1.4f, 7.9f}}}},           // through the first wall onto the jam, then through the second
+    {32, {{{0.6f, 0.9f}}, {{1.3f, 7.9f}}}},           // through the first wall onto the jam, then through the second
     {33, {{{1.3f, 13}}, {{4.3f, 5}}}},                // over the teddy onto the shelf, then shove it towards the net
     {34, {{{-1.2f, 2.4f}}, {{-2.6f, 10.8f}}, {{-4.6f, 5.75f}}}}, // at the ball, back up onto the shelf, into the net
     {35, {{{-3, 9}}}},                                           // onto the skateboard
