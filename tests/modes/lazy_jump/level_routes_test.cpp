@@ -47,7 +47,7 @@ void PrintTo(const Route& route, std::ostream* out)
 /// that rounding until a knife-edge aim wins on one processor and misses on the other.
 const std::vector<Route> kRoutes = {
     {1, {{{3, 2}}}},                                  // to the bed
-    {2, {{{-1.4f, 5.7f}}}},                           // up onto the shelf
+    {2, {{{-1.22f, 5.67f}}}},                         // up onto the shelf
     {3, {{{0, 6.4f}}}},                               // over the spikes
     {4, {{{-1.2f, 4.1f}}}},                           // over the saw
     {5, {{{2, 3}}}},                                  // onto the tilted trampoline
@@ -77,7 +77,7 @@ const std::vector<Route> kRoutes = {
     {29, {{{-2, 9.2f}}, {{6, 2}}}},                   // a high lob down beside the wall, then through it into the net
     {30, {{{-2.65f, 8.1f}}, {{1.45f, 9}}}},           // onto the jam, then over the turning bar
     {31, {{{-5, 1}}}},                                // onto the trampoline, which throws him into the teddy
-    {32, {{{0.6f, 0.9f}}, {{1.4f, 7.9f}}}},           // through the first wall onto the jam, then through the second
+    {32, {{{0.6f, 0.9f}}, {{1.3f, 7.9f}}}},           // through the first wall onto the jam, then through the second
     {33, {{{1.3f, 13}}, {{4.3f, 5}}}},                // over the teddy onto the shelf, then shove it towards the net
     {34, {{{-1.2f, 2.4f}}, {{-2.6f, 10.8f}}, {{-4.6f, 5.75f}}}}, // at the ball, back up onto the shelf, into the net
     {35, {{{-1.5f, 5.7f}}}},                                     // down onto the skateboard
@@ -90,7 +90,7 @@ const std::vector<Route> kRoutes = {
     {41, {{{-0.7f, 1.8f}}}},              // onto the trampoline, which throws him up beside the fire
     {42, {{{-1.65f, 10.05f}}, {{5, 8}}}}, // onto the tall middle post, then over the last onto the sofa
     {43, {{{1.9f, 2.8f}}}},               // through the fence onto the jam by the bonfire
-    {44, {{{4.35f, 4.3f}}}},              // onto the far trampoline, which throws him back up to the sofa
+    {44, {{{4.39f, 4.07f}}}},             // onto the far trampoline, which throws him back up to the sofa
     {45, {{{4, 3}}}},                     // up under the branch, knocking the teddy down
     {46, {{{0.32f, 0.55f}}}},             // into the fan's leaning stream, which carries him through the door
     {47, {{{0.2f, 4}}, {{7, 1}}, {{5.75f, 4.75f}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
