@@ -1,6 +1,7 @@
 #include "game/home/talking_mode.h"
 
 #include "ads/core/ads_manager.h"
+#include "ads/core/rewarded_ad.h"
 #include "data/records/bonko_di.h"
 #include "engine/core/object.h"
 #include "engine/gui/controls/button.h"
@@ -125,16 +126,11 @@ Routine TalkingMode::OfferRevival()
 
 void TalkingMode::OnWantReviveBonko()
 {
-    AdsManager::Rewarded()
-        .Show(kAdPlace, "revive")
-        .OnFinish(
-            [this](const WaitToken<ShowRewardedResult>& shown) {
-                if (shown.Result() != ShowRewardedResult::Finished)
-                    return;
-                popupBonkoDie->window->Close();
-                bonko->RevertDie();
-            },
-            this);
+    const auto revive = Owned(this, [this] {
+        popupBonkoDie->window->Close();
+        bonko->RevertDie();
+    });
+    OfferRewardedAd(kAdPlace, "revive", revive);
 }
 
 void TalkingMode::OnBonkoRevertDieCompleted()
