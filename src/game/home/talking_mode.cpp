@@ -13,8 +13,8 @@
 #include "game/home/rooms/bonko_room_manager.h"
 #include "game/home/stats/group_button_bonko_stat.h"
 #include "game/popups/popup_bonko_die_manager.h"
+#include "game/torture/torture_scene.h"
 #include "services/analytics/analytics_log_event_library.h"
-#include "ui/scenes/scene_transitioner.h"
 #include "ui/window/window.h"
 
 namespace bonko {
@@ -104,7 +104,7 @@ void TalkingMode::AfterSteppingRoom()
 
 void TalkingMode::ButtonTorture_OnClick()
 {
-    SceneTransitioner::Default().LoadSceneAsync("Torture Mode");
+    LoadTortureScene();
 }
 
 void TalkingMode::OnBonkoEatPoison()
