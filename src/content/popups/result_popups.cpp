@@ -60,20 +60,17 @@ void BuildAskRevive(Object& root)
     ask.buttonNo = no;
 }
 
-void Register(std::string_view windowName, PrefabBuilder build)
-{
-    RegisterPrefab(fmt::format("{}{}", WindowManager::rootFolderResource, windowName), std::move(build));
-}
-
 }
 
 void RegisterResultPopups()
 {
-    Register(PopupWinManager::kWindowName,
-             [](Object& root) { BuildResult(root.Add<PopupWinManager>(), "You win!", kit::Mood::Win); });
-    Register(PopupLoseManager::kWindowName,
-             [](Object& root) { BuildResult(root.Add<PopupLoseManager>(), "Nice try!", kit::Mood::Lose); });
-    Register(PopupAskReviveManager::kWindowName, BuildAskRevive);
+    WindowManager::RegisterWindowPrefab(PopupWinManager::kWindowName, [](Object& root) {
+        BuildResult(root.Add<PopupWinManager>(), "You win!", kit::Mood::Win);
+    });
+    WindowManager::RegisterWindowPrefab(PopupLoseManager::kWindowName, [](Object& root) {
+        BuildResult(root.Add<PopupLoseManager>(), "Nice try!", kit::Mood::Lose);
+    });
+    WindowManager::RegisterWindowPrefab(PopupAskReviveManager::kWindowName, BuildAskRevive);
 }
 
 }
