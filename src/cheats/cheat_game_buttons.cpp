@@ -7,13 +7,11 @@
 #include "engine/core/scenes.h"
 #include "engine/platform/device.h"
 #include "game/cheat/cheat_di.h"
+#include "game/torture/torture_scene.h"
 #include "services/app/cloud_messaging_manager.h"
-#include "ui/scenes/scene_transitioner.h"
 
 namespace bonko::inline CheatSystem {
 namespace {
-
-constexpr std::string_view kTortureScene = "Torture Mode";
 
 std::string_view NameOf(MoneyType type)
 {
@@ -55,7 +53,7 @@ void ButtonCheat_UnlockAllWeapon::Button_OnClick()
             WeaponDI::Unlock(row->id);
     }
     if (Scenes::active().name == kTortureScene)
-        SceneTransitioner::Default().LoadSceneAsync(std::string(kTortureScene));
+        LoadTortureScene();
 }
 
 void ButtonCheat_GetFirebaseMessagingToken::Button_OnClick()

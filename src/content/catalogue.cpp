@@ -25,6 +25,8 @@
 #include "engine/core/scenes.h"
 #include "framework/fsm/fsm_center.h"
 #include "framework/pool/pool_manager.h"
+#include "game/home/home_scene.h"
+#include "game/torture/torture_scene.h"
 #include "modes/race/input_golden.h"
 #include "reactive/vorlan_rx.h"
 #include "save/save_game.h"
@@ -62,8 +64,8 @@ void RegisterScenes()
 {
     // The game starts in the first.
     Scenes::Register("Boot", BuildBootScene);
-    Scenes::Register("Torture Mode", BuildTortureScene);
-    Scenes::Register("Talking Mode", BuildHomeScene);
+    Scenes::Register(std::string(kTortureScene), BuildTortureScene);
+    Scenes::Register(std::string(kHomeScene), BuildHomeScene);
     Scenes::Register("Race", BuildRaceScene);
     Scenes::Register("Flappy Bird", BuildFlappyScene);
     RegisterLazyJumpScenes();

@@ -7,7 +7,6 @@
 #include "cheats/hide_game_ui_buttons.h"
 #include "cheats/popup_enable_cheat.h"
 #include "content/kit/kit.h"
-#include "engine/core/prefab.h"
 #include "ui/window/window_manager.h"
 
 namespace bonko {
@@ -63,17 +62,12 @@ void BuildCheatPopup(Object& root)
     root.Add<ButtonShowAppLovinMediation>().button = mediation;
 }
 
-void RegisterWindow(std::string_view name, PrefabBuilder build)
-{
-    RegisterPrefab(fmt::format("{}{}", WindowManager::rootFolderResource, name), std::move(build));
-}
-
 }
 
 void RegisterCheatWindows()
 {
-    RegisterWindow(PopupEnableCheat::kWindowName, BuildEnableCheatPopup);
-    RegisterWindow(PopupCheatManager::kWindowName, BuildCheatPopup);
+    WindowManager::RegisterWindowPrefab(PopupEnableCheat::kWindowName, BuildEnableCheatPopup);
+    WindowManager::RegisterWindowPrefab(PopupCheatManager::kWindowName, BuildCheatPopup);
 }
 
 }

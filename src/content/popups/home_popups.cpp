@@ -1,15 +1,15 @@
 #include "content/popups/home_popups.h"
 
-#include "engine/core/prefab.h"
+#include "ui/window/window_manager.h"
 
 namespace bonko {
 
 void RegisterHomePopups()
 {
-    RegisterPrefab("Window/popup bonko food shop", BuildFoodShopPopup);
-    RegisterPrefab("Window/popup select mini game", BuildMiniGamePopup);
-    RegisterPrefab("Window/popup setting", BuildSettingsPopup);
-    RegisterPrefab("Window/popup daily mission", BuildMissionsPopup);
+    WindowManager::RegisterWindowPrefab("popup bonko food shop", BuildFoodShopPopup);
+    WindowManager::RegisterWindowPrefab("popup select mini game", BuildMiniGamePopup);
+    WindowManager::RegisterWindowPrefab("popup setting", BuildSettingsPopup);
+    WindowManager::RegisterWindowPrefab("popup daily mission", BuildMissionsPopup);
 }
 
 }

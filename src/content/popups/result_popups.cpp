@@ -20,7 +20,8 @@ kit::ButtonView Offer(Object& actions, std::string name, std::string_view text)
     return button;
 }
 
-kit::ButtonView WayOut(Object& actions, std::string name, kit::Way way, float delaySeconds)
+/// The kit's way out, which pops in that many seconds after it is shown.
+kit::ButtonView PoppingWayOut(Object& actions, std::string name, kit::Way way, float delaySeconds)
 {
     const auto button = kit::WayOut(actions, std::move(name), way);
     kit::PopIn(button, delaySeconds);
@@ -39,8 +40,8 @@ void BuildResult(ResultPopup& result, std::string_view title, kit::Mood mood)
     result.coinEmissionAndFlyEffectUI = kit::CoinBurst(result.object());
 
     result.buttonMultiReward = Offer(popup.actions, "buttonMultiReward", "Get x2");
-    result.buttonHome = WayOut(popup.actions, "buttonHome", kit::Way::Home, 0);
-    result.buttonReplay = WayOut(popup.actions, "buttonReplay", kit::Way::Replay, 0.08f);
+    result.buttonHome = PoppingWayOut(popup.actions, "buttonHome", kit::Way::Home, 0);
+    result.buttonReplay = PoppingWayOut(popup.actions, "buttonReplay", kit::Way::Replay, 0.08f);
 }
 
 void BuildAskRevive(Object& root)
@@ -59,20 +60,17 @@ void BuildAskRevive(Object& root)
     ask.buttonNo = no;
 }
 
-void Register(std::string_view windowName, PrefabBuilder build)
-{
-    RegisterPrefab(fmt::format("{}{}", WindowManager::rootFolderResource, windowName), std::move(build));
-}
-
 }
 
 void RegisterResultPopups()
 {
-    Register(PopupWinManager::kWindowName,
-             [](Object& root) { BuildResult(root.Add<PopupWinManager>(), "You win!", kit::Mood::Win); });
-    Register(PopupLoseManager::kWindowName,
-             [](Object& root) { BuildResult(root.Add<PopupLoseManager>(), "Nice try!", kit::Mood::Lose); });
-    Register(PopupAskReviveManager::kWindowName, BuildAskRevive);
+    WindowManager::RegisterWindowPrefab(PopupWinManager::kWindowName, [](Object& root) {
+        BuildResult(root.Add<PopupWinManager>(), "You win!", kit::Mood::Win);
+    });
+    WindowManager::RegisterWindowPrefab(PopupLoseManager::kWindowName, [](Object& root) {
+        BuildResult(root.Add<PopupLoseManager>(), "Nice try!", kit::Mood::Lose);
+    });
+    WindowManager::RegisterWindowPrefab(PopupAskReviveManager::kWindowName, BuildAskRevive);
 }
 
 }

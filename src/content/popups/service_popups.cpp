@@ -86,9 +86,10 @@ void BuildRateSpinner(Object& root)
     }
 }
 
+/// Their roots are named in lower case.
 void RegisterWindow(std::string_view name, PrefabBuilder build)
 {
-    RegisterPrefab(fmt::format("{}{}", WindowManager::rootFolderResource, ToLower(name)), std::move(build));
+    WindowManager::RegisterWindowPrefab(ToLower(name), std::move(build));
 }
 
 }

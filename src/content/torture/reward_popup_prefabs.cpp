@@ -3,6 +3,7 @@
 #include "content/kit/kit.h"
 #include "game/torture/ui/reward_popups.h"
 #include "ui/audio/audio_asset.h"
+#include "ui/window/window_manager.h"
 
 namespace bonko::playground {
 namespace {
@@ -70,8 +71,8 @@ void BuildRoomReward(Object& root)
 
 void RegisterRewardPopups()
 {
-    RegisterPrefab(fmt::format("Window/{}", PopupTortureRewardManager::kWindowName), BuildTortureReward);
-    RegisterPrefab(fmt::format("Window/{}", PopupCompleteRoomRewardManager::kWindowName), BuildRoomReward);
+    WindowManager::RegisterWindowPrefab(PopupTortureRewardManager::kWindowName, BuildTortureReward);
+    WindowManager::RegisterWindowPrefab(PopupCompleteRoomRewardManager::kWindowName, BuildRoomReward);
 }
 
 }

@@ -99,7 +99,7 @@ void BuildKitGallery(Scene& scene)
 
 void RegisterSamplePopup()
 {
-    RegisterPrefab("Window/hello", BuildSamplePopup);
+    WindowManager::RegisterWindowPrefab("hello", BuildSamplePopup);
 }
 
 }

@@ -22,8 +22,8 @@ void Update_HideAllUI_TalkingMode()
 {
     FadeUiOf(Scenes::FindComponent<TalkingMode>(), CheatDI::hideAllGameUI());
     if (const auto rooms = Scenes::FindComponent<BonkoRoomManager>()) {
-        for (const std::string_view stat : {"happy", "eat", "clean", "sleep"})
-            FadeUiOf(rooms->GetRoomByStatId(stat), CheatDI::hideAllGameUI());
+        for (const Ref<BonkoRoom>& room : rooms->listRoom)
+            FadeUiOf(room, CheatDI::hideAllGameUI());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/home/talking_mode.h"
 
 #include "ads/core/ads_manager.h"
+#include "ads/core/rewarded_ad.h"
 #include "data/records/bonko_di.h"
 #include "engine/core/object.h"
 #include "engine/gui/controls/button.h"
@@ -12,8 +13,8 @@
 #include "game/home/rooms/bonko_room_manager.h"
 #include "game/home/stats/group_button_bonko_stat.h"
 #include "game/popups/popup_bonko_die_manager.h"
+#include "game/torture/torture_scene.h"
 #include "services/analytics/analytics_log_event_library.h"
-#include "ui/scenes/scene_transitioner.h"
 #include "ui/window/window.h"
 
 namespace bonko {
@@ -103,7 +104,7 @@ void TalkingMode::AfterSteppingRoom()
 
 void TalkingMode::ButtonTorture_OnClick()
 {
-    SceneTransitioner::Default().LoadSceneAsync("Torture Mode");
+    LoadTortureScene();
 }
 
 void TalkingMode::OnBonkoEatPoison()
@@ -125,16 +126,11 @@ Routine TalkingMode::OfferRevival()
 
 void TalkingMode::OnWantReviveBonko()
 {
-    AdsManager::Rewarded()
-        .Show(kAdPlace, "revive")
-        .OnFinish(
-            [this](const WaitToken<ShowRewardedResult>& shown) {
-                if (shown.Result() != ShowRewardedResult::Finished)
-                    return;
-                popupBonkoDie->window->Close();
-                bonko->RevertDie();
-            },
-            this);
+    const auto revive = Owned(this, [this] {
+        popupBonkoDie->window->Close();
+        bonko->RevertDie();
+    });
+    OfferRewardedAd(kAdPlace, "revive", revive);
 }
 
 void TalkingMode::OnBonkoRevertDieCompleted()

@@ -1,6 +1,6 @@
 #include "game/popups/button_watch_ads_for_free_coin.h"
 
-#include "ads/core/ads_manager.h"
+#include "ads/core/rewarded_ad.h"
 #include "base/global.h"
 #include "data/money/money_di.h"
 #include "engine/core/object.h"
@@ -43,16 +43,12 @@ void ButtonWatchAdsForFreeCoin::WatchAd()
     if (!IsReady())
         return;
     // Without an owner: the coins are due even if the scene has gone by the time the ad ends.
-    const auto collect = [self = Ref<ButtonWatchAdsForFreeCoin>(this),
-                          coins = coinValue](const WaitToken<ShowRewardedResult>& ad) {
-        if (ad.Result() != ShowRewardedResult::Finished)
-            return;
+    OfferRewardedAd("button_free_coin", "collect", [self = Ref<ButtonWatchAdsForFreeCoin>(this), coins = coinValue] {
         Global<CoolDown>().lastRealtimeCollect = Time::realTime();
         MoneyDI::Coin().Plus(coins);
         if (self)
             self->ShowCollected();
-    };
-    AdsManager::Rewarded().Show("button_free_coin", "collect").OnFinish(collect);
+    });
 }
 
 void ButtonWatchAdsForFreeCoin::ShowCollected()

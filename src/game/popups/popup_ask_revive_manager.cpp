@@ -1,6 +1,6 @@
 #include "game/popups/popup_ask_revive_manager.h"
 
-#include "ads/core/ads_manager.h"
+#include "ads/core/rewarded_ad.h"
 #include "engine/core/object.h"
 #include "engine/gui/controls/button.h"
 #include "ui/window/window_manager.h"
@@ -31,11 +31,7 @@ void PopupAskReviveManager::OnCreate()
 
 void PopupAskReviveManager::OfferRevive()
 {
-    const auto reviveIfWatched = [this](const RewardedAdsManager::Token& ad) {
-        if (ad.Result() == RewardedAdsManager::Result::Finished)
-            RunIfSet(revive);
-    };
-    AdsManager::Rewarded().Show("popup ask revive", "revive").OnFinish(reviveIfWatched, this);
+    OfferRewardedAd("popup ask revive", "revive", Owned(this, [this] { RunIfSet(revive); }));
 }
 
 }

@@ -14,8 +14,9 @@ class PopupOverlayAll : public Component {
 public:
     static constexpr std::string_view kWindowName = "Popup Overlay All";
 
-    /// Adds a request, and returns one.
+    /// Adds a request.
     static void Show();
+    /// Returns one; the last one hides it.
     static void Hide();
     /// Returns one after that much real time.
     static void HideDelay(float delay);

@@ -1,6 +1,6 @@
 #include "game/popups/result_popups.h"
 
-#include "ads/core/ads_manager.h"
+#include "ads/core/rewarded_ad.h"
 #include "data/money/money_di.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
@@ -79,15 +79,11 @@ Routine ResultPopup::CountUp()
 void ResultPopup::OfferMultiReward()
 {
     // Without an owner: coins that were earned are paid even if the popup has gone by then.
-    const auto pay = [popup = Ref<ResultPopup>(this), amount = coin,
-                      where = placement](const RewardedAdsManager::Token& ad) {
-        if (ad.Result() != RewardedAdsManager::Result::Finished)
-            return;
+    OfferRewardedAd(placement, kMultiRewardReason, [popup = Ref<ResultPopup>(this), amount = coin, where = placement] {
         MoneyDI::Coin().Plus(amount, where, kMultiRewardReason);
         if (popup)
             popup->ShowDoubled();
-    };
-    AdsManager::Rewarded().Show(placement, kMultiRewardReason).OnFinish(pay);
+    });
 }
 
 void ResultPopup::ShowDoubled()

@@ -1,6 +1,7 @@
 #include "game/torture/torture_mode.h"
 
 #include "ads/core/ads_manager.h"
+#include "ads/core/rewarded_ad.h"
 #include "data/items/weapon_di.h"
 #include "data/items/weapon_table.h"
 #include "data/money/money_di.h"
@@ -19,7 +20,6 @@
 #include "game/cheat/cheat_utility.h"
 #include "game/home/home_scene.h"
 #include "game/torture/ragdoll_character.h"
-#include "game/torture/rewarded_ad.h"
 #include "game/torture/torture_hide_ui.h"
 #include "services/analytics/analytics_log_event_library.h"
 #include "ui/window/toasts/toast_multiple.h"

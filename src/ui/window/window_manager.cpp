@@ -100,6 +100,11 @@ void WindowManager::OnCreate()
         Scenes::onLoaded().Add(Owner::Nobody(), RunDeferredOpen);
 }
 
+void WindowManager::RegisterWindowPrefab(std::string_view windowName, PrefabBuilder build)
+{
+    RegisterPrefab(std::string(rootFolderResource) + std::string(windowName), std::move(build));
+}
+
 Ref<Window> WindowManager::GetWindow_Core(std::string_view windowName, bool instantiateIfNotExist)
 {
     const std::string key = ToLower(windowName);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/prefab.h"
 #include "ui/window/window.h"
 
 namespace bonko::inline Vorlan::inline WindowSystem {
@@ -12,6 +13,9 @@ namespace bonko::inline Vorlan::inline WindowSystem {
 class WindowManager : public Component {
 public:
     static constexpr std::string_view rootFolderResource = "Window/";
+
+    /// Registers the prefab that the window of that name is built from. Its root is named as written here.
+    static void RegisterWindowPrefab(std::string_view windowName, PrefabBuilder build);
 
     static WindowManager& Instance();
     static void CreateInstanceIfNot();

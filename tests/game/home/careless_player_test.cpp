@@ -15,7 +15,7 @@ class CarelessPlayer {
 public:
     explicit CarelessPlayer(std::uint64_t seed) : game{{.launch = {.scene = "Talking Mode"}, .seed = seed}}
     {
-        game.Play("allow \"Unknown scene\"\n set inventory/singleton/coin/amount long 1000000\n restart");
+        game.Play("set inventory/singleton/coin/amount long 1000000\n restart");
     }
 
     void TakeATurn()

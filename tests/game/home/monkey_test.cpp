@@ -20,8 +20,6 @@ TEST(MonkeyTest, RandomPlayLogsNoErrorAndNeverLeavesTheInputBlocked)
     constexpr int kStretch = 10;
     for (const std::uint64_t seed : {1, 2, 3, 4}) {
         playtest::Driver game{{.launch = {.scene = "Talking Mode"}, .seed = seed}};
-        // The modes that are not built yet answer their buttons with this.
-        game.Play("allow \"Unknown scene\"");
         for (int played = 0; played < MonkeySeconds(); played += kStretch) {
             game.Play(fmt::format("monkey {}", kStretch));
             // Back home now and then, as the other modes have their own tests.

@@ -3,7 +3,7 @@
 #include "content/kit/kit.h"
 #include "content/popups/home_buttons.h"
 #include "engine/core/scenes.h"
-#include "played_test.h"
+#include "game/played_test.h"
 
 namespace bonko {
 

@@ -1,9 +1,9 @@
 #include "game/popups/result_popups.h"
 
 #include "engine/core/scenes.h"
+#include "game/played_test.h"
 #include "game/popups/popup_ask_revive_manager.h"
 #include "game/popups/popup_overlay_all.h"
-#include "played_test.h"
 
 namespace bonko {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/torture/ui/button_use_weapon_manager.h"
 
+#include "ads/core/rewarded_ad.h"
 #include "data/items/inventory_di.h"
 #include "data/items/weapon_di.h"
 #include "data/items/weapon_table.h"
 #include "data/money/money_di.h"
 #include "framework/util/transform_extension.h"
-#include "game/torture/rewarded_ad.h"
 #include "ui/window/toasts/toast_multiple.h"
 
 namespace bonko::inline Thudley {

@@ -1,12 +1,12 @@
 #include "game/torture/ui/reward_popups.h"
 
+#include "ads/core/rewarded_ad.h"
 #include "base/composite_format.h"
 #include "data/money/money_di.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "framework/util/text_label_extension.h"
 #include "game/popups/popup_overlay_all.h"
-#include "game/torture/rewarded_ad.h"
 #include "ui/window/window_manager.h"
 
 namespace bonko::inline Thudley {

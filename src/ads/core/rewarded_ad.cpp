@@ -1,8 +1,8 @@
-#include "game/torture/rewarded_ad.h"
+#include "ads/core/rewarded_ad.h"
 
 #include "ads/core/ads_manager.h"
 
-namespace bonko::inline Thudley {
+namespace bonko::inline Vorlan::inline AdsSystem {
 
 void OfferRewardedAd(std::string_view where, std::string_view reason, std::function<void()> onEarned)
 {

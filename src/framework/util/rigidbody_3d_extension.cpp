@@ -1,4 +1,4 @@
-#include "game/torture/rigidbody_3d_extension.h"
+#include "framework/util/rigidbody_3d_extension.h"
 
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
