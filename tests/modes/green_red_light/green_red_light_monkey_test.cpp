@@ -16,8 +16,6 @@ TEST(GreenRedLightMonkeyTest, RandomPlayLogsNoErrorAndNeverLeavesTheInputBlocked
     constexpr int kSeconds = 90;
     for (const std::uint64_t seed : {1, 2, 3}) {
         playtest::Driver game{{.launch = {.scene = std::string(kScene)}, .seed = seed}};
-        // The home's other mini-games are not built yet, and the monkey may wander there.
-        game.Play("allow \"Unknown scene\"");
         for (int played = 0; played < kSeconds; played += kStretch) {
             game.Play(fmt::format("monkey {}", kStretch));
             if (Scenes::active().name != kScene)
