@@ -1,6 +1,7 @@
 #include "modes/common/level_ending.h"
 
 #include "ads/core/ads_manager.h"
+#include "ads/core/rewarded_ad.h"
 #include "data/money/money_di.h"
 #include "data/money/money_displayer.h"
 #include "engine/core/object.h"
@@ -39,13 +40,10 @@ void CountUpWinReward(Label& text, MoneyDisplayer* counter, int reward)
 
 void OfferDoubledWinReward(std::string_view where, int reward, std::function<void()> paid, std::string_view reason)
 {
-    const auto pay = [reward, paid = std::move(paid)](const RewardedAdsManager::Token& ad) {
-        if (ad.Result() != RewardedAdsManager::Result::Finished)
-            return;
+    OfferRewardedAd(where, reason, [reward, paid = std::move(paid)] {
         MoneyDI::Coin().Plus(reward);
         paid();
-    };
-    AdsManager::Rewarded().Show(where, reason).OnFinish(pay);
+    });
 }
 
 void CountUpDoubledWinReward(Label& text, MoneyDisplayer* counter, int reward)

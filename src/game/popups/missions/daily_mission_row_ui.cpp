@@ -1,6 +1,6 @@
 #include "game/popups/missions/daily_mission_row_ui.h"
 
-#include "ads/core/ads_manager.h"
+#include "ads/core/rewarded_ad.h"
 #include "data/missions/daily_mission_di.h"
 #include "data/missions/daily_mission_table.h"
 #include "data/money/money_di.h"
@@ -89,9 +89,7 @@ void DailyMissionRowUI::ButtonCollectX2_OnClick()
         return;
     // By the end of the ad this row may be gone, or show a mission of the next day. The one that was clicked is paid.
     const auto collect = [self = Ref<DailyMissionRowUI>(this), missionId = Id,
-                          drawnAt = DailyMissionDI::LastTimeResetNewDay()](const WaitToken<ShowRewardedResult>& ad) {
-        if (ad.Result() != ShowRewardedResult::Finished)
-            return;
+                          drawnAt = DailyMissionDI::LastTimeResetNewDay()] {
         const int reward = DailyMissionTable::GetRewardCoinAmount(missionId);
         if (drawnAt != DailyMissionDI::LastTimeResetNewDay())
             return Pay(kAdMultiplier * reward);
@@ -102,7 +100,7 @@ void DailyMissionRowUI::ButtonCollectX2_OnClick()
         if (self)
             self->ShowDoubled(reward);
     };
-    AdsManager::Rewarded().Show("popup_daily_mission", "collect_x2").OnFinish(collect);
+    OfferRewardedAd("popup_daily_mission", "collect_x2", collect);
 }
 
 void DailyMissionRowUI::ShowDoubled(int reward)
