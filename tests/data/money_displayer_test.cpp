@@ -104,6 +104,38 @@ TEST_F(MoneyDisplayerTest, ACallersOwnEffectHoldsTheNumberUntilItsLastEnd)
     EXPECT_EQ(Shown(), "11");
 }
 
+TEST_F(MoneyDisplayerTest, ACounterBehindAPopupsOwnLandsWithItsFlight)
+{
+    Ref<Object> popup;
+    Ref<MoneyDisplayer> front;
+    BuildObject("popup", nullptr, [&](Object& root) {
+        popup = root;
+        front = kit::CoinCounter(kit::Hud(root));
+    });
+    RunFrames();
+    counter->useAbbreviated = false;
+    counter->holdWhileAnotherFlies = true;
+
+    MoneyDI::Coin().Plus(500);
+    front->ShowPlusEffect(*source);
+    RunFrames(3);
+    EXPECT_EQ(Shown(), "0") << "not ahead of the popup's counter";
+    RunSeconds(1.5f);
+    EXPECT_EQ(front->textAmount->text(), "500");
+    EXPECT_EQ(Shown(), "500") << "but with it once it has landed";
+
+    MoneyDI::Coin().Minus(50);
+    RunFrames(2);
+    EXPECT_EQ(Shown(), "450") << "a purchase shows a frame later, as ever";
+
+    MoneyDI::Coin().Plus(100);
+    front->ShowPlusEffect(*source);
+    RunFrames(3);
+    popup->SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(Shown(), "550") << "a flight closed with its popup holds it no longer";
+}
+
 TEST_F(MoneyDisplayerTest, EachItemBurstCarriesItsOwnIcon)
 {
     items->Play("food_3", *source, counter->object(), 1);

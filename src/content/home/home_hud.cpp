@@ -84,7 +84,9 @@ void BuildHomeHud(TalkingMode& mode)
 {
     const auto hud = kit::Hud(mode.object().AddChild("UI"));
     const auto coins = kit::CoinCounter(hud).At(kit::TopLeft, {36, 50});
-    kit::GemCounter(hud).At(kit::TopLeft, {384, 50});
+    const auto gems = kit::GemCounter(hud).At(kit::TopLeft, {384, 50});
+    // Behind the missions popup, whose own counters count its rewards in: not ahead of them.
+    coins->holdWhileAnotherFlies = gems->holdWhileAnotherFlies = true;
 
     const auto always = kit::Box(hud, "alwaysUI").Fill();
     mode.alwaysUI = always;

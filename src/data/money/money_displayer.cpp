@@ -1,11 +1,24 @@
 #include "data/money/money_displayer.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "base/global.h"
 #include "base/log.h"
 #include "data/money/money_di.h"
 #include "engine/gui/label.h"
 #include "framework/util/big_integer_extension.h"
 
 namespace bonko::inline MoneyDisplayerSystem {
+
+namespace {
+
+/// The counters made, for one to see whether another flies a gain in. Those that have gone are let go as more come.
+struct Counters {
+    std::vector<Ref<MoneyDisplayer>> live;
+};
+
+}
 
 void MoneyDisplayer::SetAnimateAmount(const Decimal& amount)
 {
@@ -54,6 +67,13 @@ void MoneyDisplayer::ShowPlusEffect(const Object& emissionPoint, Finished onFini
     ShowPlusEffect(emissionPoint, MoneyDI::GetAmount(moneyType) - shownAmount - amountInFlight, std::move(onFinished));
 }
 
+void MoneyDisplayer::OnCreate()
+{
+    auto& live = Global<Counters>().live;
+    std::erase_if(live, [](const Ref<MoneyDisplayer>& counter) { return !counter; });
+    live.emplace_back(this);
+}
+
 void MoneyDisplayer::OnFirstFrame()
 {
     MoneyDI::onTransaction().SubscribeUntilDestroy([this](const MoneyTransactionData& data) { OnTransaction(data); },
@@ -75,8 +95,19 @@ Routine MoneyDisplayer::RefreshUnlessAnnounced()
 {
     needShowPlusEffect = false;
     co_await NextFrame{};
-    if (!needShowPlusEffect)
-        RefreshIfIdle();
+    if (needShowPlusEffect)
+        co_return;
+    if (holdWhileAnotherFlies)
+        co_await WaitUntil{[this] { return !AnotherFlies(); }};
+    RefreshIfIdle();
+}
+
+bool MoneyDisplayer::AnotherFlies() const
+{
+    return std::ranges::any_of(Global<Counters>().live, [this](const Ref<MoneyDisplayer>& counter) {
+        return counter && counter.get() != this && counter->moneyType == moneyType &&
+               counter->countPlusEffectPlaying > 0 && counter->object().activeInHierarchy();
+    });
 }
 
 void MoneyDisplayer::RefreshIfIdle()

@@ -18,6 +18,9 @@ public:
     /// Without one it follows the wallet at once, and can show no fly-in.
     Ref<EmissionAndFlyEffectUI> emissionAndFlyEffect;
     Ref<RectTransform> destFlyPoint;
+    /// For a counter that a popup with its own counter of the wallet may cover: while another shown counter of the
+    /// wallet flies a gain in, this one keeps its number, and takes the new one when that flight has landed.
+    bool holdWhileAnotherFlies = false;
 
     /// The amount that is shown.
     const Decimal& currentAnimateAmount() const { return shownAmount; }
@@ -34,9 +37,12 @@ public:
     void ShowPlusEffect(const Object& emissionPoint, Finished onFinished = {});
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnTransaction(const MoneyTransactionData& transactionData);
     Routine RefreshUnlessAnnounced();
+    /// Another counter of this wallet that is shown is flying a gain in.
+    bool AnotherFlies() const;
     /// Shows the wallet's amount, unless an effect is still playing: the last one to end does that.
     void RefreshIfIdle();
     void Refresh();

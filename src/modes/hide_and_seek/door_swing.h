@@ -14,8 +14,9 @@ public:
         : _startAngle(startAngle), _angleOffset(angleOffset), _lerpFactor(lerpFactor), _speedFading(speedFading)
     {}
 
-    /// A unit at `pusher` touches the door whose width runs from `hinge` to `tip`; returns the door's new yaw.
-    float Push(Vec3 pusher, Vec3 hinge, Vec3 tip);
+    /// A unit at `pusher` touches the door whose width runs from `hinge` to `tip`; returns the door's new yaw. The
+    /// door opens at least `clearance` past the unit's centre: its radius and half the door's thickness.
+    float Push(Vec3 pusher, Vec3 hinge, Vec3 tip, float clearance = 0);
     /// One physics step without a push; returns the door's new yaw.
     float SwingBack(float step);
 

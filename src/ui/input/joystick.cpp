@@ -1,5 +1,7 @@
 #include "ui/input/joystick.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/gui/canvas.h"
@@ -90,7 +92,7 @@ void JoystickArea::OnDrag(const PointerEvent& event)
 {
     const Vec2 finger = PointerIn(*this, event);
     joystickAnchoredPosDes =
-        finger + AtMost(joystick->rectTransform().anchoredPosition() - finger, joystick->moveRange);
+        Kept(finger + AtMost(joystick->rectTransform().anchoredPosition() - finger, joystick->moveRange));
     joystick->OnDrag(event);
 }
 
@@ -107,6 +109,19 @@ void JoystickArea::OnUpdate()
         return;
     RectTransform& rect = joystick->rectTransform();
     rect.SetAnchoredPosition(Lerp(rect.anchoredPosition(), joystickAnchoredPosDes, Time::deltaTime() * followSpeed));
+}
+
+Vec2 JoystickArea::Kept(Vec2 position) const
+{
+    if (!highestShare)
+        return position;
+    const Rect& area = rectTransform().rect();
+    // Not below where it stands: a press above the limit set it there, and to pull it down would lean it toward a
+    // finger that holds still.
+    const float highest =
+        std::max(area.min.y + area.size().y * *highestShare, joystick->rectTransform().anchoredPosition().y);
+    position.y = std::min(position.y, highest);
+    return position;
 }
 
 void JoystickArea::PutJoystickAway()

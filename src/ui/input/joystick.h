@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/event.h"
 #include "engine/gui/pointer/pointer_handlers.h"
 #include "engine/gui/widget.h"
@@ -50,6 +52,9 @@ public:
     bool disableJoystickWhenPointerUp = false;
     bool resetJoystickPosWhenPointerUp = true;
     Vec2 localPosIfResetJoystickPos{0};
+    /// How high the finger may pull the joystick, as a share of the area's height above its bottom. A press above
+    /// that still brings it under the finger, from where it is pulled no higher. None: it follows anywhere.
+    std::optional<float> highestShare;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -59,6 +64,8 @@ private:
     void OnFirstFrame() override { PutJoystickAway(); }
     void OnUpdate() override;
     void PutJoystickAway();
+    /// Where the finger may pull the joystick nearest to `position`.
+    Vec2 Kept(Vec2 position) const;
 
     bool pointerDowned = false;
     Vec2 joystickAnchoredPosDes{0};

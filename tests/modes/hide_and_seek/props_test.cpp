@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "modes/hide_and_seek/door_swing.h"
@@ -44,6 +45,23 @@ TEST(HideAndSeekDoor, APushFromEitherSideOpensItAwayAndItSettlesBackToRest)
     for (int step = 0; step < 200; ++step)
         yaw = fromAbove.SwingBack(0.02f);
     EXPECT_NEAR(yaw, 0, 1e-3);
+}
+
+TEST(HideAndSeekDoor, ItOpensAwayFromAUnitAndClearOfItsBodyWhereverItTouches)
+{
+    // A door two wide, hinged at the origin; a unit's radius and half the door's thickness.
+    const Vec3 hinge{0, 0, 0}, tip{2, 0, 0};
+    constexpr float kClearance = 0.6f;
+    const auto across = [](Vec3 along, Vec3 point) { return along.x * point.z - along.z * point.x; };
+    // Walking into it from either side, standing in the doorway just off its line, and near its far end.
+    for (const Vec3 unit :
+         {Vec3{1, 0, 0.45f}, Vec3{1, 0, -0.45f}, Vec3{1, 0, 0.1f}, Vec3{1.2f, 0, -0.05f}, Vec3{1.8f, 0, 0.5f}}) {
+        SCOPED_TRACE(fmt::format("a unit at ({}, {})", unit.x, unit.z));
+        DoorSwing door(0, 20, 6, 0.97f);
+        const Vec3 along = Euler(0, door.Push(unit, hinge, tip, kClearance), 0) * Vec3(1, 0, 0);
+        EXPECT_GT(across(along, unit) * across(tip - hinge, unit), 0) << "the unit stays on its own side";
+        EXPECT_GE(std::abs(across(along, unit)), kClearance - 1e-3f) << "and out of the door";
+    }
 }
 
 }

@@ -129,6 +129,36 @@ TEST_F(TouchControlsTest, AnAreaBringsTheJoystickUnderTheFingerAndPullsItAlong)
     EXPECT_THAT(stick.localPosition(), IsNear(Vec3(0)));
 }
 
+TEST_F(TouchControlsTest, AnAreaMayKeepTheFingerFromPullingTheJoystickUp)
+{
+    Object& stick = AddRect(area, "stick").object();
+    auto& region = area.Add<JoystickArea>();
+    region.joystick = AddJoystick(stick);
+    region.enableFollow = true;
+    // The area spans 0 to 1000 up the screen: the finger pulls the stick no higher than 300.
+    region.highestShare = 0.3f;
+    RunFrames();
+
+    Press({200, 250});
+    MoveTo({600, 900});
+    RunSeconds(3);
+    EXPECT_NEAR(stick.position().y, 300, 0.1f) << "dragged up, it comes only so far";
+    EXPECT_GT(stick.position().x, 450) << "and follows across";
+    EXPECT_GT(region.joystick->Vertical(), 0.5f) << "leaning toward the finger";
+    Release({600, 900});
+
+    Press({200, 800});
+    RunSeconds(1);
+    EXPECT_THAT(stick.position(), IsNear(Vec3(200, 800, 0))) << "a press above it still lands under the finger";
+    EXPECT_THAT(region.joystick->Axis(), IsNear(Vec2(0))) << "so a finger that holds still does not move it";
+    MoveTo({200, 990});
+    RunSeconds(3);
+    EXPECT_NEAR(stick.position().y, 800, 0.1f) << "and is pulled no higher from there";
+    MoveTo({200, 400});
+    RunSeconds(3);
+    EXPECT_NEAR(stick.position().y, 500, 0.1f) << "but down after the finger";
+}
+
 TEST_F(TouchControlsTest, TheFirstFingerDecidesWhetherThePointerIsOverTheInterface)
 {
     MoveTo(kMiddle);

@@ -9,22 +9,27 @@ namespace {
 
 /// Low lines: above the banner and the hand, clear of a character in the middle.
 constexpr float kTapLineHeight = 420;
-/// High lines: under the title and the best score.
-constexpr float kTapLineTop = 500;
 /// The controls, a line under the call to start.
 constexpr float kHintDrop = 104;
+/// Under the low lines, the hint hand's fingertip.
+constexpr float kHandUnderLines = 120;
+/// Lines at the foot, under a character low on the screen: over the road ahead they would hide what comes, and over
+/// the far end of it they read poorly. The controls stand just above the banner.
+constexpr float kFootHint = 12;
+/// Over the character, with the hand that hangs from the fingertip clear of the call to start.
+constexpr float kHandOverCharacter = 400;
 
-/// Where the call to start (in the whole safe area) and the controls (in the lobby over the banner) stand.
+/// How high the call to start (in the whole safe area), the controls and the hand's fingertip (in the lobby over the
+/// banner) stand.
 struct Lines {
-    Alignment side;
-    float tapOffset, hintOffset;
+    float tapOffset, hintOffset, handOffset;
 };
 
 Lines LinesFor(const RunHudText& text)
 {
-    if (text.linesUnderTitle)
-        return {kit::Top, kTapLineTop, kTapLineTop + kHintDrop};
-    return {kit::Bottom, kTapLineHeight, kTapLineHeight - kHintDrop - kit::kBannerHeight};
+    if (text.linesAtFoot)
+        return {kit::kBannerHeight + kFootHint + kHintDrop, kFootHint, kHandOverCharacter};
+    return {kTapLineHeight, kTapLineHeight - kHintDrop - kit::kBannerHeight, kHandUnderLines};
 }
 
 void BuildLobby(Object& safeArea, EndlessRunMode& mode, const RunHudText& text)
@@ -35,8 +40,8 @@ void BuildLobby(Object& safeArea, EndlessRunMode& mode, const RunHudText& text)
     kit::Animate(kit::Title(panel, "title", text.title, 120), {.sway = 2, .seconds = 3});
     mode.textBest = kit::Badge(panel, "textBest", "").Size(300, 84).label();
     const Lines lines = LinesFor(text);
-    kit::Title(lobby, "hint", text.hint, 60).At(lines.side, {0, lines.hintOffset});
-    kit::HintHand(lobby, "hand", text.handTravel).At(kit::Bottom, {0, 120});
+    kit::Title(lobby, "hint", text.hint, 60).At(kit::Bottom, {0, lines.hintOffset});
+    kit::HintHand(lobby, "hand", text.handTravel).At(kit::Bottom, {0, lines.handOffset});
 }
 
 }
@@ -48,7 +53,7 @@ void BuildRunHud(EndlessRunMode& mode, const RunHudText& text)
     mode.textScore = kit::Title(safeArea, "textScore", "0", 150).At(kit::Top, {0, 60});
     BuildLobby(safeArea, mode, text);
     const Lines lines = LinesFor(text);
-    const auto tap = kit::Title(safeArea, "tapToStartUI", "Tap to start", 76).At(lines.side, {0, lines.tapOffset});
+    const auto tap = kit::Title(safeArea, "tapToStartUI", "Tap to start", 76).At(kit::Bottom, {0, lines.tapOffset});
     kit::Animate(tap, {.pulse = 0.06f, .seconds = 1.2f});
     mode.tapToStartUI = tap;
     mode.startSfx = LoadSound("sounds/ui/go");

@@ -18,9 +18,9 @@ struct RunHudText {
     std::string_view hint;
     /// The hint hand's drag; none for a tap.
     Vec2 handTravel{0};
-    /// The call to start and the controls read just under the title, for a character low on the screen; else low,
-    /// above the hand.
-    bool linesUnderTitle = false;
+    /// For a character low on the screen: the call to start and the controls read at the foot of the screen, under
+    /// him, and the hand drags over him; else they stand low, above the hand.
+    bool linesAtFoot = false;
 };
 
 /// Builds the mode's child "UI": the score at the top, the lobby with its title, best and hint, and the tap-to-start

@@ -22,6 +22,9 @@ constexpr float kHandSide = 330;
 constexpr float kLobbyTop = kTimerInset + kTimerHeight + 24;
 constexpr float kLobbyBottom = kHintInset + kHintHeight + 28;
 constexpr float kLobbyDrop = 20;
+/// How high the finger pulls the stick, as a share of the screen's height: where a thumb rests, below the runner.
+/// Pulled higher, it would cover the runners, the watcher and the top bar.
+constexpr float kStickHighest = 0.25f;
 
 /// A big round lamp with its word under it.
 Object& Lamp(Object& parent, std::string name, kit::Tone tone, std::string_view word)
@@ -106,8 +109,10 @@ void BuildHud(GreenRedLightMode& mode)
 {
     Object& screen = kit::FullScreen(mode.object().AddChild("UI"));
     const auto joystick = kit::FloatingJoystick(screen);
+    auto& area = joystick.object().parent()->Require<JoystickArea>();
     // Only under the finger: at rest it would hide the runner.
-    joystick.object().parent()->Require<JoystickArea>().disableJoystickWhenPointerUp = true;
+    area.disableJoystickWhenPointerUp = true;
+    area.highestShare = kStickHighest;
     mode.mainPlayer->joystick = joystick;
     Object& safeArea = kit::Box(screen, "Safe Area").Fill();
     safeArea.Add<SafeArea>();

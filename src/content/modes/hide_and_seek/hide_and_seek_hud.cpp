@@ -86,30 +86,9 @@ void BuildStick(Object& screen, GameHud& hud)
     hud.Joystick = joystick;
 }
 
-void BuildGameHud(Object& screen, Object& safeArea, GameView& view)
+void BuildUnitsHolder(Object& top, GameView& view)
 {
-    Object& root = kit::Box(screen, "gameHud").Fill();
-    auto& hud = root.Add<GameHud>();
-    view.GameHud = hud;
-    BuildStick(root, hud);
-    const auto top = kit::AboveBanner(kit::Box(root, "Safe Area").Fill().object(), "top");
-    top.object().Add<SafeArea>();
-    BuildClock(top, hud);
-    const auto coins = kit::Counter(top, "coins", "coin", "0").Size(260, 96).At(kit::TopLeft, {kit::kMargin, 70});
-    hud._txtCoins = coins.label();
-    BuildCountdown(top, hud);
-    // A solid dart with the titles' ink, so that it reads over the maze's pale walls and is not taken for a button.
-    const auto arrow = kit::Icon(root, "radarIcon", "kit/pointer", 130).Hidden();
-    arrow.rect().SetAnchors(Vec2(0.5f), Vec2(0.5f));
-    hud.TrRadarIcon = arrow.rect();
-    kit::Animate(arrow, {.pulse = 0.08f, .seconds = 0.7f});
-    (void)safeArea;
-}
-
-void BuildUnitsHolder(Object& safeArea, GameView& view)
-{
-    const auto holder =
-        kit::Box(kit::AboveBanner(safeArea, "unitsHolderHud"), "slots").Size(900, 200).At(kit::Top, {0, 240});
+    const auto holder = kit::Box(kit::Box(top, "unitsHolderHud").Fill(), "slots").Size(900, 200).At(kit::Top, {0, 240});
     auto& hud = holder.object().Add<UnitsHolderHud>();
     view.UnitsHolderHud = hud;
     const auto row = kit::Row(holder, "row", 14).At(kit::Top);
@@ -124,6 +103,27 @@ void BuildUnitsHolder(Object& safeArea, GameView& view)
         hud._yellowHolders.push_back(kit::Icon(slot, "yellow", "star", kSlotSize - 20).Hidden().object());
     }
     hud._txtOnlyOneLeft = kit::Title(holder, "txtOnlyOneLeft", "Only one left!", 60).At(kit::Bottom).Hidden().object();
+}
+
+void BuildGameHud(Object& screen, GameView& view)
+{
+    Object& root = kit::Box(screen, "gameHud").Fill();
+    auto& hud = root.Add<GameHud>();
+    view.GameHud = hud;
+    BuildStick(root, hud);
+    const auto top = kit::AboveBanner(kit::Box(root, "Safe Area").Fill().object(), "top");
+    top.object().Add<SafeArea>();
+    BuildClock(top, hud);
+    const auto coins = kit::Counter(top, "coins", "coin", "0").Size(260, 96).At(kit::TopLeft, {kit::kMargin, 70});
+    hud._txtCoins = coins.label();
+    BuildCountdown(top, hud);
+    // Part of the match's bar, so that it goes with the clock and the coins when the match ends.
+    BuildUnitsHolder(top, view);
+    // A solid dart with the titles' ink, so that it reads over the maze's pale walls and is not taken for a button.
+    const auto arrow = kit::Icon(root, "radarIcon", "kit/pointer", 130).Hidden();
+    arrow.rect().SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    hud.TrRadarIcon = arrow.rect();
+    kit::Animate(arrow, {.pulse = 0.08f, .seconds = 0.7f});
 }
 
 void BuildWinScreen(Object& root, EndGameHud& hud)
@@ -175,10 +175,9 @@ void BuildEndScreen(Object& root, GameView& view)
 void BuildHud(GameView& view)
 {
     Object& screen = kit::FullScreen(view.object().AddChild("UI"));
-    BuildGameHud(screen, screen, view);
+    BuildGameHud(screen, view);
     Object& safeArea = kit::Box(screen, "Safe Area").Fill();
     safeArea.Add<SafeArea>();
-    BuildUnitsHolder(safeArea, view);
     BuildMenu(safeArea, view);
     BuildEndScreen(view.object(), view);
 }

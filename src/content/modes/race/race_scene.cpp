@@ -152,8 +152,7 @@ void BuildRaceScene(Scene& scene)
     BuildAir(scene.Create("air"));
     mode.collectSfx = LoadSound("sounds/race/collect");
     mode.impactWallSfx = LoadSound("sounds/race/crash");
-    BuildRunHud(mode,
-                {.title = "Rocket Race", .hint = "Drag to steer", .handTravel = {220, 0}, .linesUnderTitle = true});
+    BuildRunHud(mode, {.title = "Rocket Race", .hint = "Drag to steer", .handTravel = {220, 0}, .linesAtFoot = true});
     scene.Create("banner").Add<AutoShowBannerAds>();
     PlaceCheatSpot(scene);
 }

@@ -42,10 +42,11 @@ void DoorView::OnPhysicsStep()
         if (!hit)
             hit = Physics::Linecast(p2, p1, layers, Triggers::Ignore);
     }
-    if (hit && dynamic_cast<CapsuleCollider*>(hit->collider.get())) {
+    if (const auto* body = hit ? dynamic_cast<CapsuleCollider*>(hit->collider.get()) : nullptr) {
         Object& pusher = hit->collider->object();
         _lastDetectedCollisionTarget = pusher;
-        object().SetEulerAngles({0, swing->Push(pusher.position(), p1, p2), 0});
+        const float clearance = body->radius() + _box->size().z / 2;
+        object().SetEulerAngles({0, swing->Push(pusher.position(), p1, p2, clearance), 0});
         COLLISION.Invoke(hit->collider.get());
         return;
     }
