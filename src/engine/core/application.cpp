@@ -12,7 +12,6 @@ struct State {
     bool quitRequested = false;
     int targetFrameRate = 60;
     Event<bool> onPause;
-    Event<> onQuit;
 };
 
 }
@@ -45,15 +44,9 @@ bool quitRequested()
     return Global<State>().quitRequested;
 }
 
-Event<>& onQuit()
-{
-    return Global<State>().onQuit;
-}
-
 void Shutdown()
 {
     Global<Lifecycle>().RunQuitHooks(Scenes::AllRoots());
-    onQuit().Invoke();
     Scenes::DestroyEverything();
     DestroyGlobals();
 }

@@ -13,8 +13,6 @@ Event<bool>& onPause();
 /// Asks the main loop to end after this frame.
 void RequestQuit();
 bool quitRequested();
-/// Raised after the components' quit hooks, while everything is still alive.
-Event<>& onQuit();
 /// Runs the quit hooks, destroys every object and then every global. Whatever is used next starts afresh.
 void Shutdown();
 

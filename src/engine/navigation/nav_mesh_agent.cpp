@@ -73,12 +73,6 @@ float NavMeshAgent::remainingDistance() const
     return distance;
 }
 
-void NavMeshAgent::Warp(Vec3 point)
-{
-    object().SetPosition(point);
-    Forget();
-}
-
 void NavMeshAgent::OnEnable()
 {
     Global<Crowd>().agents.push_back(this);

@@ -26,8 +26,6 @@ public:
     bool pathPending() const { return pending; }
     /// Along the path: infinite while that is pending, and exactly 0 on arrival and without a destination.
     float remainingDistance() const;
-    /// Jumps to the nearest point of the mesh, past any wall, and forgets the destination.
-    void Warp(Vec3 point);
 
 private:
     struct Crowd;

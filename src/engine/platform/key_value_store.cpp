@@ -23,7 +23,7 @@ public:
         Read();
         Application::onPause().Add(this, [this](bool) { Write(); });
     }
-    // Not on the quit event: objects that are destroyed after it may still store something.
+    // At destruction rather than in a quit hook: objects that are destroyed at shutdown may still store something.
     ~Store() override { Write(); }
 
     void Write()

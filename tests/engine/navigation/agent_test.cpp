@@ -89,10 +89,6 @@ TEST_F(AgentTest, AWrittenPositionSlidesAlongTheWallAndKeepsItsYaw)
     EXPECT_NEAR(player.position().x, 0.6f, 0.05f);
     EXPECT_NEAR(player.position().z, 4, 0.01f);
     EXPECT_NEAR(player.eulerAngles().y, 45, 1e-3f);
-
-    player.Require<NavMeshAgent>().Warp({4, 0, 0});
-    RunFrames();
-    EXPECT_EQ(player.position(), Vec3(4, 0, 0));
 }
 
 TEST_F(AgentTest, KeepsItsSpeedAndTurnRateAndHoldsStillWhenStopped)

@@ -85,7 +85,6 @@ void Control::ShowState(ControlState state)
         image->stateSprite = sprites[state];
     if (const Ref<Animator> animator = transition == Transition::Animation ? object().Get<Animator>() : nullptr)
         TriggerState(*animator, state);
-    onStateShown.Invoke(state);
 }
 
 void Control::RefreshState()

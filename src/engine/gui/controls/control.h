@@ -44,8 +44,6 @@ public:
     Ref<Graphic> targetGraphic;
     PerState<Color> tints{.pressed = {0.85f, 0.85f, 0.85f, 1}, .disabled = {0.7f, 0.7f, 0.7f, 0.7f}};
     PerState<std::shared_ptr<Sprite>> sprites;
-    /// Raised with each state shown, for looks that the transitions do not cover.
-    Event<ControlState> onStateShown;
 
     /// Its own switch.
     bool interactable() const { return unlocked; }

@@ -59,10 +59,8 @@ void TextField::ReadKeyboard()
         text.resize(WithoutLastCodePoint(text).size());
     SetText(text);
 
-    if (Input::KeyDown("return")) {
+    if (Input::KeyDown("return"))
         SetFocused(false);
-        onSubmit.Invoke(text);
-    }
 }
 
 void TextField::Show()

@@ -21,8 +21,6 @@ public:
     int characterLimit = 0;
     /// Raised by every change, from code too.
     Event<const std::string&> onValueChanged;
-    /// Raised by Return.
-    Event<const std::string&> onSubmit;
 
     const std::string& text() const { return content; }
     void SetText(std::string text);
