@@ -85,6 +85,32 @@ TEST_F(MoneyDisplayerTest, ItNeverOvershootsWhenMoreComesDuringAFlight)
     }
 }
 
+TEST_F(MoneyDisplayerTest, WhatIsSpentDuringAFlightComesOffTheNumberAtOnce)
+{
+    counter->useAbbreviated = false;
+    MoneyDI::Coin().Plus(1000);
+    RunFrames(2);
+    // The ten coins of a hit fly in, as a weapon is bought.
+    MoneyDI::Coin().Plus(10);
+    counter->BeginCustomPlusEffect();
+    RunFrames(2);
+    MoneyDI::Coin().Minus(300);
+    RunFrames(2);
+    EXPECT_EQ(Shown(), "700");
+    counter->PlusAnimationAmount(10);
+    counter->EndCustomPlusEffect();
+    EXPECT_EQ(Shown(), "710");
+
+    // Spending the coins still on their way shows nothing below nought.
+    MoneyDI::Coin().Plus(10);
+    counter->BeginCustomPlusEffect();
+    MoneyDI::Coin().Minus(720);
+    RunFrames(2);
+    EXPECT_EQ(Shown(), "0");
+    counter->EndCustomPlusEffect();
+    EXPECT_EQ(Shown(), "0");
+}
+
 TEST_F(MoneyDisplayerTest, ACallersOwnEffectHoldsTheNumberUntilItsLastEnd)
 {
     MoneyDI::Coin().Plus(10);

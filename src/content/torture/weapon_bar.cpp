@@ -1,7 +1,10 @@
 #include "content/torture/weapon_bar.h"
 
 #include "content/kit/kit.h"
+#include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/tween/tween.h"
+#include "framework/util/scroll_view_extension.h"
 #include "game/torture/ui/button_use_weapon_manager.h"
 #include "ui/audio/audio_asset.h"
 
@@ -13,6 +16,7 @@ constexpr float kCellGap = 20;
 constexpr float kTrayMargin = 14;
 constexpr float kUnlockScale = 1.5f;
 constexpr float kUnlockSeconds = 0.6f;
+constexpr float kSlideSeconds = 0.3f;
 
 kit::View<Image> PriceTag(Object& lock, std::string name, std::string_view icon, kit::Tone tone)
 {
@@ -43,8 +47,25 @@ void BuildCell(Object& root)
     cell.adsPriceContainer = PriceTag(lock, "adsPriceContainer", "ad", kit::Tone::Sun);
 }
 
-void Celebrate(ButtonUseWeapon& bought)
+/// Slides the list only as far as it takes to show the whole cell, which a tap may have caught at the edge.
+void BringIntoView(ScrollView& list, Object& cell)
 {
+    // A gap's width short of the edge, which keeps its selection mark clear of it.
+    const float edge = (kCellSize.x / 2 + kCellGap) / list.viewRect().size().x;
+    const float at = list.normalizedPosition(kHorizontal);
+    const Ref<Object> target(cell);
+    // The further along the list, the later the cells that it shows.
+    const float rightEdge = ScrollViewExtension::CalculateHorizontalNormalizedPos(list, target, 1 - edge);
+    const float leftEdge = ScrollViewExtension::CalculateHorizontalNormalizedPos(list, target, edge);
+    if (at < rightEdge)
+        ScrollViewExtension::DoScrollHorizontalTo(list, target, 1 - edge, kSlideSeconds, false);
+    else if (at > leftEdge)
+        ScrollViewExtension::DoScrollHorizontalTo(list, target, edge, kSlideSeconds, false);
+}
+
+void Celebrate(ButtonUseWeapon& bought, ScrollView& list)
+{
+    BringIntoView(list, bought.object());
     PlaySound("sounds/ui/purchase");
     Object& icon = bought.imageIcon->object();
     icon.SetLocalScale(kUnlockScale);
@@ -64,7 +85,8 @@ ButtonUseWeaponManager& BuildWeaponBar(Object& parent, std::string name)
     auto& bar = tray.object().Add<ButtonUseWeaponManager>();
     bar.itemUiContainer = list.content();
     bar.itemUiTemplate = {"cell", BuildCell};
-    bar.onBought.Add(bar, Celebrate);
+    bar.onBought.Add(bar,
+                     [scroller = Ref<ScrollView>(list)](ButtonUseWeapon& bought) { Celebrate(bought, *scroller); });
     return bar;
 }
 

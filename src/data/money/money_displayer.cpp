@@ -85,7 +85,11 @@ void MoneyDisplayer::OnTransaction(const MoneyTransactionData& transactionData)
 {
     if (transactionData.moneyType != moneyType)
         return;
-    if (object().activeInHierarchy() && emissionAndFlyEffect)
+    // A flight holds the number back until it lands, but what was spent is gone at once: without this the number
+    // would climb on by the coins landing, past the wallet, and drop by the price only after the last of them.
+    if (countPlusEffectPlaying > 0 && transactionData.transactionType == MoneyTransactionType::Decrease)
+        SetAnimateAmount(std::max(shownAmount - transactionData.amount, Decimal{}));
+    else if (object().activeInHierarchy() && emissionAndFlyEffect)
         StartRoutine(RefreshUnlessAnnounced());
     else
         Refresh();

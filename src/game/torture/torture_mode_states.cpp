@@ -63,6 +63,8 @@ void TortureMode::Lobby_OnStateEnter()
     AnalyticsLogEventLibrary::PlayTorture();
     character->object().SetActive(true);
     character->ResetState();
+    // At once: the bar was hidden half drained at the burst, and would refill before his eyes once he is up.
+    hpProgressor->SetValueAndAnimateValue(hpProgressor->maxValue);
     character->Teleport(characterHidePos);
     characterExplosion->ResetState();
     characterExplosion->object().SetActive(false);

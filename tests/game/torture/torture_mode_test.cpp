@@ -17,9 +17,12 @@ struct Subscription {
 
 class TortureModeTest : public TortureTest {
 protected:
-    /// Lets him burst, refuses the reward and waits at the revive screen.
+    /// Wears him down, as hits do, so that his bar drains; lets him burst, refuses the reward and waits at the revive
+    /// screen.
     void KillAndRefuse()
     {
+        Character().currentHp = Character().MaxHp() / 4;
+        game.Wait(1);
         Character().currentHp = 0;
         Tap("buttonRefuse");
         ASSERT_TRUE(game.WaitFor([] { return State() == "ask_revive"; }, 5)) << State();
@@ -82,6 +85,7 @@ TEST_F(TortureModeTest, EitherReviveRaisesHimAtFullStrengthAndOnlyPayingCoinsIsF
         EXPECT_LT(Character().object().position().y, -3);
         UntilPlaying();
         EXPECT_THAT(Character().object().position(), IsNear(Vec3(0)));
+        EXPECT_EQ(Mode().hpProgressor->AnimateProgress(), 1);
         EXPECT_EQ(std::ranges::count(interstitials, "after_revive"), revive.interstitial ? 1 : 0);
     }
 }
