@@ -8,11 +8,11 @@ namespace bonko {
 namespace {
 
 /// Low lines: above the banner and the hand, clear of a character in the middle.
-constexpr float kTapLineHeight = 420;
+constexpr float kTapLineHeight = 540;
 /// The controls, a line under the call to start.
 constexpr float kHintDrop = 104;
-/// Under the low lines, the hint hand's fingertip.
-constexpr float kHandUnderLines = 120;
+/// Under the low lines, the hint hand's fingertip: high enough that the hand which hangs from it clears the banner.
+constexpr float kHandUnderLines = 240;
 /// Lines at the foot, under a character low on the screen: over the road ahead they would hide what comes, and over
 /// the far end of it they read poorly. The controls stand just above the banner.
 constexpr float kFootHint = 12;
