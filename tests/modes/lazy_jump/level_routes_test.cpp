@@ -60,7 +60,7 @@ const std::vector<Route> kRoutes = {
     {12, {{{-0.6f, 3.4f}}, {{3, 1.5f}}}},             // through the ball, then on into the net
     {13, {{{-0.7f, 2.6f}}}},                          // onto the skateboard
     {14, {{{1.5f, 9.3f}}}},                           // onto the jam by the fire
-    {15, {{{-1.2f, 5.85f}}}},                         // off the ceiling onto the island's trampoline
+    {15, {{{-1.42f, 6.54f}}}},                        // off the ceiling onto the island's trampoline
     {16, {{{-0.2f, 5.5f}}, {{6.05f, 4.55f}}}},        // up onto the counter, then shove the teddy off into the net
     {17, {{{-5.3f, 1.55f}}, {{5.2f, 7}, 1.5f}}},      // up the wall in the fan's stream, then across above the saw
     {18, {{{-4.9f, 5.1f}}, {{2.1f, 10}, 3}}},         // onto the left jam; once that fire is out, over to the right one
