@@ -1,7 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/physics/contact_listener.h"
+
+namespace bonko {
+class BoxCollider;
+}
 
 namespace bonko::LazyJump {
 
@@ -24,11 +30,25 @@ private:
     bool out = false;
 };
 
-/// The spray on the character's hand.
+/// The spray on the character's hand. It works on a fire within its reach only while no scenery stands between the hand
+/// and some part of the flames, so that a fire behind a wall cannot be put out from outside it.
 class FireExtinguisher : public Component, public ContactListener {
 private:
+    /// A fire whose zone the reach touches, and whether the spray gets to it.
+    struct InReach {
+        Ref<Fire> fire;
+        Ref<BoxCollider> zone;
+        bool spraying = false;
+    };
+
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void OnUpdate() override;
+
+    bool Sees(const BoxCollider& zone, const Fire& fire) const;
+    void Aim(InReach& reach);
+
+    std::vector<InReach> inReach;
 };
 
 }

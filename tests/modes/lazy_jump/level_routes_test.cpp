@@ -60,7 +60,7 @@ const std::vector<Route> kRoutes = {
     {12, {{{-0.6f, 3.4f}}, {{3, 1.5f}}}},             // through the ball, then on into the net
     {13, {{{-0.7f, 2.6f}}}},                          // onto the skateboard
     {14, {{{1.5f, 9.3f}}}},                           // onto the jam by the fire
-    {15, {{{-1.2f, 5.85f}}}},                         // off the ceiling onto the island's trampoline
+    {15, {{{-1.42f, 6.54f}}}},                        // off the ceiling onto the island's trampoline
     {16, {{{-0.2f, 5.5f}}, {{6.05f, 4.55f}}}},        // up onto the counter, then shove the teddy off into the net
     {17, {{{-5.3f, 1.55f}}, {{5.2f, 7}, 1.5f}}},      // up the wall in the fan's stream, then across above the saw
     {18, {{{-4.9f, 5.1f}}, {{2.1f, 10}, 3}}},         // onto the left jam; once that fire is out, over to the right one
@@ -79,10 +79,10 @@ const std::vector<Route> kRoutes = {
     {31, {{{-5, 1}}}},                                // onto the trampoline, which throws him into the teddy
     {32, {{{0.6f, 0.9f}}, {{1.3f, 7.9f}}}},           // through the first wall onto the jam, then through the second
     {33, {{{1.3f, 13}}, {{4.3f, 5}}}},                // over the teddy onto the shelf, then shove it towards the net
-    {34, {{{-1.2f, 2.4f}}, {{-2.6f, 10.8f}}, {{-4.6f, 5.75f}}}}, // at the ball, back up onto the shelf, into the net
-    {35, {{{-1.5f, 5.7f}}}},                                     // down onto the skateboard
-    {36, {{{-1.6f, 8.3f}}}},                                     // down through the bricks onto the trampoline
-    {37, {{{3, 2}}, {{-2, 7}, 3}}}, // over the low fire, then off the wall onto the trampoline
+    {34, {{{-1.09f, 2.26f}}, {{-2.6f, 10.8f}}}},      // through the ball onto the jam, then up into the net
+    {35, {{{-1.5f, 5.7f}}}},                          // down onto the skateboard
+    {36, {{{-1.6f, 8.3f}}}},                          // down through the bricks onto the trampoline
+    {37, {{{3, 2}}, {{-2, 7}, 3}}},                   // over the low fire, then off the wall onto the trampoline
     {38,
      {{{-6.45f, 0}, 1.3f}, {{2.1f, 10.1f}, 2}}}, // into the fan's stream while the bar stands clear, then off its top
     {39, {{{0.8f, 10.55f}}, {{-6.2f, 10.6f}}, {{1.5f, 16}}}}, // up the jam pads, then over the saw

@@ -6,6 +6,7 @@
 #include "modes/lazy_jump/fire.h"
 #include "modes/lazy_jump/game_manager.h"
 #include "modes/lazy_jump/goal.h"
+#include "modes/lazy_jump/prop_contacts.h"
 #include "support/engine_test.h"
 
 namespace bonko::LazyJump {
@@ -64,6 +65,50 @@ TEST_F(FireTest, SprayingAgainRestartsTheCountdownFromAFullInterval)
     EXPECT_TRUE(fire.fireParticle->activeSelf());
     RunSeconds(0.2f);
     EXPECT_FALSE(fire.fireParticle->activeSelf());
+}
+
+/// Where the hand that holds the can stands right of a fire, where the can is from the hand, and whether a wall stands
+/// against the fire's right side.
+struct Spraying {
+    const char* where;
+    float handX;
+    float canX;
+    bool wall;
+    bool goesOut;
+};
+
+TEST_F(FireTest, TheSprayPutsOutOnlyAFireThatNoWallHidesFromTheHandThatHoldsIt)
+{
+    const Spraying cases[] = {
+        {"beside it", 1.2f, -0.05f, false, true},
+        {"outside the wall", 1.25f, -0.05f, true, false},
+        // His hand pressed to the wall carries the can into it.
+        {"pressed to the wall", 1.2f, -0.3f, true, false},
+    };
+    for (const Spraying& spraying : cases) {
+        Fire& fire = Light(1, 1);
+        Object& zone = fire.object().AddChild("zone", {0, 0.5f, 0});
+        zone.tag = std::string(kFireTag);
+        auto& flames = zone.Add<BoxCollider>(Vec3(1, 1, 1.2f));
+        flames.isTrigger = true;
+        Object& wall = Object::Create("wall");
+        wall.SetPosition({0.75f, 1, 0});
+        wall.Add<BoxCollider>(Vec3(0.5f, 2, 1.2f));
+        wall.SetActive(spraying.wall);
+        Object& hand = Object::Create("hand");
+        hand.SetPosition({spraying.handX, 0.6f, 0});
+        Object& can = hand.AddChild("fireExtinguisher", {spraying.canX, 0, 0});
+        can.Add<SphereCollider>(0.8f).isTrigger = true;
+        ContactListener& extinguisher = can.Add<FireExtinguisher>();
+
+        extinguisher.OnTriggerEnter(flames);
+        RunSeconds(0.5f);
+        EXPECT_EQ(!fire.fireParticle->activeSelf(), spraying.goesOut) << "sprayed " << spraying.where;
+        Destroy(fire.object());
+        Destroy(wall);
+        Destroy(hand);
+        RunFrames();
+    }
 }
 
 TEST_F(EngineTest, AWallEnteredByManyOfHisCollidersAtOnceBurstsOnceAtItself)
