@@ -93,7 +93,7 @@ const std::vector<Route> kRoutes = {
     {44, {{{4.39f, 4.07f}}}},               // onto the far trampoline, which throws him back up to the sofa
     {45, {{{4, 3}}}},                       // up under the branch, knocking the teddy down
     {46, {{{0.32f, 0.55f}}}},               // into the fan's leaning stream, which carries him through the door
-    {47, {{{0.2f, 4}}, {{7, 1}}, {{5.75f, 4.75f}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
+    {47, {{{3.8f, 4}}, {{7, 1}}, {{5.75f, 4.75f}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
     {48, {{{5.96f, 13.19f}}}},                             // a lob onto the brick roof, down onto the jam by the fire
     {49, {{{-2.5f, 7.35f}}}},                              // onto the skateboard
     {50, {{{-1.61f, 5.2f}}}}, // over the turning bar and through the wall onto the jam by the fire
