@@ -71,7 +71,7 @@ const std::vector<Route> kRoutes = {
     {23, {{{1, 3}}}},                                 // between the two saws
     {24, {{{3.1f, 1.05f}}}},                          // onto the first trampoline, which throws him onto the second
     {25, {{{-1.6f, 6}}, {{2.4f, 4.6f}}}},             // up onto the jam under the ceiling, then over the screen
-    {26, {{{0, 8.5f}}}},                              // high over the saw onto the jam by the fire
+    {26, {{{-1.03f, 8.16f}}}},                        // high over the saw onto the jam by the fire
     {27, {{{-0.6f, 1.5f}}}},                          // onto the trampoline, through the cardboard wall
     {28, {{{4, 6}}}},                                 // onto the bricks over the tub, not those over the saw
     {29, {{{-2, 9.2f}}, {{6, 2}}}},                   // a high lob down beside the wall, then through it into the net
@@ -306,7 +306,7 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
 
 /// Days whose route must win with its first fling a few degrees off the kept aim, as a player's finger will be, and the
 /// later flings flung only while the day is still on. Only a fling's direction counts, not its length.
-constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 13, 14, 15, 22, 32, 34, 35, 36, 42, 44, 46, 48, 50};
+constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 13, 14, 15, 22, 26, 32, 34, 35, 36, 42, 44, 46, 48, 50};
 constexpr std::array kTurnsDegrees{-4.0f, -3.0f, 3.0f, 4.0f};
 
 /// A day, and how many degrees its first fling is turned anticlockwise.
