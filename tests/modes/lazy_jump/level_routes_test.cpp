@@ -88,7 +88,7 @@ const std::vector<Route> kRoutes = {
     {39, {{{0.8f, 10.55f}}, {{-6.2f, 10.6f}}, {{1.5f, 16}}}}, // up the jam pads, then over the saw
     {40, {{{1.3f, 2.55f}}, {{-6.9f, 1}}, {{4.1f, 12}, 2}}},   // through the ball, up the fan's stream, through the wall
     {41, {{{-0.7f, 1.8f}}}},                // onto the trampoline, which throws him up beside the fire
-    {42, {{{-2.04f, 6.44f}}, {{2.3f, 2}}}}, // onto the tall middle post, then down past the last onto the sofa
+    {42, {{{-2.31f, 6.52f}}, {{2.3f, 2}}}}, // onto the tall middle post, then down past the last onto the sofa
     {43, {{{1.9f, 2.8f}}}},                 // through the fence onto the jam by the bonfire
     {44, {{{4.39f, 4.07f}}}},               // onto the far trampoline, which throws him back up to the sofa
     {45, {{{4, 3}}}},                       // up under the branch, knocking the teddy down
