@@ -71,7 +71,7 @@ const std::vector<Route> kRoutes = {
     {23, {{{1, 3}}}},                                 // between the two saws
     {24, {{{3.1f, 1.05f}}}},                          // onto the first trampoline, which throws him onto the second
     {25, {{{-1.6f, 6}}, {{2.4f, 4.6f}}}},             // up onto the jam under the ceiling, then over the screen
-    {26, {{{0, 8.5f}}}},                              // high over the saw onto the jam by the fire
+    {26, {{{-1.03f, 8.16f}}}},                        // high over the saw onto the jam by the fire
     {27, {{{-0.6f, 1.5f}}}},                          // onto the trampoline, through the cardboard wall
     {28, {{{4, 6}}}},                                 // onto the bricks over the tub, not those over the saw
     {29, {{{-2, 9.2f}}, {{6, 2}}}},                   // a high lob down beside the wall, then through it into the net
@@ -87,16 +87,16 @@ const std::vector<Route> kRoutes = {
      {{{-6.45f, 0}, 1.3f}, {{2.1f, 10.1f}, 2}}}, // into the fan's stream while the bar stands clear, then off its top
     {39, {{{0.8f, 10.55f}}, {{-6.2f, 10.6f}}, {{1.5f, 16}}}}, // up the jam pads, then over the saw
     {40, {{{1.3f, 2.55f}}, {{-6.9f, 1}}, {{4.1f, 12}, 2}}},   // through the ball, up the fan's stream, through the wall
-    {41, {{{-0.7f, 1.8f}}}},              // onto the trampoline, which throws him up beside the fire
-    {42, {{{-1.65f, 10.05f}}, {{5, 8}}}}, // onto the tall middle post, then over the last onto the sofa
-    {43, {{{1.9f, 2.8f}}}},               // through the fence onto the jam by the bonfire
-    {44, {{{4.39f, 4.07f}}}},             // onto the far trampoline, which throws him back up to the sofa
-    {45, {{{4, 3}}}},                     // up under the branch, knocking the teddy down
-    {46, {{{0.32f, 0.55f}}}},             // into the fan's leaning stream, which carries him through the door
-    {47, {{{0.2f, 4}}, {{7, 1}}, {{5.75f, 4.75f}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
+    {41, {{{-0.7f, 1.8f}}}},                // onto the trampoline, which throws him up beside the fire
+    {42, {{{-2.31f, 6.52f}}, {{2.3f, 2}}}}, // onto the tall middle post, then down past the last onto the sofa
+    {43, {{{1.9f, 2.8f}}}},                 // through the fence onto the jam by the bonfire
+    {44, {{{4.39f, 4.07f}}}},               // onto the far trampoline, which throws him back up to the sofa
+    {45, {{{4, 3}}}},                       // up under the branch, knocking the teddy down
+    {46, {{{0.32f, 0.55f}}}},               // into the fan's leaning stream, which carries him through the door
+    {47, {{{3.8f, 4}}, {{7, 1}}, {{5.75f, 4.75f}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
     {48, {{{5.96f, 13.19f}}}},                             // a lob onto the brick roof, down onto the jam by the fire
     {49, {{{-2.5f, 7.35f}}}},                              // onto the skateboard
-    {50, {{{-1.05f, 7.35f}}}}, // over the turning bar and through the wall onto the jam by the fire
+    {50, {{{-1.61f, 5.2f}}}}, // over the turning bar and through the wall onto the jam by the fire
 };
 
 constexpr double kRestTimeout = 4;
@@ -306,7 +306,7 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
 
 /// Days whose route must win with its first fling a few degrees off the kept aim, as a player's finger will be, and the
 /// later flings flung only while the day is still on. Only a fling's direction counts, not its length.
-constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 13, 14, 15, 22, 32, 34, 35, 36, 44, 46, 48};
+constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 13, 14, 15, 22, 26, 32, 34, 35, 36, 42, 44, 46, 48, 50};
 constexpr std::array kTurnsDegrees{-4.0f, -3.0f, 3.0f, 4.0f};
 
 /// A day, and how many degrees its first fling is turned anticlockwise.
