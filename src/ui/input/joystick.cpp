@@ -1,6 +1,7 @@
 #include "ui/input/joystick.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -91,8 +92,8 @@ void JoystickArea::OnPointerDown(const PointerEvent& event)
 void JoystickArea::OnDrag(const PointerEvent& event)
 {
     const Vec2 finger = PointerIn(*this, event);
-    joystickAnchoredPosDes =
-        Kept(finger + AtMost(joystick->rectTransform().anchoredPosition() - finger, joystick->moveRange));
+    const Vec2 at = joystick->rectTransform().anchoredPosition();
+    joystickAnchoredPosDes = Kept(at, finger + AtMost(at - finger, joystick->moveRange), finger);
     joystick->OnDrag(event);
 }
 
@@ -111,17 +112,28 @@ void JoystickArea::OnUpdate()
     rect.SetAnchoredPosition(Lerp(rect.anchoredPosition(), joystickAnchoredPosDes, Time::deltaTime() * followSpeed));
 }
 
-Vec2 JoystickArea::Kept(Vec2 position) const
+Vec2 JoystickArea::Kept(Vec2 from, Vec2 pulled, Vec2 finger) const
 {
     if (!highestShare)
-        return position;
+        return pulled;
     const Rect& area = rectTransform().rect();
     // Not below where it stands: a press above the limit set it there, and to pull it down would lean it toward a
     // finger that holds still.
-    const float highest =
-        std::max(area.min.y + area.size().y * *highestShare, joystick->rectTransform().anchoredPosition().y);
-    position.y = std::min(position.y, highest);
-    return position;
+    const float highest = std::max(area.min.y + area.size().y * *highestShare, from.y);
+    if (pulled.y <= highest)
+        return pulled;
+    // Where the range round the finger dips under the limit, its nearest point there: the joystick still trails the
+    // finger across.
+    const float range = joystick->moveRange;
+    const float below = finger.y - highest;
+    if (below <= range) {
+        const float half = std::sqrt(range * range - below * below);
+        const Vec2 left{finger.x - half, highest}, right{finger.x + half, highest};
+        return glm::distance(from, left) < glm::distance(from, right) ? left : right;
+    }
+    // Out of reach: up the line toward the finger as far as the limit, so that it leans the way the finger went.
+    // Simply lowered, it would slide in under the finger and lean straight up.
+    return from + (pulled - from) * ((highest - from.y) / (pulled.y - from.y));
 }
 
 void JoystickArea::PutJoystickAway()

@@ -64,8 +64,8 @@ private:
     void OnFirstFrame() override { PutJoystickAway(); }
     void OnUpdate() override;
     void PutJoystickAway();
-    /// Where the finger may pull the joystick nearest to `position`.
-    Vec2 Kept(Vec2 position) const;
+    /// Where the finger at `finger` may pull the joystick standing at `from`, which it would pull to `pulled`.
+    Vec2 Kept(Vec2 from, Vec2 pulled, Vec2 finger) const;
 
     bool pointerDowned = false;
     Vec2 joystickAnchoredPosDes{0};

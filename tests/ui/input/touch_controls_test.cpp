@@ -143,9 +143,25 @@ TEST_F(TouchControlsTest, AnAreaMayKeepTheFingerFromPullingTheJoystickUp)
     MoveTo({600, 900});
     RunSeconds(3);
     EXPECT_NEAR(stick.position().y, 300, 0.1f) << "dragged up, it comes only so far";
-    EXPECT_GT(stick.position().x, 450) << "and follows across";
     EXPECT_GT(region.joystick->Vertical(), 0.5f) << "leaning toward the finger";
+    // A finger held up there trembles: each small move leans it anew from where it stands.
+    for (const Vec2 finger : {Vec2(600, 901), Vec2(601, 900), Vec2(600, 900)}) {
+        MoveTo(finger);
+        RunSeconds(1);
+    }
+    EXPECT_NEAR(stick.position().y, 300, 0.1f);
+    EXPECT_THAT(region.joystick->Axis(), IsNear(Normalized(Vec2(400, 650)), 0.01f))
+        << "still the way the finger went, not turned straight up under it";
     Release({600, 900});
+
+    // Dragged across just over the limit, it trails the finger along the limit, a range away.
+    Press({200, 250});
+    MoveTo({700, 340});
+    RunSeconds(3);
+    EXPECT_NEAR(stick.position().y, 300, 0.1f);
+    EXPECT_NEAR(glm::distance(Vec2(stick.position()), Vec2(700, 340)), region.joystick->moveRange, 0.1f);
+    EXPECT_LT(stick.position().x, 700) << "on the side it came from";
+    Release({700, 340});
 
     Press({200, 800});
     RunSeconds(1);
