@@ -60,14 +60,14 @@ void Twinkle(Object& stage)
     }
 }
 
-void BuildStage(Object& stage, Mood mood)
+Ref<Image> BuildStage(Object& stage, Mood mood)
 {
     Rays(stage, "rays", 1300, LookOf(mood).rays).At(Center, {0, -40});
     if (mood != Mood::Lose)
         Twinkle(stage);
     const auto entrance = Box(stage, "entrance").Size(0).At(Bottom);
     PopIn(entrance, 0.12f);
-    Mascot(entrance, "bonko", mood).At(Bottom, {0, -30});
+    return Mascot(entrance, "bonko", mood).At(Bottom, {0, -30});
 }
 
 void CelebrateOnOpening(Window& window, Mood mood, bool tune)
@@ -97,18 +97,23 @@ ResultParts ResultPopup(Object& root, std::string_view title, Mood mood, ResultL
     // Bonko, the panel and the buttons shrink as one.
     DestroyNow(panel.Get<ScaleToFit>());
     const auto stack = Column(*panel.parent(), "stack", 0).ShrinkToFit(kMargin);
-    BuildStage(Box(stack, "stage").Size(kPanelWidth, kHeadroom), mood);
+    const Ref<Image> mascot = BuildStage(Box(stack, "stage").Size(kPanelWidth, kHeadroom), mood);
     panel.SetParent(stack, Keep::LocalPose);
     const auto actions =
         Box(Box(stack, "below").Size(kPanelWidth, look.actionsHeight + kGap), "actions").Fill({.top = kGap});
 
     CelebrateOnOpening(*popup.window, mood, look.tune);
-    return {popup.window, popup.title, popup.content, actions};
+    return {popup.window, popup.title, popup.content, actions, mascot};
+}
+
+std::string_view MascotPicture(Mood mood)
+{
+    return LookOf(mood).mascot;
 }
 
 View<Image> Mascot(Object& parent, std::string name, Mood mood)
 {
-    const auto mascot = Picture(parent, std::move(name), LookOf(mood).mascot);
+    const auto mascot = Picture(parent, std::move(name), MascotPicture(mood));
     mascot.rect().SetPivot({0.5f, 0});
     Animate(mascot,
             {.sway = 3, .pulse = mood == Mood::Win ? 0.03f : 0.01f, .seconds = mood == Mood::Win ? 0.9f : 2.4f});

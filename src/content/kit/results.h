@@ -25,6 +25,8 @@ struct ResultParts {
     View<ColumnLayout> content;
     /// Under the panel. It keeps its height whichever of its buttons are showing: place them with `At`.
     View<> actions;
+    /// Bonko over the ribbon, showing `MascotPicture` of the mood.
+    Ref<Image> mascot;
 };
 
 struct ResultLook {
@@ -38,6 +40,8 @@ struct ResultLook {
 /// A `Popup` without a close button, with Bonko looking over its ribbon.
 ResultParts ResultPopup(Object& root, std::string_view title, Mood mood, ResultLook look = {});
 
+/// The picture of Bonko in that mood, from the chest up.
+std::string_view MascotPicture(Mood mood);
 /// Bonko from the chest up, swaying. Hide his lower edge behind something.
 View<Image> Mascot(Object& parent, std::string name, Mood mood);
 /// A card with a caption over an `icon()`, if one is named, and a number in its `label()`.

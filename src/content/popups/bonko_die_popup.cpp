@@ -1,8 +1,14 @@
 #include "content/popups/bonko_die_popup.h"
 
+#include "content/character/saved_bonko_picture.h"
 #include "content/kit/kit.h"
 
 namespace bonko {
+namespace {
+
+constexpr std::string_view kPieces = "pictures/bonko_in_pieces";
+
+}
 
 PopupBonkoDieManager& BuildBonkoDiePopup(Object& root)
 {
@@ -11,7 +17,10 @@ PopupBonkoDieManager& BuildBonkoDiePopup(Object& root)
         kit::Popup(root, "Oh no!", {.closeButton = kit::CloseButton::None, .width = 876, .scrolls = false});
     const auto stage = kit::Box(popup.content, "stage").Size(700, 500);
     kit::Rays(stage, "rays", 640, kit::Tone::Grape);
-    kit::Animate(kit::Picture(stage, "picture", "pictures/bonko_in_pieces").Fill(), {.pulse = 0.015f, .seconds = 2.4f});
+    const auto picture = kit::Picture(stage, "picture", kPieces).Fill();
+    kit::Animate(picture, {.pulse = 0.015f, .seconds = 2.4f});
+    // He dies a devil when a devil is poisoned.
+    AttachSavedBonkoPicture(*picture, kPieces);
     kit::Heading(popup.content, "headline", "Bonko fell to pieces!", 66);
     kit::Paragraph(popup.content, "offer", "That was poison. Watch a video to stitch him back together.", 720);
 

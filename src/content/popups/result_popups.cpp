@@ -1,5 +1,6 @@
 #include "content/popups/result_popups.h"
 
+#include "content/character/saved_bonko_picture.h"
 #include "content/kit/kit.h"
 #include "content/kit/results.h"
 #include "game/popups/popup_ask_revive_manager.h"
@@ -31,6 +32,7 @@ kit::ButtonView PoppingWayOut(Object& actions, std::string name, kit::Way way, f
 void BuildResult(ResultPopup& result, std::string_view title, kit::Mood mood)
 {
     const auto popup = kit::ResultPopup(result.object(), title, mood);
+    AttachSavedBonkoPicture(*popup.mascot, kit::MascotPicture(mood));
     result.window = popup.window;
     result.textScore =
         kit::StatCard(popup.content, "score", "Score", {}, {744, 290}).label().Tint(ColorOf(kit::Tone::Sun));
@@ -47,6 +49,7 @@ void BuildResult(ResultPopup& result, std::string_view title, kit::Mood mood)
 void BuildAskRevive(Object& root)
 {
     const auto popup = kit::ResultPopup(root, "Keep going?", kit::Mood::Hope, {.actionsHeight = 310});
+    AttachSavedBonkoPicture(*popup.mascot, kit::MascotPicture(kit::Mood::Hope));
     const auto showcase = kit::Showcase(popup.content, "life", "heart", 300);
     kit::Animate(showcase.icon().Size(220), {.pulse = 0.08f, .seconds = 0.8f});
     kit::Title(showcase, "gain", "+1", 110).At(kit::BottomRight, {-50, -10});

@@ -1,6 +1,7 @@
 #include "content/popups/service_popups.h"
 
 #include "base/text.h"
+#include "content/character/saved_bonko_picture.h"
 #include "content/kit/kit.h"
 #include "engine/core/prefab.h"
 #include "engine/core/settings.h"
@@ -16,14 +17,16 @@ constexpr int kStarCount = 5;
 constexpr float kStarSize = 148;
 constexpr int kSpinnerDots = 8;
 constexpr float kSpinnerRadius = 84;
+constexpr std::string_view kWaving = "ui/bonko_waving";
 
 /// Bonko waving in front of turning rays.
 void BuildGreeter(Object& parent)
 {
     const auto stage = kit::Box(parent, "greeter").Size(780, 400);
     kit::Rays(stage, "rays", 560);
-    const auto doll = kit::Picture(stage, "bonko", "ui/bonko_waving").Size(300, 390);
+    const auto doll = kit::Picture(stage, "bonko", kWaving).Size(300, 390);
     kit::Animate(doll, {.sway = 3, .pulse = 0.015f, .seconds = 1.3f});
+    AttachSavedBonkoPicture(*doll, kWaving);
 }
 
 void BuildConsentPopup(Object& root)

@@ -1,5 +1,6 @@
 #include "content/torture/torture_hud.h"
 
+#include "content/character/saved_bonko_picture.h"
 #include "content/kit/kit.h"
 #include "content/torture/weapon_bar.h"
 #include "engine/audio/audio_source.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr float kHpDrainSpeed = 1.2f;
 /// How far the revive screen's shade reaches beyond the safe area, to cover the whole screen.
 constexpr float kShadeOverhang = 400;
+constexpr std::string_view kPieces = "torture/bonko_in_pieces";
 
 void BuildHitPointBar(Object& parent, TortureMode& mode, HitCues& cues)
 {
@@ -74,7 +76,9 @@ void BuildReviveUI(Object& safeArea, TortureMode& mode)
     kit::Title(panel, "title", "Bonko burst!", 112);
     const auto picture = kit::Box(panel, "picture").Size(780, 558);
     kit::Rays(picture, "rays", 860, kit::Tone::Grape);
-    kit::Animate(kit::Picture(picture, "pieces", "torture/bonko_in_pieces").Fill(), {.sway = 2, .seconds = 3});
+    const auto pieces = kit::Picture(picture, "pieces", kPieces).Fill();
+    kit::Animate(pieces, {.sway = 2, .seconds = 3});
+    AttachSavedBonkoPicture(*pieces, kPieces);
     kit::Title(panel, "question", "Stitch him back together?", 60);
 
     const auto buttons = kit::Row(panel, "buttons", 36);

@@ -1,6 +1,10 @@
 #include "game/popups/result_popups.h"
 
+#include "data/records/bonko_di.h"
+#include "engine/core/resources.h"
 #include "engine/core/scenes.h"
+#include "engine/gui/image.h"
+#include "engine/gui/sprite.h"
 #include "game/played_test.h"
 #include "game/popups/popup_ask_revive_manager.h"
 #include "game/popups/popup_overlay_all.h"
@@ -85,6 +89,22 @@ TEST_F(ResultPopupsTest, ACountThatIsCutShortNeverLeavesInputBlocked)
             game.Wait(0.5);
             ASSERT_EQ(PopupOverlayAll::showQueueCount(), 0) << frames;
         }
+    }
+}
+
+TEST_F(ResultPopupsTest, BonkoIsPicturedInTheFormHeIsInWhenThePopupOpensNotWhenItWasBuilt)
+{
+    const Ref<PopupLoseManager> popup = PopupLoseManager::GetWindow();
+    const Image& mascot = popup->window->object().Descendant("bonko").Require<Image>();
+    for (const bool devil : {true, false}) {
+        BonkoDI::SetIsDevil(devil);
+        popup->window->Open();
+        game.Wait(0.5);
+        EXPECT_EQ(mascot.sprite.get(),
+                  Resources::Require<Sprite>(devil ? "ui/bonko_dizzy_devil" : "ui/bonko_dizzy").get())
+            << devil;
+        popup->window->Close();
+        game.Wait(1);
     }
 }
 

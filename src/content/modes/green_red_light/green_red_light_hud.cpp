@@ -1,5 +1,6 @@
 #include "content/modes/green_red_light/green_red_light_hud.h"
 
+#include "content/character/saved_bonko_picture.h"
 #include "content/kit/kit.h"
 #include "content/kit/results.h"
 #include "content/kit/sticks.h"
@@ -78,6 +79,7 @@ void BuildTutorial(Object& safeArea, GreenRedLightMode& mode)
 void BuildWinScreen(Object& root, GreenRedLightMode& mode)
 {
     const auto popup = kit::ResultPopup(root, "You made it!", kit::Mood::Win, {.tune = false});
+    AttachSavedBonkoPicture(*popup.mascot, kit::MascotPicture(kit::Mood::Win));
     mode.winUI = popup.window;
     const auto card = kit::StatCard(popup.content, "reward", "Reward", "coin", {560, 260});
     mode.textWinReward = card.label().Tint(ColorOf(kit::Tone::Sun));
@@ -95,6 +97,7 @@ void BuildWinScreen(Object& root, GreenRedLightMode& mode)
 void BuildLoseScreen(Object& root, GreenRedLightMode& mode)
 {
     const auto popup = kit::ResultPopup(root, "Caught!", kit::Mood::Lose, {.actionsHeight = 200});
+    AttachSavedBonkoPicture(*popup.mascot, kit::MascotPicture(kit::Mood::Lose));
     mode.loseUI = popup.window;
     mode.loseTitle = popup.title;
     mode.timeUpTitle = "Time's up!";

@@ -1,6 +1,7 @@
 #include "content/modes/tube_race/tube_race_hud.h"
 
 #include "ads/policy/auto_show_mrec_ads.h"
+#include "content/character/saved_bonko_picture.h"
 #include "content/kit/kit.h"
 #include "content/kit/results.h"
 #include "engine/gui/label.h"
@@ -115,6 +116,7 @@ Built<Screen> ScreenOn(Object& root, std::string_view title, kit::Mood mood, std
     root.SetActive(false);
     auto& screen = root.Add<Screen>();
     const auto popup = kit::ResultPopup(root, title, mood, {.actionsHeight = kActionsHeight, .tune = false});
+    AttachSavedBonkoPicture(*popup.mascot, kit::MascotPicture(mood));
     kit::View<>(RectOf(root.Descendant("room"))).Fill({.top = kMRecRoom});
     screen.window = popup.window;
     // Closed, it stays on but unseen and untappable: the screen's timeline runs on the same object.
