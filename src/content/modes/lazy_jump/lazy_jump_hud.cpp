@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "content/character/saved_bonko_picture.h"
 #include "content/kit/kit.h"
 #include "content/kit/results.h"
 #include "modes/lazy_jump/game_manager.h"
@@ -108,6 +109,7 @@ LazyJumpWinUI& BuildWinScreen(Object& root)
     auto& screen = root.Add<LazyJumpWinUI>();
     const auto popup = kit::ResultPopup(root, "Sweet dreams!", kit::Mood::Win, {.tune = false});
     screen.window = popup.window;
+    AttachSavedBonkoPicture(*popup.mascot, kit::MascotPicture(kit::Mood::Win));
     screen.textReward = kit::StatCard(popup.content, "textReward", "Reward", "coin", {744, 290}).label();
     // Under the reward, as on the other modes' win screens: in the screen's corner it would cover the top bar's Replay.
     screen.coinDisplayer = kit::CoinCounter(popup.content).Size(340, 88);
@@ -125,6 +127,7 @@ LazyJumpLoseUI& BuildLoseScreen(Object& root)
     auto& screen = root.Add<LazyJumpLoseUI>();
     const auto popup = kit::ResultPopup(root, "Oops!", kit::Mood::Lose, {.actionsHeight = 200, .tune = false});
     screen.window = popup.window;
+    AttachSavedBonkoPicture(*popup.mascot, kit::MascotPicture(kit::Mood::Lose));
     kit::Paragraph(popup.content, "text", "Bonko missed his nap.\nHave another go!", 720, 54);
     screen.buttonBackToHome = WayOut(popup, "buttonBackToHome", kit::Way::Home);
     screen.buttonReplayLevel = WayOut(popup, "buttonReplayLevel", kit::Way::Replay);
