@@ -14,6 +14,17 @@
 
 #include <chrono>
 
+#ifdef __SANITIZE_ADDRESS__
+/// The leak checker learns of the thread storage of libraries loaded at run time by hooking their lookups, and on some
+/// layouts of the program the rasteriser's compiler libraries leave it a record that points nowhere, so that its scan
+/// at exit crashes. That storage holds nothing of ours: the checker still reads every thread's stack and its storage
+/// set up at start.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace bonko {
 namespace {
 
