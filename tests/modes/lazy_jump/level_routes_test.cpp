@@ -87,7 +87,7 @@ const std::vector<Route> kRoutes = {
      {{{-6.45f, 0}, 1.3f}, {{2.1f, 10.1f}, 2}}}, // into the fan's stream while the bar stands clear, then off its top
     {39, {{{0.8f, 10.55f}}, {{-6.2f, 10.6f}}, {{1.5f, 16}}}}, // up the jam pads, then over the saw
     {40, {{{1.3f, 2.55f}}, {{-6.9f, 1}}, {{4.1f, 12}, 2}}},   // through the ball, up the fan's stream, through the wall
-    {41, {{{-0.7f, 1.8f}}}},                // onto the trampoline, which throws him up beside the fire
+    {41, {{{-0.2f, 1.55f}}}},               // onto the trampoline, which throws him up onto the jam by the fire
     {42, {{{-2.31f, 6.52f}}, {{2.3f, 2}}}}, // onto the tall middle post, then down past the last onto the sofa
     {43, {{{1.9f, 2.8f}}}},                 // through the fence onto the jam by the bonfire
     {44, {{{4.39f, 4.07f}}}},               // onto the far trampoline, which throws him back up to the sofa
@@ -95,7 +95,7 @@ const std::vector<Route> kRoutes = {
     {46, {{{0.32f, 0.55f}}}},               // into the fan's leaning stream, which carries him through the door
     {47, {{{3.8f, 4}}, {{7, 1}}, {{5.75f, 4.75f}, 2.5f}}}, // through the ball, up the fan's stream, onto the net
     {48, {{{5.96f, 13.19f}}}},                             // a lob onto the brick roof, down onto the jam by the fire
-    {49, {{{-2.5f, 7.35f}}}},                              // onto the skateboard
+    {49, {{{1.5f, 5.75f}}}},                               // onto the skateboard
     {50, {{{-1.61f, 5.2f}}}}, // over the turning bar and through the wall onto the jam by the fire
 };
 
@@ -306,7 +306,7 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
 
 /// Days whose route must win with its first fling a few degrees off the kept aim, as a player's finger will be, and the
 /// later flings flung only while the day is still on. Only a fling's direction counts, not its length.
-constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 13, 14, 15, 22, 26, 32, 34, 35, 36, 42, 44, 46, 48, 50};
+constexpr std::array kForgivingDays{2, 3, 4, 7, 8, 12, 13, 14, 15, 22, 26, 32, 34, 35, 36, 41, 42, 44, 46, 48, 49, 50};
 constexpr std::array kTurnsDegrees{-4.0f, -3.0f, 3.0f, 4.0f};
 
 /// A day, and how many degrees its first fling is turned anticlockwise.
