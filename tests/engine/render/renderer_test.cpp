@@ -99,16 +99,58 @@ TEST_F(RendererTest, OutlinesAreEquallyWideAtAnyScaleAndShowAgainstTheFloor)
     camera.object().SetPosition({0, 2, -8});
     camera.object().LookAt({0, 0, 0});
     Place(R"({"shape": "plane", "size": 40, "flat": true})");
-    MeshRenderer& crate = Place(R"({"shape": "box", "size": 1, "center": [0, 0.5, 0]})");
-    for (const float scale : {0.7f, 2.0f}) {
-        crate.object().SetLocalScale(scale);
-        const Bitmap picture = renderer.Screenshot();
-        int inkRows = 0;
-        for (int y = 0; y < picture.height; ++y)
-            inkRows += picture.at(picture.width / 2, y).g < 150 && picture.at(picture.width / 2, y).b < 200;
-        // Four rows above and four below; the line on the floor creeps a little way up the crate.
-        EXPECT_THAT(inkRows, testing::AllOf(testing::Ge(8), testing::Le(10))) << scale;
+    // Alone, and as one bone of a skinned mesh, which is drawn posed.
+    Object& rigid = Place(R"({"shape": "box", "size": 1, "center": [0, 0.5, 0]})").object();
+    Object& doll = Place(R"({"name": "crate", "shape": "box", "size": 1, "center": [0, 0.5, 0]},
+                            {"name": "peg", "shape": "box", "size": 0.1, "position": [30, 0, 0]})")
+                       .object();
+    for (Object* crate : {&rigid, &doll.Descendant("crate")}) {
+        (crate == &rigid ? doll : rigid).SetActive(false);
+        (crate == &rigid ? rigid : doll).SetActive(true);
+        for (const float scale : {0.7f, 2.0f}) {
+            crate->SetLocalScale(scale);
+            const Bitmap picture = renderer.Screenshot();
+            int inkRows = 0;
+            for (int y = 0; y < picture.height; ++y)
+                inkRows += picture.at(picture.width / 2, y).g < 150 && picture.at(picture.width / 2, y).b < 200;
+            // Four rows above and four below; the line on the floor creeps a little way up the crate.
+            EXPECT_THAT(inkRows, testing::AllOf(testing::Ge(8), testing::Le(10))) << crate->name << " " << scale;
+        }
     }
+}
+
+TEST_F(RendererTest, ASkinnedMeshIsDrawnAsItsShapesWouldBeInThePlacesOfTheirBones)
+{
+    camera.orthographic = false;
+    camera.object().SetPosition({0, 1.5f, -6});
+    camera.object().LookAt({0, 0.3f, 0});
+    Place(R"({"shape": "plane", "size": 40, "flat": true})");
+    // A plate thin enough to hold its outline in, and a block sunk in the floor, whose outline is lifted out of it.
+    const std::string shapes = R"({"shape": "box", "size": [0.12, 0.2, 1], "center": [0, 0.1, 0]},
+        {"shape": "box", "size": 1, "outlineLift": 0.3, "position": [-1.2, 0, 0], "center": [0, 0.1, 0]})";
+    MeshRenderer& rigid = Place(shapes);
+    MeshRenderer& doll = Place(fmt::format(
+        R"({{"name": "crates", "parts": [{}]}}, {{"name": "peg", "shape": "sphere", "radius": 0.1, "position": [30, 0, 0]}})",
+        shapes));
+    ASSERT_TRUE(doll.mesh->skinned());
+    ASSERT_FALSE(rigid.mesh->skinned());
+    for (Object* placed : {&rigid.object(), &doll.object().Descendant("crates")}) {
+        placed->SetLocalPosition({0.6f, -0.05f, 0.5f});
+        placed->SetLocalEulerAngles({0, 35, 10});
+        placed->SetLocalScale({1.6f, 0.5f, 1.2f});
+    }
+
+    doll.object().SetActive(false);
+    const Bitmap alone = renderer.Screenshot();
+    doll.object().SetActive(true);
+    rigid.object().SetActive(false);
+    const Bitmap posed = renderer.Screenshot();
+    int differing = 0;
+    for (std::size_t i = 0; i < alone.pixels.size(); ++i)
+        differing +=
+            std::max({std::abs(alone.pixels[i].r - posed.pixels[i].r), std::abs(alone.pixels[i].g - posed.pixels[i].g),
+                      std::abs(alone.pixels[i].b - posed.pixels[i].b)}) > 8;
+    EXPECT_LE(differing, 4);
 }
 
 TEST_F(RendererTest, AHighlightSurroundsOnlyTheWholeMesh)

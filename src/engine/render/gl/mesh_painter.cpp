@@ -37,7 +37,7 @@ int CopiesOf(const MeshItem& item)
 unsigned PlacementSwitches(const MeshItem& item, const View& view)
 {
     const bool foggy = view.atmosphere.fog && item.material->fog;
-    return (item.mesh->skinned() ? kSkinned : 0u) | (CopiesOf(item) > 1 ? kCopies : 0u) | (foggy ? kFog : 0u);
+    return (CopiesOf(item) > 1 ? kCopies : 0u) | (foggy ? kFog : 0u);
 }
 
 unsigned SurfaceSwitches(const MeshItem& item, const View& view)
@@ -112,7 +112,8 @@ bool MeshPainter::HasOutline(const MeshItem& item)
 void MeshPainter::Place(Program& program, const MeshItem& item, const View& view)
 {
     boneRows.clear();
-    for (const Mat4& bone : item.bones) {
+    static const Mat4 kPosed(1);
+    for (const Mat4& bone : item.mesh->skinned() ? std::span(&kPosed, 1) : item.bones) {
         const Mat4 rows = glm::transpose(bone);
         boneRows.insert(boneRows.end(), {rows[0], rows[1], rows[2]});
     }
@@ -128,8 +129,9 @@ void MeshPainter::Place(Program& program, const MeshItem& item, const View& view
 void MeshPainter::DrawRuns(const MeshItem& item, std::uint32_t Submesh::*count)
 {
     const Uploads::Shown& shown = uploads.ShownOf(*item.mesh, item.hiddenBones);
+    const VertexBuffer& vertices = item.mesh->skinned() ? poses.Of(item) : *shown.vertices;
     for (const Submesh& run : RunsOf(item, shown.submeshes))
-        shown.vertices->Draw(shown.indices, run.first, run.*count, stats, CopiesOf(item));
+        vertices.Draw(shown.indices, run.first, run.*count, stats, CopiesOf(item));
 }
 
 void MeshPainter::DrawSurface(const MeshItem& item, const View& view)
