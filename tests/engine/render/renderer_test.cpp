@@ -198,9 +198,21 @@ TEST_F(RendererTest, ASecondCoatIsCutAwayByItsCutoff)
     doll.material(1).texture = std::make_shared<Texture>(Bitmap(1, 1, ToRgba8(kGreen.WithAlpha(0.8f))));
     doll.material(1).SetFloat("_Cutoff", 0.7f);
     EXPECT_THAT(At(0, 0), Shows(kGreen));
+    const int trianglesWithDirt = renderer.stats().triangles;
     doll.material(1).SetFloat("_Cutoff", 0.9f);
     EXPECT_THAT(At(0, 0), Shows(kRed));
     EXPECT_THAT(At(0, 4), Shows(kWhite));
+    // Laid on in the same pass, the second coat costs no triangles of its own.
+    doll.material(1).SetFloat("_Cutoff", 1);
+    EXPECT_THAT(At(0, 0), Shows(kRed));
+    EXPECT_EQ(renderer.stats().triangles, trianglesWithDirt);
+
+    // A flash of the first coat leaves the second as it is.
+    doll.material(0).flash = kBlue;
+    EXPECT_THAT(At(0, 0), Shows(kBlue));
+    doll.material(1).SetFloat("_Cutoff", 0.7f);
+    EXPECT_THAT(At(0, 0), Shows(kGreen));
+    doll.material(0).flash.a = 0;
 
     Object& hat = doll.object().Descendant("hat");
     hat.Translate({2, 0, 0});

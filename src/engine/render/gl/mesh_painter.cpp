@@ -55,6 +55,7 @@ unsigned SurfaceSwitches(const MeshItem& item, const View& view)
         {kChecker, material.pattern.kind == Pattern::Kind::Checker},
         {kDots, material.pattern.kind == Pattern::Kind::Dots},
         {kEffects, material.grey > 0 || material.flash.a > 0},
+        {kCoat, item.coat != nullptr},
     };
     unsigned switches = PlacementSwitches(item, view);
     for (const auto& [bit, on] : wanted)
@@ -85,17 +86,34 @@ void SetLights(Program& program, const View& view)
     program.Set("uSpots", spots);
 }
 
-void SetMaterial(Program& program, const Material& material)
+Vec4 TintOf(const Material& material)
 {
     const Vec3 hue = Rgb(material.color);
     const Vec3 brightness(std::max({hue.r, hue.g, hue.b}));
-    program.Set("uTint", Vec4(Lerp(brightness, hue, material.tintStrength), material.color.a));
+    return {Lerp(brightness, hue, material.tintStrength), material.color.a};
+}
+
+void SetMaterial(Program& program, const Material& material)
+{
+    program.Set("uTint", TintOf(material));
     program.Set("uVertexColors", material.vertexColors ? 1.0f : 0.0f);
     program.Set("uUvOffset", material.uvOffset);
     program.Set("uPatternColor", ToVec4(material.pattern.color * material.color.WithAlpha(1)));
     program.Set("uPattern", Vec3(material.pattern.width, material.pattern.stagger));
     program.Set("uFlash", ToVec4(material.flash));
     program.Set("uEffects", Vec3(material.cutoff, material.grey, material.blend == Blend::Additive ? 0 : 1));
+}
+
+/// The second coat's texture goes to the second unit, leaving the first coat's where it is.
+void SetCoat(Program& program, const Material& coat, const Material& under, Uploads& uploads)
+{
+    program.Set("uCoatTint", TintOf(coat));
+    program.Set("uCoatVertexColors", coat.vertexColors ? 1.0f : 0.0f);
+    program.Set("uCoat", Vec3(coat.uvOffset - under.uvOffset, coat.cutoff));
+    program.Set("uCoatTexture", 1);
+    glActiveTexture(GL_TEXTURE1);
+    uploads.Bind(*coat.texture);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 }
@@ -145,6 +163,8 @@ void MeshPainter::DrawSurface(const MeshItem& item, const View& view)
     SetMaterial(program, material);
     if (material.texture)
         uploads.Bind(*material.texture);
+    if (item.coat)
+        SetCoat(program, *item.coat, material, uploads);
 
     Switch(GL_CULL_FACE, !material.doubleSided);
     glCullFace(GL_BACK);

@@ -5,8 +5,8 @@
 namespace bonko::gl {
 namespace {
 
-constexpr const char* kSwitches[] = {"FOG",     "LIT",   "GLOSS",   "SPOTS", "TEXTURED", "CUTOFF",
-                                     "BLENDED", "LINES", "CHECKER", "DOTS",  "EFFECTS",  "COPIES"};
+constexpr const char* kSwitches[] = {"FOG",   "LIT",     "GLOSS", "SPOTS",   "TEXTURED", "CUTOFF", "BLENDED",
+                                     "LINES", "CHECKER", "DOTS",  "EFFECTS", "COPIES",   "COAT"};
 
 static_assert(kMaxBones * 3 == 192, "The size of uBones below");
 
@@ -43,6 +43,11 @@ out vec3 vWorld;
 out vec3 vNormal;
 uniform vec4 uTint;
 uniform float uVertexColors;
+#if COAT
+out vec4 vCoatColor;
+uniform vec4 uCoatTint;
+uniform float uCoatVertexColors;
+#endif
 uniform vec2 uUvOffset;
 uniform vec3 uToSun;
 uniform vec3 uGlossAcross; // with uGlossUp, spans the plane whose normal catches the highlight
@@ -62,6 +67,9 @@ void main()
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
 
     vColor = mix(vec4(1.0), aColor, uVertexColors) * uTint;
+#if COAT
+    vCoatColor = mix(vec4(1.0), aColor, uCoatVertexColors) * uCoatTint;
+#endif
     vUv = aUv + uUvOffset;
     float facing = aNormal == vec3(0.0) ? 1.0 : dot(vNormal, uToSun);
     vLight.x = (facing - kShadeStartsAt) * kShadeSharpness + 0.5;
@@ -85,6 +93,11 @@ uniform vec3 uPattern; // widths; stagger
 uniform vec4 uFlash;
 uniform vec3 uEffects; // cut-off, grey amount, how much of what is behind it hides
 uniform vec4 uSpots[6]; // for each: position and 1 / range; direction and cosine; colour
+#if COAT
+in vec4 vCoatColor;
+uniform sampler2D uCoatTexture;
+uniform vec3 uCoat; // how far its texture is shifted from the first coat's; its cut-off
+#endif
 out vec4 oColor;
 
 float Saturate(float value) { return clamp(value, 0.0, 1.0); }
@@ -135,6 +148,14 @@ void main()
 #if LINES || CHECKER || DOTS
     color.rgb = mix(color.rgb, uPatternColor.rgb, uPatternColor.a * PatternCover());
 #endif
+    // Where the second coat shows, it covers the first and takes its light, but not its effects.
+    bool coated = false;
+#if COAT
+    vec4 coatTexel = texture(uCoatTexture, vUv + uCoat.xy);
+    vec4 coat = vCoatColor * vec4(coatTexel.rgb / max(coatTexel.a, 0.004), coatTexel.a);
+    coated = coat.a > uCoat.z;
+    color = coated ? coat : color;
+#endif
 #if LIT
     vec3 light = uShade + uSun * Saturate(vLight.x);
 #if SPOTS
@@ -146,8 +167,10 @@ void main()
 #endif
 #endif
 #if EFFECTS
-    color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), uEffects.y);
-    color.rgb = mix(color.rgb, uFlash.rgb, uFlash.a);
+    if (!coated) {
+        color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), uEffects.y);
+        color.rgb = mix(color.rgb, uFlash.rgb, uFlash.a);
+    }
 #endif
 #if FOG
     color.rgb = mix(color.rgb, uFogColor, Saturate(vLight.y));

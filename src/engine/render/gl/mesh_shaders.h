@@ -20,6 +20,8 @@ enum MeshSwitch : unsigned {
     kEffects = 1 << 10,
     /// Each bone places one whole copy of a rigid mesh.
     kCopies = 1 << 11,
+    /// A second coat, cut out of its own texture, is laid over the first in the same pass.
+    kCoat = 1 << 12,
 };
 
 /// An empty buffer laid out as both shaders read a mesh's vertices.
