@@ -221,6 +221,43 @@ TEST_F(RendererTest, ASecondCoatIsCutAwayByItsCutoff)
     EXPECT_THAT(At(2, 4), Shows(kBlue));
 }
 
+TEST_F(RendererTest, SecondCoatsKeepTheirCopiesOrderAndOutlines)
+{
+    // Each model file is named after its parts, so the boxes differ a little where it does not show.
+    const auto box = [](int model) {
+        return fmt::format(R"({{"shape": "box", "size": 1, "center": [0, 0, {}], "material": "body", "flat": true}})",
+                           model * 0.01f);
+    };
+    const auto cutOut = [](MeshRenderer& renderer, int coat, Color color) {
+        renderer.material(coat).texture = std::make_shared<Texture>(Bitmap(1, 1, ToRgba8(color)));
+        renderer.material(coat).cutoff = 0.5f;
+    };
+    // Copies of one rigid mesh, only one of them dirty.
+    MeshRenderer& dirty = Place(box(0), {-1.5f, 3, 0}, R"({"name": "body"}, {"name": "dirt", "over": "body"})");
+    MeshRenderer& clean = Place(box(0), {-1.5f, 1, 0}, R"({"name": "body"}, {"name": "dirt", "over": "body"})");
+    ASSERT_EQ(dirty.mesh, clean.mesh);
+    cutOut(dirty, 1, kGreen);
+    clean.material(1).cutoff = 1;
+    // Two coats, the first of which cannot be laid on in the first's pass: the last still ends on top.
+    MeshRenderer& painted =
+        Place(box(1), {1.5f, 3, 0},
+              R"({"name": "body"}, {"name": "paint", "over": "body"}, {"name": "dirt", "over": "body"})");
+    painted.material(1).shader = Shader::Unlit;
+    cutOut(painted, 1, kGreen);
+    cutOut(painted, 2, kRed);
+    // A coat with an outline of its own over one without.
+    MeshRenderer& inked = Place(box(2), {0, -2, 0}, R"({"name": "body"}, {"name": "dirt", "over": "body"})");
+    inked.material(0).outline = 0;
+    cutOut(inked, 1, kGreen);
+    inked.material(1).outline = 1;
+
+    EXPECT_THAT(At(-1.5f, 3), Shows(kGreen));
+    EXPECT_THAT(At(-1.5f, 1), Shows(kWhite));
+    EXPECT_THAT(At(1.5f, 3), Shows(kRed));
+    EXPECT_THAT(At(0, -2), Shows(kGreen));
+    EXPECT_THAT(At(0.54f, -2), Shows(kInk));
+}
+
 TEST_F(RendererTest, BlendedThingsAreDrawnFromFarToNear)
 {
     constexpr auto kPane =
