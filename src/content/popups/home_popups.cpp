@@ -1,15 +1,19 @@
 #include "content/popups/home_popups.h"
 
+#include "game/popups/missions/popup_daily_mission_manager.h"
+#include "game/popups/popup_bonko_food_shop_manager.h"
+#include "game/popups/popup_select_mini_game_manager.h"
+#include "game/popups/popup_setting_manager.h"
 #include "ui/window/window_manager.h"
 
 namespace bonko {
 
 void RegisterHomePopups()
 {
-    WindowManager::RegisterWindowPrefab("popup bonko food shop", BuildFoodShopPopup);
-    WindowManager::RegisterWindowPrefab("popup select mini game", BuildMiniGamePopup);
-    WindowManager::RegisterWindowPrefab("popup setting", BuildSettingsPopup);
-    WindowManager::RegisterWindowPrefab("popup daily mission", BuildMissionsPopup);
+    WindowManager::RegisterWindowPrefab(PopupBonkoFoodShopManager::kWindowName, BuildFoodShopPopup);
+    WindowManager::RegisterWindowPrefab(PopupSelectMiniGameManager::kWindowName, BuildMiniGamePopup);
+    WindowManager::RegisterWindowPrefab(PopupSettingManager::kWindowName, BuildSettingsPopup);
+    WindowManager::RegisterWindowPrefab(PopupDailyMissionManager::kWindowName, BuildMissionsPopup);
 }
 
 }

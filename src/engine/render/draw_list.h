@@ -42,6 +42,8 @@ public:
         std::uint64_t hiddenBones = 0;
         /// One of its renderer's materials is a highlight.
         bool highlighted = false;
+        /// A second coat of its triangles, drawn in the same pass: one that only cuts a texture out over it.
+        const Material* coat = nullptr;
     };
     struct BatchItem {
         const TriangleBatch* batch = nullptr;

@@ -66,13 +66,14 @@ void DrawQueue::QueueSolids(const DrawList& list)
         std::size_t item = 0;
         std::vector<Mat4>* places = nullptr;
     };
-    std::map<std::tuple<const Mesh*, int, const Material*>, Group> groups;
+    // Copies share a draw only with the same second coat laid on in it.
+    std::map<std::tuple<const Mesh*, int, const Material*, const Material*>, Group> groups;
     for (const auto& [distance, item] : sorted) {
         if (!CanShareDraw(*item)) {
             (item->highlighted ? highlightedItems : solidItems).push_back(*item);
             continue;
         }
-        Group& group = groups[{item->mesh, item->submesh, item->material}];
+        Group& group = groups[{item->mesh, item->submesh, item->material, item->coat}];
         if (!group.places || group.places->size() == kMaxBones) {
             group = {solidItems.size(), &copies.emplace_back()};
             solidItems.push_back(*item);

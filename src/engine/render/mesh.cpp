@@ -61,7 +61,7 @@ MeshSelection Mesh::Without(std::uint64_t hiddenBones) const
         return std::uint32_t(selection.indices.size() - before);
     };
     for (const Submesh& run : runs) {
-        Submesh left{.first = std::uint32_t(selection.indices.size()), .glossy = run.glossy};
+        Submesh left{.first = std::uint32_t(selection.indices.size()), .glossy = run.glossy, .coats = run.coats};
         left.outlinedCount = keep(run.first, run.outlinedCount);
         left.count = left.outlinedCount + keep(run.first + run.outlinedCount, run.count - run.outlinedCount);
         selection.submeshes.push_back(left);
@@ -102,6 +102,7 @@ void Mesh::SetTriangles(std::span<const int> corners)
 void Mesh::ShareTriangles(int submesh, int with)
 {
     runs.at(submesh) = runs.at(with);
+    runs[std::size_t(submesh)].coats = with;
 }
 
 }

@@ -16,6 +16,8 @@ struct Submesh {
     std::uint32_t count = 0;
     std::uint32_t outlinedCount = 0;
     bool glossy = false;
+    /// The submesh whose triangles this one shares as a second coat, or -1.
+    int coats = -1;
 };
 
 /// Some of a mesh's triangles, in the same submeshes.

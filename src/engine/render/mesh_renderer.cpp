@@ -6,6 +6,21 @@
 #include "engine/render/mesh.h"
 
 namespace bonko {
+namespace {
+
+/// What the mesh shader can lay over a first coat in the same pass: a texture cut out by its alpha, lit alike, with
+/// no outline but the first coat's. Drawn apart, the second coat would cost the rasteriser every triangle again.
+bool CoatsInOnePass(const Material& base, const Material& coat)
+{
+    const bool plainBase = base.shader == Shader::Cel && base.blend == Blend::Opaque && base.cutoff == 0;
+    const bool cutOut = coat.shader == Shader::Cel && coat.blend == Blend::Opaque && coat.texture && coat.cutoff > 0 &&
+                        coat.pattern.kind == Pattern::Kind::None && coat.grey == 0 && coat.flash.a == 0;
+    const bool sameOutline =
+        coat.outline == 0 || (coat.outline == base.outline && coat.outlineColor == base.outlineColor);
+    return plainBase && cutOut && sameOutline && coat.fog == base.fog && coat.doubleSided == base.doubleSided;
+}
+
+}
 
 Material& MeshRenderer::material(int index)
 {
@@ -54,10 +69,30 @@ void MeshRenderer::Draw(DrawList& list)
     const std::vector<Submesh>& submeshes = mesh->submeshes();
     for (std::size_t i = 0; i < sharedMaterials.size(); ++i) {
         const bool extra = i >= submeshes.size();
-        if (sharedMaterials[i] && sharedMaterials[i]->visible() && (extra || submeshes[i].count > 0))
-            list.Add({mesh.get(), extra ? -1 : int(i), sharedMaterials[i].get(), boneMatrices, box.center(),
-                      box.size() / 2.0f, hiddenBones, highlighted});
+        const Material* material = sharedMaterials[i].get();
+        if (!material || !material->visible() || (!extra && submeshes[i].count == 0))
+            continue;
+        const int coats = extra ? -1 : submeshes[i].coats;
+        if (coats >= 0 && CoatOnePassOver(std::size_t(coats)) == material)
+            continue;
+        list.Add({mesh.get(), extra ? -1 : int(i), material, boneMatrices, box.center(), box.size() / 2.0f, hiddenBones,
+                  highlighted, extra ? nullptr : CoatOnePassOver(i)});
     }
+}
+
+const Material* MeshRenderer::CoatOnePassOver(std::size_t base) const
+{
+    const std::vector<Submesh>& submeshes = mesh->submeshes();
+    const Material* first = base < sharedMaterials.size() ? sharedMaterials[base].get() : nullptr;
+    if (!first || !first->visible())
+        return nullptr;
+    // Only the first coat that shows over it: a later one laid on in the pass would end beneath those drawn apart.
+    for (std::size_t i = 0; i < std::min(submeshes.size(), sharedMaterials.size()); ++i) {
+        const Material* coat = sharedMaterials[i].get();
+        if (submeshes[i].coats == int(base) && coat && coat->visible())
+            return CoatsInOnePass(*first, *coat) ? coat : nullptr;
+    }
+    return nullptr;
 }
 
 }

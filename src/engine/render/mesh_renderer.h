@@ -37,6 +37,9 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    /// The second coat that submesh `base`'s item draws in its own pass, if any.
+    const Material* CoatOnePassOver(std::size_t base) const;
+
     std::vector<std::weak_ptr<Material>> ownMaterials;
     /// As of the last call to `bounds`.
     std::vector<Mat4> boneMatrices;

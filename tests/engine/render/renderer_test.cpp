@@ -99,16 +99,58 @@ TEST_F(RendererTest, OutlinesAreEquallyWideAtAnyScaleAndShowAgainstTheFloor)
     camera.object().SetPosition({0, 2, -8});
     camera.object().LookAt({0, 0, 0});
     Place(R"({"shape": "plane", "size": 40, "flat": true})");
-    MeshRenderer& crate = Place(R"({"shape": "box", "size": 1, "center": [0, 0.5, 0]})");
-    for (const float scale : {0.7f, 2.0f}) {
-        crate.object().SetLocalScale(scale);
-        const Bitmap picture = renderer.Screenshot();
-        int inkRows = 0;
-        for (int y = 0; y < picture.height; ++y)
-            inkRows += picture.at(picture.width / 2, y).g < 150 && picture.at(picture.width / 2, y).b < 200;
-        // Four rows above and four below; the line on the floor creeps a little way up the crate.
-        EXPECT_THAT(inkRows, testing::AllOf(testing::Ge(8), testing::Le(10))) << scale;
+    // Alone, and as one bone of a skinned mesh, which is drawn posed.
+    Object& rigid = Place(R"({"shape": "box", "size": 1, "center": [0, 0.5, 0]})").object();
+    Object& doll = Place(R"({"name": "crate", "shape": "box", "size": 1, "center": [0, 0.5, 0]},
+                            {"name": "peg", "shape": "box", "size": 0.1, "position": [30, 0, 0]})")
+                       .object();
+    for (Object* crate : {&rigid, &doll.Descendant("crate")}) {
+        (crate == &rigid ? doll : rigid).SetActive(false);
+        (crate == &rigid ? rigid : doll).SetActive(true);
+        for (const float scale : {0.7f, 2.0f}) {
+            crate->SetLocalScale(scale);
+            const Bitmap picture = renderer.Screenshot();
+            int inkRows = 0;
+            for (int y = 0; y < picture.height; ++y)
+                inkRows += picture.at(picture.width / 2, y).g < 150 && picture.at(picture.width / 2, y).b < 200;
+            // Four rows above and four below; the line on the floor creeps a little way up the crate.
+            EXPECT_THAT(inkRows, testing::AllOf(testing::Ge(8), testing::Le(10))) << crate->name << " " << scale;
+        }
     }
+}
+
+TEST_F(RendererTest, ASkinnedMeshIsDrawnAsItsShapesWouldBeInThePlacesOfTheirBones)
+{
+    camera.orthographic = false;
+    camera.object().SetPosition({0, 1.5f, -6});
+    camera.object().LookAt({0, 0.3f, 0});
+    Place(R"({"shape": "plane", "size": 40, "flat": true})");
+    // A plate thin enough to hold its outline in, and a block sunk in the floor, whose outline is lifted out of it.
+    const std::string shapes = R"({"shape": "box", "size": [0.12, 0.2, 1], "center": [0, 0.1, 0]},
+        {"shape": "box", "size": 1, "outlineLift": 0.3, "position": [-1.2, 0, 0], "center": [0, 0.1, 0]})";
+    MeshRenderer& rigid = Place(shapes);
+    MeshRenderer& doll = Place(fmt::format(
+        R"({{"name": "crates", "parts": [{}]}}, {{"name": "peg", "shape": "sphere", "radius": 0.1, "position": [30, 0, 0]}})",
+        shapes));
+    ASSERT_TRUE(doll.mesh->skinned());
+    ASSERT_FALSE(rigid.mesh->skinned());
+    for (Object* placed : {&rigid.object(), &doll.object().Descendant("crates")}) {
+        placed->SetLocalPosition({0.6f, -0.05f, 0.5f});
+        placed->SetLocalEulerAngles({0, 35, 10});
+        placed->SetLocalScale({1.6f, 0.5f, 1.2f});
+    }
+
+    doll.object().SetActive(false);
+    const Bitmap alone = renderer.Screenshot();
+    doll.object().SetActive(true);
+    rigid.object().SetActive(false);
+    const Bitmap posed = renderer.Screenshot();
+    int differing = 0;
+    for (std::size_t i = 0; i < alone.pixels.size(); ++i)
+        differing +=
+            std::max({std::abs(alone.pixels[i].r - posed.pixels[i].r), std::abs(alone.pixels[i].g - posed.pixels[i].g),
+                      std::abs(alone.pixels[i].b - posed.pixels[i].b)}) > 8;
+    EXPECT_LE(differing, 4);
 }
 
 TEST_F(RendererTest, AHighlightSurroundsOnlyTheWholeMesh)
@@ -156,15 +198,64 @@ TEST_F(RendererTest, ASecondCoatIsCutAwayByItsCutoff)
     doll.material(1).texture = std::make_shared<Texture>(Bitmap(1, 1, ToRgba8(kGreen.WithAlpha(0.8f))));
     doll.material(1).SetFloat("_Cutoff", 0.7f);
     EXPECT_THAT(At(0, 0), Shows(kGreen));
+    const int trianglesWithDirt = renderer.stats().triangles;
     doll.material(1).SetFloat("_Cutoff", 0.9f);
     EXPECT_THAT(At(0, 0), Shows(kRed));
     EXPECT_THAT(At(0, 4), Shows(kWhite));
+    // Laid on in the same pass, the second coat costs no triangles of its own.
+    doll.material(1).SetFloat("_Cutoff", 1);
+    EXPECT_THAT(At(0, 0), Shows(kRed));
+    EXPECT_EQ(renderer.stats().triangles, trianglesWithDirt);
+
+    // A flash of the first coat leaves the second as it is.
+    doll.material(0).flash = kBlue;
+    EXPECT_THAT(At(0, 0), Shows(kBlue));
+    doll.material(1).SetFloat("_Cutoff", 0.7f);
+    EXPECT_THAT(At(0, 0), Shows(kGreen));
+    doll.material(0).flash.a = 0;
 
     Object& hat = doll.object().Descendant("hat");
     hat.Translate({2, 0, 0});
     EXPECT_THAT(At(2, 4), Shows(kWhite));
     hat.SetActive(false);
     EXPECT_THAT(At(2, 4), Shows(kBlue));
+}
+
+TEST_F(RendererTest, SecondCoatsKeepTheirCopiesOrderAndOutlines)
+{
+    // Each model file is named after its parts, so the boxes differ a little where it does not show.
+    const auto box = [](int model) {
+        return fmt::format(R"({{"shape": "box", "size": 1, "center": [0, 0, {}], "material": "body", "flat": true}})",
+                           model * 0.01f);
+    };
+    const auto cutOut = [](MeshRenderer& renderer, int coat, Color color) {
+        renderer.material(coat).texture = std::make_shared<Texture>(Bitmap(1, 1, ToRgba8(color)));
+        renderer.material(coat).cutoff = 0.5f;
+    };
+    // Copies of one rigid mesh, only one of them dirty.
+    MeshRenderer& dirty = Place(box(0), {-1.5f, 3, 0}, R"({"name": "body"}, {"name": "dirt", "over": "body"})");
+    MeshRenderer& clean = Place(box(0), {-1.5f, 1, 0}, R"({"name": "body"}, {"name": "dirt", "over": "body"})");
+    ASSERT_EQ(dirty.mesh, clean.mesh);
+    cutOut(dirty, 1, kGreen);
+    clean.material(1).cutoff = 1;
+    // Two coats, the first of which cannot be laid on in the first's pass: the last still ends on top.
+    MeshRenderer& painted =
+        Place(box(1), {1.5f, 3, 0},
+              R"({"name": "body"}, {"name": "paint", "over": "body"}, {"name": "dirt", "over": "body"})");
+    painted.material(1).shader = Shader::Unlit;
+    cutOut(painted, 1, kGreen);
+    cutOut(painted, 2, kRed);
+    // A coat with an outline of its own over one without.
+    MeshRenderer& inked = Place(box(2), {0, -2, 0}, R"({"name": "body"}, {"name": "dirt", "over": "body"})");
+    inked.material(0).outline = 0;
+    cutOut(inked, 1, kGreen);
+    inked.material(1).outline = 1;
+
+    EXPECT_THAT(At(-1.5f, 3), Shows(kGreen));
+    EXPECT_THAT(At(-1.5f, 1), Shows(kWhite));
+    EXPECT_THAT(At(1.5f, 3), Shows(kRed));
+    EXPECT_THAT(At(0, -2), Shows(kGreen));
+    EXPECT_THAT(At(0.54f, -2), Shows(kInk));
 }
 
 TEST_F(RendererTest, BlendedThingsAreDrawnFromFarToNear)

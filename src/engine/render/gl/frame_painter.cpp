@@ -66,6 +66,7 @@ void FramePainter::Begin(IVec2 pixels, float coveredShare)
     handedOverAt = 0;
     hasWorld = false;
     uploads.Sweep();
+    meshes.Sweep();
     if (frame && frame->size() == pixels)
         return;
     world.reset();

@@ -37,7 +37,7 @@ int CopiesOf(const MeshItem& item)
 unsigned PlacementSwitches(const MeshItem& item, const View& view)
 {
     const bool foggy = view.atmosphere.fog && item.material->fog;
-    return (item.mesh->skinned() ? kSkinned : 0u) | (CopiesOf(item) > 1 ? kCopies : 0u) | (foggy ? kFog : 0u);
+    return (CopiesOf(item) > 1 ? kCopies : 0u) | (foggy ? kFog : 0u);
 }
 
 unsigned SurfaceSwitches(const MeshItem& item, const View& view)
@@ -55,6 +55,7 @@ unsigned SurfaceSwitches(const MeshItem& item, const View& view)
         {kChecker, material.pattern.kind == Pattern::Kind::Checker},
         {kDots, material.pattern.kind == Pattern::Kind::Dots},
         {kEffects, material.grey > 0 || material.flash.a > 0},
+        {kCoat, item.coat != nullptr},
     };
     unsigned switches = PlacementSwitches(item, view);
     for (const auto& [bit, on] : wanted)
@@ -85,17 +86,34 @@ void SetLights(Program& program, const View& view)
     program.Set("uSpots", spots);
 }
 
-void SetMaterial(Program& program, const Material& material)
+Vec4 TintOf(const Material& material)
 {
     const Vec3 hue = Rgb(material.color);
     const Vec3 brightness(std::max({hue.r, hue.g, hue.b}));
-    program.Set("uTint", Vec4(Lerp(brightness, hue, material.tintStrength), material.color.a));
+    return {Lerp(brightness, hue, material.tintStrength), material.color.a};
+}
+
+void SetMaterial(Program& program, const Material& material)
+{
+    program.Set("uTint", TintOf(material));
     program.Set("uVertexColors", material.vertexColors ? 1.0f : 0.0f);
     program.Set("uUvOffset", material.uvOffset);
     program.Set("uPatternColor", ToVec4(material.pattern.color * material.color.WithAlpha(1)));
     program.Set("uPattern", Vec3(material.pattern.width, material.pattern.stagger));
     program.Set("uFlash", ToVec4(material.flash));
     program.Set("uEffects", Vec3(material.cutoff, material.grey, material.blend == Blend::Additive ? 0 : 1));
+}
+
+/// The second coat's texture goes to the second unit, leaving the first coat's where it is.
+void SetCoat(Program& program, const Material& coat, const Material& under, Uploads& uploads)
+{
+    program.Set("uCoatTint", TintOf(coat));
+    program.Set("uCoatVertexColors", coat.vertexColors ? 1.0f : 0.0f);
+    program.Set("uCoat", Vec3(coat.uvOffset - under.uvOffset, coat.cutoff));
+    program.Set("uCoatTexture", 1);
+    glActiveTexture(GL_TEXTURE1);
+    uploads.Bind(*coat.texture);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 }
@@ -112,7 +130,8 @@ bool MeshPainter::HasOutline(const MeshItem& item)
 void MeshPainter::Place(Program& program, const MeshItem& item, const View& view)
 {
     boneRows.clear();
-    for (const Mat4& bone : item.bones) {
+    static const Mat4 kPosed(1);
+    for (const Mat4& bone : item.mesh->skinned() ? std::span(&kPosed, 1) : item.bones) {
         const Mat4 rows = glm::transpose(bone);
         boneRows.insert(boneRows.end(), {rows[0], rows[1], rows[2]});
     }
@@ -128,8 +147,9 @@ void MeshPainter::Place(Program& program, const MeshItem& item, const View& view
 void MeshPainter::DrawRuns(const MeshItem& item, std::uint32_t Submesh::*count)
 {
     const Uploads::Shown& shown = uploads.ShownOf(*item.mesh, item.hiddenBones);
+    const VertexBuffer& vertices = item.mesh->skinned() ? poses.Of(item) : *shown.vertices;
     for (const Submesh& run : RunsOf(item, shown.submeshes))
-        shown.vertices->Draw(shown.indices, run.first, run.*count, stats, CopiesOf(item));
+        vertices.Draw(shown.indices, run.first, run.*count, stats, CopiesOf(item));
 }
 
 void MeshPainter::DrawSurface(const MeshItem& item, const View& view)
@@ -143,6 +163,8 @@ void MeshPainter::DrawSurface(const MeshItem& item, const View& view)
     SetMaterial(program, material);
     if (material.texture)
         uploads.Bind(*material.texture);
+    if (item.coat)
+        SetCoat(program, *item.coat, material, uploads);
 
     Switch(GL_CULL_FACE, !material.doubleSided);
     glCullFace(GL_BACK);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/poses.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/view.h"
 #include "engine/render/mesh.h"
@@ -17,9 +18,11 @@ public:
 
     void DrawSurface(const DrawList::MeshItem& item, const View& view);
     void DrawOutline(const DrawList::MeshItem& item, const View& view);
+    /// Once a frame: forgets the poses of what is no longer drawn.
+    void Sweep() { poses.Sweep(); }
 
 private:
-    /// What both shaders need: the bones, the camera and the fog.
+    /// What both shaders need: the bones, the camera and the fog. A skinned mesh is posed already.
     void Place(Program& program, const DrawList::MeshItem& item, const View& view);
 
     void DrawRuns(const DrawList::MeshItem& item, std::uint32_t Submesh::*count);
@@ -28,6 +31,7 @@ private:
     DrawStats& stats;
     ProgramSet surfaces;
     ProgramSet outlines;
+    Poses poses;
     std::vector<Vec4> boneRows;
 };
 

@@ -5,8 +5,8 @@
 namespace bonko::gl {
 namespace {
 
-constexpr const char* kSwitches[] = {"SKINNED", "FOG",   "LIT",     "GLOSS", "SPOTS",   "TEXTURED", "CUTOFF",
-                                     "BLENDED", "LINES", "CHECKER", "DOTS",  "EFFECTS", "COPIES"};
+constexpr const char* kSwitches[] = {"FOG",   "LIT",     "GLOSS", "SPOTS",   "TEXTURED", "CUTOFF", "BLENDED",
+                                     "LINES", "CHECKER", "DOTS",  "EFFECTS", "COPIES",   "COAT"};
 
 static_assert(kMaxBones * 3 == 192, "The size of uBones below");
 
@@ -16,24 +16,20 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aOutline; // direction and width; the shape's thickness
-layout(location = 5) in vec4 aBones;   // bone, second bone, its share and the gloss in 255ths
+layout(location = 5) in vec4 aBones;   // two bones and the second's share, which posing has used; the gloss in 255ths
 layout(location = 6) in vec4 aFlatness; // w is the outline's lift
 
 uniform mat4 uViewProjection;
 uniform vec4 uFogPlane; // gives a world point's share of fog
 
-// The three rows of each bone's matrix. Multiply from the left: vec4(point, 1) * ToWorld().
-uniform vec4 uBones[SKINNED + COPIES > 0 ? 192 : 3];
+// The three rows of each copy's matrix. Multiply from the left: vec4(point, 1) * ToWorld(). A skinned mesh comes posed
+// in the world, under one matrix that changes nothing.
+uniform vec4 uBones[COPIES > 0 ? 192 : 3];
 mat3x4 Bone(int bone) { return mat3x4(uBones[bone * 3], uBones[bone * 3 + 1], uBones[bone * 3 + 2]); }
 
 mat3x4 ToWorld()
 {
-#if SKINNED
-    float share = aBones.z / 255.0;
-    return Bone(int(aBones.x)) * (1.0 - share) + Bone(int(aBones.y)) * share;
-#else
     return Bone(COPIES > 0 ? gl_InstanceID : 0);
-#endif
 }
 
 vec3 Direction(vec3 vector) { return vector * inversesqrt(max(dot(vector, vector), 1e-20)); }
@@ -47,6 +43,11 @@ out vec3 vWorld;
 out vec3 vNormal;
 uniform vec4 uTint;
 uniform float uVertexColors;
+#if COAT
+out vec4 vCoatColor;
+uniform vec4 uCoatTint;
+uniform float uCoatVertexColors;
+#endif
 uniform vec2 uUvOffset;
 uniform vec3 uToSun;
 uniform vec3 uGlossAcross; // with uGlossUp, spans the plane whose normal catches the highlight
@@ -66,6 +67,9 @@ void main()
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
 
     vColor = mix(vec4(1.0), aColor, uVertexColors) * uTint;
+#if COAT
+    vCoatColor = mix(vec4(1.0), aColor, uCoatVertexColors) * uCoatTint;
+#endif
     vUv = aUv + uUvOffset;
     float facing = aNormal == vec3(0.0) ? 1.0 : dot(vNormal, uToSun);
     vLight.x = (facing - kShadeStartsAt) * kShadeSharpness + 0.5;
@@ -89,6 +93,11 @@ uniform vec3 uPattern; // widths; stagger
 uniform vec4 uFlash;
 uniform vec3 uEffects; // cut-off, grey amount, how much of what is behind it hides
 uniform vec4 uSpots[6]; // for each: position and 1 / range; direction and cosine; colour
+#if COAT
+in vec4 vCoatColor;
+uniform sampler2D uCoatTexture;
+uniform vec3 uCoat; // how far its texture is shifted from the first coat's; its cut-off
+#endif
 out vec4 oColor;
 
 float Saturate(float value) { return clamp(value, 0.0, 1.0); }
@@ -139,6 +148,14 @@ void main()
 #if LINES || CHECKER || DOTS
     color.rgb = mix(color.rgb, uPatternColor.rgb, uPatternColor.a * PatternCover());
 #endif
+    // Where the second coat shows, it covers the first and takes its light, but not its effects.
+    bool coated = false;
+#if COAT
+    vec4 coatTexel = texture(uCoatTexture, vUv + uCoat.xy);
+    vec4 coat = vCoatColor * vec4(coatTexel.rgb / max(coatTexel.a, 0.004), coatTexel.a);
+    coated = coat.a > uCoat.z;
+    color = coated ? coat : color;
+#endif
 #if LIT
     vec3 light = uShade + uSun * Saturate(vLight.x);
 #if SPOTS
@@ -150,8 +167,10 @@ void main()
 #endif
 #endif
 #if EFFECTS
-    color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), uEffects.y);
-    color.rgb = mix(color.rgb, uFlash.rgb, uFlash.a);
+    if (!coated) {
+        color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), uEffects.y);
+        color.rgb = mix(color.rgb, uFlash.rgb, uFlash.a);
+    }
 #endif
 #if FOG
     color.rgb = mix(color.rgb, uFogColor, Saturate(vLight.y));
@@ -216,6 +235,18 @@ void main()
 }
 )";
 
+}
+
+VertexBuffer MeshVertexBuffer()
+{
+    return {sizeof(MeshVertex),
+            {{3, Attribute::Floats, offsetof(MeshVertex, position)},
+             {3, Attribute::Floats, offsetof(MeshVertex, normal)},
+             {2, Attribute::Floats, offsetof(MeshVertex, uv)},
+             {4, Attribute::UnitBytes, offsetof(MeshVertex, color)},
+             {4, Attribute::Floats, offsetof(MeshVertex, outline)},
+             {4, Attribute::WholeBytes, offsetof(MeshVertex, bone)},
+             {4, Attribute::Floats, offsetof(MeshVertex, flatness)}}};
 }
 
 ShaderSource SurfaceShader()

@@ -30,6 +30,8 @@ public:
 
     /// These set a uniform of the program in use. Names are literals; one that this variant lacks is ignored.
     void Set(const char* name, float value) { glUniform1f(Location(name), value); }
+    /// A sampler's texture unit.
+    void Set(const char* name, int unit) { glUniform1i(Location(name), unit); }
     void Set(const char* name, Vec2 value) { glUniform2fv(Location(name), 1, &value.x); }
     void Set(const char* name, Vec3 value) { glUniform3fv(Location(name), 1, &value.x); }
     void Set(const char* name, Vec4 value) { glUniform4fv(Location(name), 1, &value.x); }

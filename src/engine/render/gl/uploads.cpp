@@ -1,5 +1,6 @@
 #include "engine/render/gl/uploads.h"
 
+#include "engine/render/gl/mesh_shaders.h"
 #include "engine/render/gl/mipmaps.h"
 #include "engine/render/texture.h"
 
@@ -56,15 +57,7 @@ void UploadClear(IVec2 size)
 
 }
 
-Uploads::MeshCopy::MeshCopy()
-    : buffer(sizeof(MeshVertex), {{3, Attribute::Floats, offsetof(MeshVertex, position)},
-                                  {3, Attribute::Floats, offsetof(MeshVertex, normal)},
-                                  {2, Attribute::Floats, offsetof(MeshVertex, uv)},
-                                  {4, Attribute::UnitBytes, offsetof(MeshVertex, color)},
-                                  {4, Attribute::Floats, offsetof(MeshVertex, outline)},
-                                  {4, Attribute::WholeBytes, offsetof(MeshVertex, bone)},
-                                  {4, Attribute::Floats, offsetof(MeshVertex, flatness)}})
-{}
+Uploads::MeshCopy::MeshCopy() : buffer(MeshVertexBuffer()) {}
 
 const Uploads::Shown& Uploads::ShownOf(const Mesh& mesh, std::uint64_t hiddenBones)
 {
@@ -73,7 +66,9 @@ const Uploads::Shown& Uploads::ShownOf(const Mesh& mesh, std::uint64_t hiddenBon
     if (isNew || copy.version != mesh.version()) {
         copy.original = mesh.gpu.token();
         copy.version = mesh.version();
-        copy.buffer.Fill(std::as_bytes(std::span(mesh.geometry().vertices)), isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+        if (!mesh.skinned())
+            copy.buffer.Fill(std::as_bytes(std::span(mesh.geometry().vertices)),
+                             isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
         copy.byHiddenBones.clear();
     }
     if (const auto known = copy.byHiddenBones.find(hiddenBones); known != copy.byHiddenBones.end())
