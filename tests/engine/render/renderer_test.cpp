@@ -119,7 +119,18 @@ TEST_F(RendererTest, OutlinesAreEquallyWideAtAnyScaleAndShowAgainstTheFloor)
     }
 }
 
-TEST_F(RendererTest, ASkinnedMeshIsDrawnAsItsShapesWouldBeInThePlacesOfTheirBones)
+/// How many pixels differ between two pictures by more than rounding.
+int PixelsApart(const Bitmap& one, const Bitmap& other)
+{
+    int apart = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+        const Rgba8 a = one.pixels[i], b = other.pixels[i];
+        apart += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
+    }
+    return apart;
+}
+
+TEST_F(RendererTest, ASkinnedMeshIsDrawnAsItsShapesWouldBeInThePlacesOfTheirBonesWhetherStillOrMoving)
 {
     camera.orthographic = false;
     camera.object().SetPosition({0, 1.5f, -6});
@@ -128,29 +139,42 @@ TEST_F(RendererTest, ASkinnedMeshIsDrawnAsItsShapesWouldBeInThePlacesOfTheirBone
     // A plate thin enough to hold its outline in, and a block sunk in the floor, whose outline is lifted out of it.
     const std::string shapes = R"({"shape": "box", "size": [0.12, 0.2, 1], "center": [0, 0.1, 0]},
         {"shape": "box", "size": 1, "outlineLift": 0.3, "position": [-1.2, 0, 0], "center": [0, 0.1, 0]})";
+    // A peg of the doll's own stands still beside them, and a rigid one in its place stands in for it.
+    const std::string peg = R"("shape": "box", "size": 0.3, "center": [0, 0.15, 0])";
     MeshRenderer& rigid = Place(shapes);
+    Object& rigidPeg = Place(fmt::format("{{{}}}", peg), {2, 0, 0.5f}).object();
     MeshRenderer& doll = Place(fmt::format(
-        R"({{"name": "crates", "parts": [{}]}}, {{"name": "peg", "shape": "sphere", "radius": 0.1, "position": [30, 0, 0]}})",
-        shapes));
+        R"({{"name": "crates", "parts": [{}]}}, {{"name": "peg", {}, "position": [2, 0, 0.5]}})", shapes, peg));
     ASSERT_TRUE(doll.mesh->skinned());
     ASSERT_FALSE(rigid.mesh->skinned());
-    for (Object* placed : {&rigid.object(), &doll.object().Descendant("crates")}) {
-        placed->SetLocalPosition({0.6f, -0.05f, 0.5f});
-        placed->SetLocalEulerAngles({0, 35, 10});
-        placed->SetLocalScale({1.6f, 0.5f, 1.2f});
-    }
+    Object& bone = doll.object().Descendant("crates");
+    const auto placeBoth = [&](Vec3 position, Vec3 degrees) {
+        for (Object* placed : {&rigid.object(), &bone}) {
+            placed->SetLocalPosition(position);
+            placed->SetLocalEulerAngles(degrees);
+            placed->SetLocalScale({1.6f, 0.5f, 1.2f});
+        }
+    };
 
-    doll.object().SetActive(false);
-    const Bitmap alone = renderer.Screenshot();
-    doll.object().SetActive(true);
+    // Posed when it first shows, skinned by the rasteriser while it moves, and posed again once it stands still.
+    placeBoth({0.6f, -0.05f, 0.5f}, {0, 35, 10});
     rigid.object().SetActive(false);
-    const Bitmap posed = renderer.Screenshot();
-    int differing = 0;
-    for (std::size_t i = 0; i < alone.pixels.size(); ++i)
-        differing +=
-            std::max({std::abs(alone.pixels[i].r - posed.pixels[i].r), std::abs(alone.pixels[i].g - posed.pixels[i].g),
-                      std::abs(alone.pixels[i].b - posed.pixels[i].b)}) > 8;
-    EXPECT_LE(differing, 4);
+    rigidPeg.SetActive(false);
+    const Bitmap first = renderer.Screenshot();
+    placeBoth({0.3f, -0.05f, 0.2f}, {5, -20, 0});
+    const Bitmap moving = renderer.Screenshot();
+    const Bitmap still = renderer.Screenshot();
+    doll.object().SetActive(false);
+    rigid.object().SetActive(true);
+    rigidPeg.SetActive(true);
+    const Bitmap alone = renderer.Screenshot();
+    placeBoth({0.6f, -0.05f, 0.5f}, {0, 35, 10});
+    const Bitmap firstAlone = renderer.Screenshot();
+
+    EXPECT_LE(PixelsApart(first, firstAlone), 4);
+    EXPECT_LE(PixelsApart(moving, alone), 4);
+    EXPECT_LE(PixelsApart(still, alone), 4);
+    EXPECT_GT(PixelsApart(first, alone), 100);
 }
 
 TEST_F(RendererTest, AHighlightSurroundsOnlyTheWholeMesh)

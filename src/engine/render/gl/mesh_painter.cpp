@@ -34,13 +34,14 @@ int CopiesOf(const MeshItem& item)
     return item.mesh->skinned() ? 1 : int(item.bones.size());
 }
 
-unsigned PlacementSwitches(const MeshItem& item, const View& view)
+unsigned PlacementSwitches(const MeshItem& item, const View& view, const VertexBuffer* posed)
 {
     const bool foggy = view.atmosphere.fog && item.material->fog;
-    return (CopiesOf(item) > 1 ? kCopies : 0u) | (foggy ? kFog : 0u);
+    const bool skinned = item.mesh->skinned() && !posed;
+    return (skinned ? kSkinned : 0u) | (CopiesOf(item) > 1 ? kCopies : 0u) | (foggy ? kFog : 0u);
 }
 
-unsigned SurfaceSwitches(const MeshItem& item, const View& view)
+unsigned SurfaceSwitches(const MeshItem& item, const View& view, const VertexBuffer* posed)
 {
     const Material& material = *item.material;
     const bool lit = material.shader == Shader::Cel;
@@ -57,7 +58,7 @@ unsigned SurfaceSwitches(const MeshItem& item, const View& view)
         {kEffects, material.grey > 0 || material.flash.a > 0},
         {kCoat, item.coat != nullptr},
     };
-    unsigned switches = PlacementSwitches(item, view);
+    unsigned switches = PlacementSwitches(item, view, posed);
     for (const auto& [bit, on] : wanted)
         switches |= on ? bit : 0u;
     return switches;
@@ -127,11 +128,11 @@ bool MeshPainter::HasOutline(const MeshItem& item)
     return item.material->outline > 0 && AnyRun(item, &Submesh::outlinedCount);
 }
 
-void MeshPainter::Place(Program& program, const MeshItem& item, const View& view)
+void MeshPainter::Place(Program& program, const MeshItem& item, const View& view, const VertexBuffer* posed)
 {
     boneRows.clear();
     static const Mat4 kPosed(1);
-    for (const Mat4& bone : item.mesh->skinned() ? std::span(&kPosed, 1) : item.bones) {
+    for (const Mat4& bone : posed ? std::span(&kPosed, 1) : item.bones) {
         const Mat4 rows = glm::transpose(bone);
         boneRows.insert(boneRows.end(), {rows[0], rows[1], rows[2]});
     }
@@ -144,10 +145,15 @@ void MeshPainter::Place(Program& program, const MeshItem& item, const View& view
     glFrontFace(glm::determinant(glm::mat3(item.bones.front())) < 0 ? GL_CCW : GL_CW);
 }
 
-void MeshPainter::DrawRuns(const MeshItem& item, std::uint32_t Submesh::*count)
+const VertexBuffer* MeshPainter::PosedOf(const MeshItem& item)
+{
+    return item.mesh->skinned() ? poses.Of(item) : nullptr;
+}
+
+void MeshPainter::DrawRuns(const MeshItem& item, std::uint32_t Submesh::*count, const VertexBuffer* posed)
 {
     const Uploads::Shown& shown = uploads.ShownOf(*item.mesh, item.hiddenBones);
-    const VertexBuffer& vertices = item.mesh->skinned() ? poses.Of(item) : *shown.vertices;
+    const VertexBuffer& vertices = posed ? *posed : *shown.vertices;
     for (const Submesh& run : RunsOf(item, shown.submeshes))
         vertices.Draw(shown.indices, run.first, run.*count, stats, CopiesOf(item));
 }
@@ -157,8 +163,9 @@ void MeshPainter::DrawSurface(const MeshItem& item, const View& view)
     const Material& material = *item.material;
     if (material.shader == Shader::Outline)
         return;
-    Program& program = surfaces.Use(SurfaceSwitches(item, view));
-    Place(program, item, view);
+    const VertexBuffer* posed = PosedOf(item);
+    Program& program = surfaces.Use(SurfaceSwitches(item, view, posed));
+    Place(program, item, view, posed);
     SetLights(program, view);
     SetMaterial(program, material);
     if (material.texture)
@@ -168,7 +175,7 @@ void MeshPainter::DrawSurface(const MeshItem& item, const View& view)
 
     Switch(GL_CULL_FACE, !material.doubleSided);
     glCullFace(GL_BACK);
-    DrawRuns(item, &Submesh::count);
+    DrawRuns(item, &Submesh::count, posed);
 }
 
 void MeshPainter::DrawOutline(const MeshItem& item, const View& view)
@@ -176,8 +183,9 @@ void MeshPainter::DrawOutline(const MeshItem& item, const View& view)
     if (!HasOutline(item))
         return;
     const Material& material = *item.material;
-    Program& program = outlines.Use(PlacementSwitches(item, view));
-    Place(program, item, view);
+    const VertexBuffer* posed = PosedOf(item);
+    Program& program = outlines.Use(PlacementSwitches(item, view, posed));
+    Place(program, item, view, posed);
 
     const float screenHeights = view.atmosphere.outlineWidth / kUsualScreenHeight;
     program.Set("uEye", view.orthographic() ? Vec4(-view.list.forward(), 0) : Vec4(view.list.eye(), 1));
@@ -189,7 +197,7 @@ void MeshPainter::DrawOutline(const MeshItem& item, const View& view)
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    DrawRuns(item, &Submesh::outlinedCount);
+    DrawRuns(item, &Submesh::outlinedCount, posed);
 }
 
 }

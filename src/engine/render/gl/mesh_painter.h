@@ -22,10 +22,12 @@ public:
     void Sweep() { poses.Sweep(); }
 
 private:
-    /// What both shaders need: the bones, the camera and the fog. A skinned mesh is posed already.
-    void Place(Program& program, const DrawList::MeshItem& item, const View& view);
+    /// A skinned item's posed vertices, or none if the rasteriser skins it this frame.
+    const VertexBuffer* PosedOf(const DrawList::MeshItem& item);
+    /// What both shaders need: the bones, the camera and the fog. Posed vertices need no bones.
+    void Place(Program& program, const DrawList::MeshItem& item, const View& view, const VertexBuffer* posed);
 
-    void DrawRuns(const DrawList::MeshItem& item, std::uint32_t Submesh::*count);
+    void DrawRuns(const DrawList::MeshItem& item, std::uint32_t Submesh::*count, const VertexBuffer* posed);
 
     Uploads& uploads;
     DrawStats& stats;

@@ -6,7 +6,7 @@ namespace bonko::gl {
 namespace {
 
 constexpr const char* kSwitches[] = {"FOG",   "LIT",     "GLOSS", "SPOTS",   "TEXTURED", "CUTOFF", "BLENDED",
-                                     "LINES", "CHECKER", "DOTS",  "EFFECTS", "COPIES",   "COAT"};
+                                     "LINES", "CHECKER", "DOTS",  "EFFECTS", "COPIES",   "COAT",   "SKINNED"};
 
 static_assert(kMaxBones * 3 == 192, "The size of uBones below");
 
@@ -16,20 +16,25 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aOutline; // direction and width; the shape's thickness
-layout(location = 5) in vec4 aBones;   // two bones and the second's share, which posing has used; the gloss in 255ths
+layout(location = 5) in vec4 aBones;   // bone, second bone, its share and the gloss in 255ths
 layout(location = 6) in vec4 aFlatness; // w is the outline's lift
 
 uniform mat4 uViewProjection;
 uniform vec4 uFogPlane; // gives a world point's share of fog
 
-// The three rows of each copy's matrix. Multiply from the left: vec4(point, 1) * ToWorld(). A skinned mesh comes posed
-// in the world, under one matrix that changes nothing.
-uniform vec4 uBones[COPIES > 0 ? 192 : 3];
+// The three rows of each bone's matrix. Multiply from the left: vec4(point, 1) * ToWorld(). A skinned mesh that comes
+// posed in the world has one matrix that changes nothing.
+uniform vec4 uBones[SKINNED + COPIES > 0 ? 192 : 3];
 mat3x4 Bone(int bone) { return mat3x4(uBones[bone * 3], uBones[bone * 3 + 1], uBones[bone * 3 + 2]); }
 
 mat3x4 ToWorld()
 {
+#if SKINNED
+    float share = aBones.z / 255.0;
+    return Bone(int(aBones.x)) * (1.0 - share) + Bone(int(aBones.y)) * share;
+#else
     return Bone(COPIES > 0 ? gl_InstanceID : 0);
+#endif
 }
 
 vec3 Direction(vec3 vector) { return vector * inversesqrt(max(dot(vector, vector), 1e-20)); }

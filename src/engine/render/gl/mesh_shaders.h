@@ -22,6 +22,8 @@ enum MeshSwitch : unsigned {
     kCopies = 1 << 11,
     /// A second coat, cut out of its own texture, is laid over the first in the same pass.
     kCoat = 1 << 12,
+    /// Each vertex follows its own bones, rather than coming posed.
+    kSkinned = 1 << 13,
 };
 
 /// An empty buffer laid out as both shaders read a mesh's vertices.

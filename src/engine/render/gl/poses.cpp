@@ -5,11 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace bonko::gl {
 namespace {
 
 using Placement = Poses::Placement;
+
+/// A mesh with more than this share of its vertices on bones that moved since the last frame is left to the rasteriser
+/// to skin: posing and uploading a vertex costs about what the rasteriser's skinning of it does in three passes.
+constexpr float kMostMovingShare = 0.5f;
 
 /// Poses a vertex in place: as its bones hold it, in the world, with the widths carried over so that its placement is
 /// left nothing to scale. The rest of it is as modelled already.
@@ -46,29 +51,40 @@ Poses::Placement::Placement(const Mat4& toWorld)
 
 Poses::Pose::Pose() : buffer(MeshVertexBuffer()) {}
 
-const VertexBuffer& Poses::Of(const DrawList::MeshItem& item)
+const VertexBuffer* Poses::Of(const DrawList::MeshItem& item)
+{
+    Pose& pose = poses[item.bones.data()];
+    if (!std::exchange(pose.drawn, true))
+        pose.posedThisFrame = ShouldPose(pose, item);
+    return pose.posedThisFrame ? &Posed(pose, item) : nullptr;
+}
+
+bool Poses::ShouldPose(Pose& pose, const DrawList::MeshItem& item)
 {
     const Mesh& mesh = *item.mesh;
-    Pose& pose = poses[item.bones.data()];
-    pose.drawn = true;
-    const std::vector<MeshVertex>& modelled = mesh.geometry().vertices;
-    const bool sameMesh = pose.mesh.lock() == mesh.gpu.token() && pose.version == mesh.version() &&
-                          pose.bones.size() == item.bones.size() && pose.vertices.size() == modelled.size();
+    if (pose.mesh.lock() != mesh.gpu.token() || pose.version != mesh.version() ||
+        pose.following.size() != item.bones.size())
+        Start(pose, mesh, item.bones.size());
+    std::size_t moving = 0;
+    for (std::size_t i = 0; i < pose.seen.size(); ++i)
+        moving += pose.seen[i] != item.bones[i] ? pose.following[i] : 0;
+    pose.seen.assign(item.bones.begin(), item.bones.end());
+    return float(moving) <= float(pose.vertices.size()) * kMostMovingShare;
+}
+
+const VertexBuffer& Poses::Posed(Pose& pose, const DrawList::MeshItem& item)
+{
+    const bool posed = pose.bones.size() == item.bones.size();
     moved.resize(item.bones.size());
     for (std::size_t i = 0; i < item.bones.size(); ++i)
-        moved[i] = !sameMesh || pose.bones[i] != item.bones[i];
+        moved[i] = !posed || pose.bones[i] != item.bones[i];
     if (std::ranges::none_of(moved, std::identity()))
         return pose.buffer;
 
     placements.clear();
     for (const Mat4& bone : item.bones)
         placements.emplace_back(bone);
-    // Most of a room's bones stand still while one door swings, so only what follows a bone that moved is posed again.
-    if (!sameMesh) {
-        pose.vertices = modelled;
-        for (MeshVertex& vertex : pose.vertices)
-            vertex.bone = vertex.blendBone = vertex.blend = 0;
-    }
+    const std::vector<MeshVertex>& modelled = item.mesh->geometry().vertices;
     std::size_t first = modelled.size(), end = 0;
     for (std::size_t i = 0; i < modelled.size(); ++i) {
         const MeshVertex& vertex = modelled[i];
@@ -79,14 +95,28 @@ const VertexBuffer& Poses::Of(const DrawList::MeshItem& item)
         }
     }
     const std::span<const MeshVertex> vertices(pose.vertices);
-    if (sameMesh && end > first)
-        pose.buffer.Update(first * sizeof(MeshVertex), std::as_bytes(vertices.subspan(first, end - first)));
-    else if (!sameMesh)
+    if (!posed)
         pose.buffer.Fill(std::as_bytes(vertices), GL_DYNAMIC_DRAW);
-    pose.mesh = mesh.gpu.token();
-    pose.version = mesh.version();
+    else if (end > first)
+        pose.buffer.Update(first * sizeof(MeshVertex), std::as_bytes(vertices.subspan(first, end - first)));
     pose.bones.assign(item.bones.begin(), item.bones.end());
     return pose.buffer;
+}
+
+void Poses::Start(Pose& pose, const Mesh& mesh, std::size_t bones)
+{
+    pose.mesh = mesh.gpu.token();
+    pose.version = mesh.version();
+    pose.vertices = mesh.geometry().vertices;
+    pose.following.assign(bones, 0);
+    for (MeshVertex& vertex : pose.vertices) {
+        ++pose.following[vertex.bone];
+        if (vertex.blend > 0 && vertex.blendBone != vertex.bone)
+            ++pose.following[vertex.blendBone];
+        vertex.bone = vertex.blendBone = vertex.blend = 0;
+    }
+    pose.bones.clear();
+    pose.seen.clear();
 }
 
 void Poses::Sweep()

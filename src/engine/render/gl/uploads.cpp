@@ -66,9 +66,7 @@ const Uploads::Shown& Uploads::ShownOf(const Mesh& mesh, std::uint64_t hiddenBon
     if (isNew || copy.version != mesh.version()) {
         copy.original = mesh.gpu.token();
         copy.version = mesh.version();
-        if (!mesh.skinned())
-            copy.buffer.Fill(std::as_bytes(std::span(mesh.geometry().vertices)),
-                             isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+        copy.buffer.Fill(std::as_bytes(std::span(mesh.geometry().vertices)), isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
         copy.byHiddenBones.clear();
     }
     if (const auto known = copy.byHiddenBones.find(hiddenBones); known != copy.byHiddenBones.end())

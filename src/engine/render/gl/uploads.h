@@ -14,7 +14,6 @@ class Uploads {
 public:
     /// The triangles of a mesh that show while some of its bones are hidden.
     struct Shown {
-        /// Empty for a skinned mesh, which is drawn as posed rather than as modelled.
         const VertexBuffer* vertices = nullptr;
         IndexBuffer indices;
         std::vector<Submesh> submeshes;
