@@ -130,7 +130,7 @@ int PixelsApart(const Bitmap& one, const Bitmap& other)
     return apart;
 }
 
-TEST_F(RendererTest, ASkinnedMeshIsDrawnAsItsShapesWouldBeInThePlacesOfTheirBonesWhetherStillOrMoving)
+TEST_F(RendererTest, ASkinnedMeshIsDrawnAsItsShapesWouldBeInThePlacesOfTheirBones)
 {
     camera.orthographic = false;
     camera.object().SetPosition({0, 1.5f, -6});
@@ -156,14 +156,13 @@ TEST_F(RendererTest, ASkinnedMeshIsDrawnAsItsShapesWouldBeInThePlacesOfTheirBone
         }
     };
 
-    // Posed when it first shows, skinned by the rasteriser while it moves, and posed again once it stands still.
+    // The doll's frames follow each other, as when it moves.
     placeBoth({0.6f, -0.05f, 0.5f}, {0, 35, 10});
     rigid.object().SetActive(false);
     rigidPeg.SetActive(false);
     const Bitmap first = renderer.Screenshot();
     placeBoth({0.3f, -0.05f, 0.2f}, {5, -20, 0});
-    const Bitmap moving = renderer.Screenshot();
-    const Bitmap still = renderer.Screenshot();
+    const Bitmap moved = renderer.Screenshot();
     doll.object().SetActive(false);
     rigid.object().SetActive(true);
     rigidPeg.SetActive(true);
@@ -172,8 +171,7 @@ TEST_F(RendererTest, ASkinnedMeshIsDrawnAsItsShapesWouldBeInThePlacesOfTheirBone
     const Bitmap firstAlone = renderer.Screenshot();
 
     EXPECT_LE(PixelsApart(first, firstAlone), 4);
-    EXPECT_LE(PixelsApart(moving, alone), 4);
-    EXPECT_LE(PixelsApart(still, alone), 4);
+    EXPECT_LE(PixelsApart(moved, alone), 4);
     EXPECT_GT(PixelsApart(first, alone), 100);
 }
 

@@ -66,7 +66,6 @@ void FramePainter::Begin(IVec2 pixels, float coveredShare)
     handedOverAt = 0;
     hasWorld = false;
     uploads.Sweep();
-    meshes.Sweep();
     if (frame && frame->size() == pixels)
         return;
     world.reset();

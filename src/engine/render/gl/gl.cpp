@@ -28,12 +28,6 @@ void VertexBuffer::Fill(std::span<const std::byte> vertices, GLenum usage)
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size()), vertices.data(), usage);
 }
 
-void VertexBuffer::Update(std::size_t offset, std::span<const std::byte> vertices)
-{
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(offset), GLsizeiptr(vertices.size()), vertices.data());
-}
-
 void VertexBuffer::Draw(const IndexBuffer& indices, std::uint32_t firstIndex, std::uint32_t indexCount,
                         DrawStats& stats, int copies) const
 {

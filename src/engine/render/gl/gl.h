@@ -69,8 +69,6 @@ public:
     VertexBuffer(std::size_t vertexSize, std::initializer_list<Attribute> attributes);
 
     void Fill(std::span<const std::byte> vertices, GLenum usage);
-    /// Overwrites part of what was filled, from `offset` bytes in; cheaper than filling anew, which takes fresh memory.
-    void Update(std::size_t offset, std::span<const std::byte> vertices);
     void Draw(const IndexBuffer& indices, std::uint32_t firstIndex, std::uint32_t indexCount, DrawStats& stats,
               int copies = 1) const;
 

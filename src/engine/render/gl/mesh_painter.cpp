@@ -34,14 +34,13 @@ int CopiesOf(const MeshItem& item)
     return item.mesh->skinned() ? 1 : int(item.bones.size());
 }
 
-unsigned PlacementSwitches(const MeshItem& item, const View& view, const VertexBuffer* posed)
+unsigned PlacementSwitches(const MeshItem& item, const View& view)
 {
     const bool foggy = view.atmosphere.fog && item.material->fog;
-    const bool skinned = item.mesh->skinned() && !posed;
-    return (skinned ? kSkinned : 0u) | (CopiesOf(item) > 1 ? kCopies : 0u) | (foggy ? kFog : 0u);
+    return (item.mesh->skinned() ? kSkinned : 0u) | (CopiesOf(item) > 1 ? kCopies : 0u) | (foggy ? kFog : 0u);
 }
 
-unsigned SurfaceSwitches(const MeshItem& item, const View& view, const VertexBuffer* posed)
+unsigned SurfaceSwitches(const MeshItem& item, const View& view)
 {
     const Material& material = *item.material;
     const bool lit = material.shader == Shader::Cel;
@@ -58,7 +57,7 @@ unsigned SurfaceSwitches(const MeshItem& item, const View& view, const VertexBuf
         {kEffects, material.grey > 0 || material.flash.a > 0},
         {kCoat, item.coat != nullptr},
     };
-    unsigned switches = PlacementSwitches(item, view, posed);
+    unsigned switches = PlacementSwitches(item, view);
     for (const auto& [bit, on] : wanted)
         switches |= on ? bit : 0u;
     return switches;
@@ -128,11 +127,10 @@ bool MeshPainter::HasOutline(const MeshItem& item)
     return item.material->outline > 0 && AnyRun(item, &Submesh::outlinedCount);
 }
 
-void MeshPainter::Place(Program& program, const MeshItem& item, const View& view, const VertexBuffer* posed)
+void MeshPainter::Place(Program& program, const MeshItem& item, const View& view)
 {
     boneRows.clear();
-    static const Mat4 kPosed(1);
-    for (const Mat4& bone : posed ? std::span(&kPosed, 1) : item.bones) {
+    for (const Mat4& bone : item.bones) {
         const Mat4 rows = glm::transpose(bone);
         boneRows.insert(boneRows.end(), {rows[0], rows[1], rows[2]});
     }
@@ -145,17 +143,11 @@ void MeshPainter::Place(Program& program, const MeshItem& item, const View& view
     glFrontFace(glm::determinant(glm::mat3(item.bones.front())) < 0 ? GL_CCW : GL_CW);
 }
 
-const VertexBuffer* MeshPainter::PosedOf(const MeshItem& item)
-{
-    return item.mesh->skinned() ? poses.Of(item) : nullptr;
-}
-
-void MeshPainter::DrawRuns(const MeshItem& item, std::uint32_t Submesh::*count, const VertexBuffer* posed)
+void MeshPainter::DrawRuns(const MeshItem& item, std::uint32_t Submesh::*count)
 {
     const Uploads::Shown& shown = uploads.ShownOf(*item.mesh, item.hiddenBones);
-    const VertexBuffer& vertices = posed ? *posed : *shown.vertices;
     for (const Submesh& run : RunsOf(item, shown.submeshes))
-        vertices.Draw(shown.indices, run.first, run.*count, stats, CopiesOf(item));
+        shown.vertices->Draw(shown.indices, run.first, run.*count, stats, CopiesOf(item));
 }
 
 void MeshPainter::DrawSurface(const MeshItem& item, const View& view)
@@ -163,9 +155,8 @@ void MeshPainter::DrawSurface(const MeshItem& item, const View& view)
     const Material& material = *item.material;
     if (material.shader == Shader::Outline)
         return;
-    const VertexBuffer* posed = PosedOf(item);
-    Program& program = surfaces.Use(SurfaceSwitches(item, view, posed));
-    Place(program, item, view, posed);
+    Program& program = surfaces.Use(SurfaceSwitches(item, view));
+    Place(program, item, view);
     SetLights(program, view);
     SetMaterial(program, material);
     if (material.texture)
@@ -175,7 +166,7 @@ void MeshPainter::DrawSurface(const MeshItem& item, const View& view)
 
     Switch(GL_CULL_FACE, !material.doubleSided);
     glCullFace(GL_BACK);
-    DrawRuns(item, &Submesh::count, posed);
+    DrawRuns(item, &Submesh::count);
 }
 
 void MeshPainter::DrawOutline(const MeshItem& item, const View& view)
@@ -183,9 +174,8 @@ void MeshPainter::DrawOutline(const MeshItem& item, const View& view)
     if (!HasOutline(item))
         return;
     const Material& material = *item.material;
-    const VertexBuffer* posed = PosedOf(item);
-    Program& program = outlines.Use(PlacementSwitches(item, view, posed));
-    Place(program, item, view, posed);
+    Program& program = outlines.Use(PlacementSwitches(item, view));
+    Place(program, item, view);
 
     const float screenHeights = view.atmosphere.outlineWidth / kUsualScreenHeight;
     program.Set("uEye", view.orthographic() ? Vec4(-view.list.forward(), 0) : Vec4(view.list.eye(), 1));
@@ -197,7 +187,7 @@ void MeshPainter::DrawOutline(const MeshItem& item, const View& view)
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    DrawRuns(item, &Submesh::outlinedCount, posed);
+    DrawRuns(item, &Submesh::outlinedCount);
 }
 
 }

@@ -5,8 +5,8 @@
 namespace bonko::gl {
 namespace {
 
-constexpr const char* kSwitches[] = {"FOG",   "LIT",     "GLOSS", "SPOTS",   "TEXTURED", "CUTOFF", "BLENDED",
-                                     "LINES", "CHECKER", "DOTS",  "EFFECTS", "COPIES",   "COAT",   "SKINNED"};
+constexpr const char* kSwitches[] = {"SKINNED", "FOG",   "LIT",     "GLOSS", "SPOTS",   "TEXTURED", "CUTOFF",
+                                     "BLENDED", "LINES", "CHECKER", "DOTS",  "EFFECTS", "COPIES",   "COAT"};
 
 static_assert(kMaxBones * 3 == 192, "The size of uBones below");
 
@@ -22,8 +22,7 @@ layout(location = 6) in vec4 aFlatness; // w is the outline's lift
 uniform mat4 uViewProjection;
 uniform vec4 uFogPlane; // gives a world point's share of fog
 
-// The three rows of each bone's matrix. Multiply from the left: vec4(point, 1) * ToWorld(). A skinned mesh that comes
-// posed in the world has one matrix that changes nothing.
+// The three rows of each bone's matrix. Multiply from the left: vec4(point, 1) * ToWorld().
 uniform vec4 uBones[SKINNED + COPIES > 0 ? 192 : 3];
 mat3x4 Bone(int bone) { return mat3x4(uBones[bone * 3], uBones[bone * 3 + 1], uBones[bone * 3 + 2]); }
 
@@ -240,18 +239,6 @@ void main()
 }
 )";
 
-}
-
-VertexBuffer MeshVertexBuffer()
-{
-    return {sizeof(MeshVertex),
-            {{3, Attribute::Floats, offsetof(MeshVertex, position)},
-             {3, Attribute::Floats, offsetof(MeshVertex, normal)},
-             {2, Attribute::Floats, offsetof(MeshVertex, uv)},
-             {4, Attribute::UnitBytes, offsetof(MeshVertex, color)},
-             {4, Attribute::Floats, offsetof(MeshVertex, outline)},
-             {4, Attribute::WholeBytes, offsetof(MeshVertex, bone)},
-             {4, Attribute::Floats, offsetof(MeshVertex, flatness)}}};
 }
 
 ShaderSource SurfaceShader()

@@ -1,6 +1,5 @@
 #include "engine/render/gl/uploads.h"
 
-#include "engine/render/gl/mesh_shaders.h"
 #include "engine/render/gl/mipmaps.h"
 #include "engine/render/texture.h"
 
@@ -57,7 +56,15 @@ void UploadClear(IVec2 size)
 
 }
 
-Uploads::MeshCopy::MeshCopy() : buffer(MeshVertexBuffer()) {}
+Uploads::MeshCopy::MeshCopy()
+    : buffer(sizeof(MeshVertex), {{3, Attribute::Floats, offsetof(MeshVertex, position)},
+                                  {3, Attribute::Floats, offsetof(MeshVertex, normal)},
+                                  {2, Attribute::Floats, offsetof(MeshVertex, uv)},
+                                  {4, Attribute::UnitBytes, offsetof(MeshVertex, color)},
+                                  {4, Attribute::Floats, offsetof(MeshVertex, outline)},
+                                  {4, Attribute::WholeBytes, offsetof(MeshVertex, bone)},
+                                  {4, Attribute::Floats, offsetof(MeshVertex, flatness)}})
+{}
 
 const Uploads::Shown& Uploads::ShownOf(const Mesh& mesh, std::uint64_t hiddenBones)
 {
