@@ -130,7 +130,9 @@ void TalkingMode::OnWantReviveBonko()
         popupBonkoDie->window->Close();
         bonko->RevertDie();
     });
-    OfferRewardedAd(kAdPlace, "revive", revive);
+    // With no ad to be had he comes back all the same: else he would lie dead for good, and every way out of the
+    // kitchen with him. An ad closed early leaves him dead, with the ad there to be watched again.
+    OfferRewardedAd(kAdPlace, "revive", revive, revive);
 }
 
 void TalkingMode::OnBonkoRevertDieCompleted()
