@@ -43,13 +43,8 @@ void AIPathFollower::OnLateUpdate()
     const float dt = Time::deltaTime();
     if (PressedOnRace())
         motion.isStart = true;
-    if (!motion.isStart && racePath && Car) {
-        PlaceOnPath(object(), *racePath, motion, endOfPathMode);
-        const PreRacePose pose = PoseBeforeStart(motion.deviation);
-        const Vec3 path = EulerAngles(object().rotation());
-        if (const auto at = SurfaceBelow(object(), motion, pose.offsetFromGround))
-            Car->SetPose({*at, Euler(path.x, path.y + pose.yawOffset, pose.roll)});
-    }
+    if (!motion.isStart && racePath && Car)
+        WaitInLane(object(), Car, *racePath, motion, endOfPathMode);
     if (racePath)
         Accelerate(motion, dt);
     if (!motion.onPath) {

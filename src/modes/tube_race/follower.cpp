@@ -33,6 +33,10 @@ void PathFollowerBase::OnFirstFrame()
     if (!Car)
         Car = FirstChild(object());
     StandAtStart(object(), racePath.get(), motion, endOfPathMode);
+    // In its lane at once: left on the path until the first late pass, the bodies of riders who start side by side
+    // would overlap in a physics step of this frame, and bump each other on the start line.
+    if (racePath)
+        WaitInLane(object(), Car, *racePath, motion, endOfPathMode);
 }
 
 void PathFollowerBase::CountDown()

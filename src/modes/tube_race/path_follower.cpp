@@ -107,14 +107,8 @@ void PathFollower::PreRaceStep(float dt)
 {
     if (!racePath)
         return;
-    PlaceRoot();
+    WaitInLane(object(), Car, *racePath, motion, endOfPathMode);
     CameraLookAtControl(motion.landed, dt);
-    const PreRacePose pose = PoseBeforeStart(motion.deviation);
-    const Vec3 path = EulerAngles(object().rotation());
-    if (const auto at = SurfaceBelow(object(), motion, pose.offsetFromGround); at && Car) {
-        Car->SetPosition(*at);
-        Car->SetRotation(Euler(path.x, path.y + pose.yawOffset, pose.roll));
-    }
 }
 
 void PathFollower::OnPathStep(float dt)

@@ -45,6 +45,17 @@ std::optional<Vec3> SurfaceBelow(const Object& root, const Motion& motion, float
     return hit->point + hit->normal * offsetFromGround;
 }
 
+void WaitInLane(Object& root, const Ref<Object>& car, const SplinePath& path, const Motion& motion, EndOfPath end)
+{
+    PlaceOnPath(root, path, motion, end);
+    if (!car)
+        return;
+    const PreRacePose pose = PoseBeforeStart(motion.deviation);
+    const Vec3 angles = EulerAngles(root.rotation());
+    if (const auto at = SurfaceBelow(root, motion, pose.offsetFromGround))
+        car->SetPose({*at, Euler(angles.x, angles.y + pose.yawOffset, pose.roll)});
+}
+
 bool TrackWithin(Vec3 from, Vec3 direction, float length)
 {
     return Physics::Raycast({from, direction}, length, MaskOf(kTrackLayer)).has_value();

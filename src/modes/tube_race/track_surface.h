@@ -24,6 +24,10 @@ Quat PlaceOnPath(Object& root, const SplinePath& path, const Motion& motion, End
 /// The point `offsetFromGround` above the surface under the vehicle's place across the tube, if the surface is there.
 std::optional<Vec3> SurfaceBelow(const Object& root, const Motion& motion, float offsetFromGround);
 
+/// Before the start: places the root on the path and stands the body, if any, in its lane across the tube, turned and
+/// rolled as it waits.
+void WaitInLane(Object& root, const Ref<Object>& car, const SplinePath& path, const Motion& motion, EndOfPath end);
+
 /// Whether the track's surface lies within `length` of `from` along `direction`.
 bool TrackWithin(Vec3 from, Vec3 direction, float length);
 
