@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
+#include "engine/gui/pointer/raycast.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
@@ -18,6 +20,7 @@
 #include "modes/lazy_jump/player.h"
 #include "modes/lazy_jump/prop_contacts.h"
 #include "playtest/driver.h"
+#include "playtest/target.h"
 
 namespace bonko {
 namespace {
@@ -259,10 +262,65 @@ void ExpectTheGoalAndEveryFire()
     }
 }
 
+/// Where the lobby leaves the view open before the first fling, in screen units from the bottom: above its line of how
+/// to play and its Play button, below its title and the day's goal.
+struct Opening {
+    float bottom = 0;
+    float top = 0;
+};
+
+Opening OpeningOfTheLobby()
+{
+    const auto edges = [](const char* name) { return GuiRaycast::VisibleRect(*playtest::Target(name).Find()); };
+    return {.bottom = std::max(edges("lobbyUI/hint").max.y, edges("lobbyUI/buttonPlay").max.y),
+            .top = edges("lobbyUI/titlePanel").min.y};
+}
+
+/// How low and how high the corners of the boxes around the meshes of an object and its children show on the screen.
+Vec2 HeightsOnScreen(Object& object)
+{
+    Vec2 span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (const Ref<MeshRenderer>& part : object.GetAllInChildren<MeshRenderer>()) {
+        const Box box = part->bounds();
+        for (const float x : {box.min.x, box.max.x})
+            for (const float y : {box.min.y, box.max.y})
+                for (const float z : {box.min.z, box.max.z}) {
+                    const float seen = Camera::Main()->WorldToScreenPoint({x, y, z}).y;
+                    span = {std::min(span.x, seen), std::max(span.y, seen)};
+                }
+    }
+    return span;
+}
+
+/// Before the first fling the lobby hides none of him, nor the floor under him, nor where he must go or every fire
+/// that he must put out, which on a day with fires is all that he must reach.
+void ExpectTheLobbyToHideNoneOfWhatMatters()
+{
+    const Opening open = OpeningOfTheLobby();
+    Object& him = *Character();
+    const float floor = Camera::Main()->WorldToScreenPoint({him.position().x, 0, 0}).y;
+    EXPECT_GT(std::min(floor, HeightsOnScreen(him).x), open.bottom)
+        << "he or the floor under him shows below " << open.bottom << ", where the lobby's controls reach";
+    const auto fires = Scenes::FindComponents<LazyJump::Fire>();
+    if (fires.empty()) {
+        EXPECT_LT(HeightsOnScreen(*Scenes::Find("goal")).y, open.top) << "the goal shows under the lobby's title";
+    }
+    for (const Ref<LazyJump::Fire>& fire : fires) {
+        const float top = Camera::Main()->WorldToScreenPoint(fire->object().position() + kUp * 0.8f).y;
+        EXPECT_LT(top, open.top) << "a fire shows under the lobby's title";
+    }
+}
+
 TEST_P(LazyJumpLevels, TheFirstViewShowsTheGoalAndEveryFire)
 {
     Open(GetParam().level);
     ExpectTheGoalAndEveryFire();
+}
+
+TEST_P(LazyJumpLevels, TheLobbyHidesNoneOfHimTheFloorOrWhereHeMustGo)
+{
+    Open(GetParam().level);
+    ExpectTheLobbyToHideNoneOfWhatMatters();
 }
 
 TEST_P(LazyJumpLevels, TheFirstViewShowsAllOfTheGoalAcross)
@@ -283,6 +341,12 @@ TEST_P(LazyJumpOnATablet, TheFirstViewShowsTheGoalAndEveryFireAndAllOfTheGoalAcr
     OpenLevel(game, GetParam().level);
     ExpectTheGoalAndEveryFire();
     ExpectAllOfTheGoalAcross();
+}
+
+TEST_P(LazyJumpOnATablet, TheLobbyHidesNoneOfHimTheFloorOrWhereHeMustGo)
+{
+    OpenLevel(game, GetParam().level);
+    ExpectTheLobbyToHideNoneOfWhatMatters();
 }
 
 TEST_P(LazyJumpLevels, TheKeptRouteWins)
