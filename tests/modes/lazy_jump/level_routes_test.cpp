@@ -93,7 +93,7 @@ const std::vector<Route> kRoutes = {
     {39, {{{0.8f, 10.55f}}, {{-6.2f, 10.6f}}, {{1.5f, 16}}}}, // up the jam pads, then over the saw
     // Through the ball, then off the post in mid-air, before he falls back between it and the stool, up the fan's
     // stream, and through the wall.
-    {40, {{{1.3f, 2.55f}}, {{-6.9f, 1}, 0.43f}, {{4.1f, 12}, 2}}},
+    {40, {{{1.3f, 2.55f}}, {{-6.9f, 3}, 0.35f}, {{4.1f, 12}, 2}}},
     {41, {{{-0.2f, 1.55f}}}},               // onto the trampoline, which throws him up onto the jam by the fire
     {42, {{{-2.31f, 6.52f}}, {{2.3f, 2}}}}, // onto the tall middle post, then down past the last onto the sofa
     {43, {{{1.9f, 2.8f}}}},                 // through the fence onto the jam by the bonfire
