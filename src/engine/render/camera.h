@@ -16,6 +16,9 @@ public:
     float fieldOfView = 60;
     /// Half the height that an orthographic camera sees.
     float orthographicSize = 5;
+    /// Moves the picture across the screen without turning the camera, by shares of the screen's width and height: a
+    /// positive y shows what it sees higher on the screen.
+    Vec2 lensShift{0};
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     /// One bit for each layer that it draws.

@@ -16,24 +16,27 @@ TEST_F(CameraTest, ConversionsRaysAndDrawingAgree)
     camera.object().SetLocalScale(3);
     camera.fieldOfView = 90;
     camera.orthographicSize = 4;
-    // Four ahead, and half way to the top and to the right of the screen, which is towards -z.
+    // Four ahead, and half way to the top and to the right of the screen, which is towards -z; a shifted lens moves
+    // it on the screen by that share of it.
     const Vec3 world(5, 4, 3 - 2 * camera.aspect());
-    const Vec3 screen(Screen::size() * 0.75f, 4);
 
-    for (const bool orthographic : {false, true}) {
-        SCOPED_TRACE(orthographic);
-        camera.orthographic = orthographic;
-        EXPECT_LT(glm::distance(camera.WorldToScreenPoint(world), screen), 0.01f);
-        EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), world), 1e-4f);
+    for (const Vec2 shift : {Vec2(0), Vec2(0.1f, -0.2f)})
+        for (const bool orthographic : {false, true}) {
+            SCOPED_TRACE(testing::Message() << orthographic << ", shifted by " << shift.x << ", " << shift.y);
+            camera.orthographic = orthographic;
+            camera.lensShift = shift;
+            const Vec3 screen(Screen::size() * (0.75f + shift), 4);
+            EXPECT_LT(glm::distance(camera.WorldToScreenPoint(world), screen), 0.01f);
+            EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), world), 1e-4f);
 
-        const Ray ray = camera.ScreenPointToRay(Vec2(screen));
-        EXPECT_NEAR(ray.origin.x, 1 + camera.nearClipPlane, 1e-4f);
-        EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, world)), world), 1e-4f);
+            const Ray ray = camera.ScreenPointToRay(Vec2(screen));
+            EXPECT_NEAR(ray.origin.x, 1 + camera.nearClipPlane, 1e-4f);
+            EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, world)), world), 1e-4f);
 
-        const Vec4 clip = DrawList(camera).viewProjection() * Vec4(world, 1);
-        EXPECT_LT(glm::distance(Vec2(clip) / clip.w, Vec2(0.5f)), 1e-4f);
-        EXPECT_TRUE(std::isfinite(camera.WorldToScreenPoint(camera.object().position()).x));
-    }
+            const Vec4 clip = DrawList(camera).viewProjection() * Vec4(world, 1);
+            EXPECT_LT(glm::distance(Vec2(clip) / clip.w, Vec2(0.5f) + 2.0f * shift), 1e-4f);
+            EXPECT_TRUE(std::isfinite(camera.WorldToScreenPoint(camera.object().position()).x));
+        }
 }
 
 TEST_F(CameraTest, TheMainOneIsTheEnabledOneOfLeastDepth)

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
+#include "engine/gui/pointer/raycast.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
@@ -18,12 +21,14 @@
 #include "modes/lazy_jump/player.h"
 #include "modes/lazy_jump/prop_contacts.h"
 #include "playtest/driver.h"
+#include "playtest/target.h"
 
 namespace bonko {
 namespace {
 
 using LazyJump::GameState;
 using LazyJump::kFailColliderTag;
+using LazyJump::kPlayerTag;
 
 /// A fling towards a point of the level, so long after the one before; with no delay, once Bonko has come to rest
 /// (or stuck).
@@ -86,7 +91,9 @@ const std::vector<Route> kRoutes = {
     {38,
      {{{-6.45f, 0}, 1.3f}, {{2.1f, 10.1f}, 2}}}, // into the fan's stream while the bar stands clear, then off its top
     {39, {{{0.8f, 10.55f}}, {{-6.2f, 10.6f}}, {{1.5f, 16}}}}, // up the jam pads, then over the saw
-    {40, {{{1.3f, 2.55f}}, {{-6.9f, 1}}, {{4.1f, 12}, 2}}},   // through the ball, up the fan's stream, through the wall
+    // Through the ball, then off the post in mid-air, before he falls back between it and the stool, up the fan's
+    // stream, and through the wall.
+    {40, {{{1.3f, 2.55f}}, {{-6.9f, 3}, 0.35f}, {{4.1f, 12}, 2}}},
     {41, {{{-0.2f, 1.55f}}}},               // onto the trampoline, which throws him up onto the jam by the fire
     {42, {{{-2.31f, 6.52f}}, {{2.3f, 2}}}}, // onto the tall middle post, then down past the last onto the sofa
     {43, {{{1.9f, 2.8f}}}},                 // through the fence onto the jam by the bonfire
@@ -103,6 +110,10 @@ constexpr double kRestTimeout = 4;
 /// A fling moves him only from the next physics step, so he looks at rest just after it.
 constexpr double kSettleSeconds = 0.3;
 constexpr float kRestSpeed = 0.25f;
+/// How far under his middle something must lie for him to rest on it, sitting or lying.
+constexpr float kSupportReach = 1;
+/// Slow for so long, he rests on something that lies beside him.
+constexpr int kSlowFramesAtRest = 18;
 constexpr double kOutcomeSeconds = 8;
 /// The share of the screen's height between the banner and the top buttons.
 constexpr float kOpenBottom = 0.06f;
@@ -120,13 +131,37 @@ Object* Character()
     return bodies.empty() ? nullptr : &bodies.front()->object();
 }
 
-bool AtRest()
+/// Whether something solid other than him lies just under his middle.
+bool LyingOnSomething()
 {
-    Object* character = Character();
-    if (!character)
-        return true;
-    const Ref<Rigidbody> body = character->Get<Rigidbody>();
-    return !body || body->isKinematic() || glm::length(body->velocity()) < kRestSpeed;
+    constexpr float kStep = 0.01f;
+    Vec3 from = Character()->position();
+    for (float left = kSupportReach; left > 0;) {
+        const auto hit = Physics::Raycast({from, -kUp}, left, kAllLayers, Triggers::Ignore);
+        if (!hit)
+            return false;
+        if (!LazyJump::IsPlayer(*hit->collider))
+            return true;
+        // On through his own limb: a cast passes through the collider that it starts in.
+        from = hit->point - kUp * kStep;
+        left -= hit->distance + kStep;
+    }
+    return false;
+}
+
+/// A wait until he has come to rest: stuck fast, or slow while he lies on something, or slow for a while, as when he
+/// leans on a wall. Slow alone is not enough: his speed passes near zero at the top of an arc, and against a block
+/// that he brushes on the way.
+std::function<bool()> ComeToRest()
+{
+    return [slowFrames = 0]() mutable {
+        Object* character = Character();
+        const Ref<Rigidbody> body = character ? character->Get<Rigidbody>() : Ref<Rigidbody>();
+        if (!body || body->isKinematic())
+            return true;
+        slowFrames = glm::length(body->velocity()) < kRestSpeed ? slowFrames + 1 : 0;
+        return slowFrames > 0 && (LyingOnSomething() || slowFrames >= kSlowFramesAtRest);
+    };
 }
 
 void OpenLevel(playtest::Driver& game, int level)
@@ -175,7 +210,7 @@ TEST_F(LazyJumpPlay, EveryColliderHeCarriesIsTaggedAsHimTheExtinguishersReachToo
     Character()->ForEachInTree([&colliders](Object& part) {
         if (part.Get<Collider>()) {
             ++colliders;
-            EXPECT_EQ(part.tag, "Player") << part.name;
+            EXPECT_EQ(part.tag, kPlayerTag) << part.name;
         }
     });
     EXPECT_TRUE(Scenes::Find("fireExtinguisher")->Get<SphereCollider>());
@@ -226,7 +261,7 @@ TEST_F(LazyJumpPlay, OnTheSkateboardHeStandsUprightFacingTheCamera)
     constexpr int kSkateboardDay = 13;
     Open(kSkateboardDay);
     game.Play("tap buttonPlay\nwait 0.5");
-    (void)game.WaitFor(AtRest, kRestTimeout);
+    (void)game.WaitFor(ComeToRest(), kRestTimeout);
     FlingTowards(std::ranges::find(kRoutes, kSkateboardDay, &Route::level)->flings.front().towards);
     const Ref<Object> him = Scenes::Find("character");
     ASSERT_TRUE(him);
@@ -236,6 +271,20 @@ TEST_F(LazyJumpPlay, OnTheSkateboardHeStandsUprightFacingTheCamera)
     EXPECT_GT(head.y, him->Descendant("leg_L").position().y + 0.5f);
     // The camera looks along +z, so his face is on the near side of his head.
     EXPECT_LT(him->Descendant("glasses").position().z, head.z - 0.2f);
+}
+
+TEST_F(LazyJumpPlay, TheWaitForRestLastsWhileHeIsInTheAir)
+{
+    constexpr int kOpenFloorDay = 1;
+    Open(kOpenFloorDay);
+    game.Play("tap buttonPlay\nwait 0.5");
+    (void)game.WaitFor(ComeToRest(), kRestTimeout);
+    // Straight up: his speed passes near zero at the top of the arc.
+    FlingTowards(Vec2(Character()->position()) + Vec2(0, 6));
+    game.Wait(kSettleSeconds);
+    ASSERT_GT(Character()->position().y, 2);
+    (void)game.WaitFor(ComeToRest(), kRestTimeout);
+    EXPECT_LT(Character()->position().y, 1) << "the wait ended with him in the air";
 }
 
 TEST_P(LazyJumpLevels, NothingHappensUntilTouched)
@@ -259,10 +308,65 @@ void ExpectTheGoalAndEveryFire()
     }
 }
 
+/// Where the lobby leaves the view open before the first fling, in screen units from the bottom: above its line of how
+/// to play and its Play button, below its title and the day's goal.
+struct Opening {
+    float bottom = 0;
+    float top = 0;
+};
+
+Opening OpeningOfTheLobby()
+{
+    const auto edges = [](const char* name) { return GuiRaycast::VisibleRect(*playtest::Target(name).Find()); };
+    return {.bottom = std::max(edges("lobbyUI/hint").max.y, edges("lobbyUI/buttonPlay").max.y),
+            .top = edges("lobbyUI/titlePanel").min.y};
+}
+
+/// How low and how high the corners of the boxes around the meshes of an object and its children show on the screen.
+Vec2 HeightsOnScreen(Object& object)
+{
+    Vec2 span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (const Ref<MeshRenderer>& part : object.GetAllInChildren<MeshRenderer>()) {
+        const Box box = part->bounds();
+        for (const float x : {box.min.x, box.max.x})
+            for (const float y : {box.min.y, box.max.y})
+                for (const float z : {box.min.z, box.max.z}) {
+                    const float seen = Camera::Main()->WorldToScreenPoint({x, y, z}).y;
+                    span = {std::min(span.x, seen), std::max(span.y, seen)};
+                }
+    }
+    return span;
+}
+
+/// Before the first fling the lobby hides none of him, nor the floor under him, nor where he must go or every fire
+/// that he must put out, which on a day with fires is all that he must reach.
+void ExpectTheLobbyToHideNoneOfWhatMatters()
+{
+    const Opening open = OpeningOfTheLobby();
+    Object& him = *Character();
+    const float floor = Camera::Main()->WorldToScreenPoint({him.position().x, 0, 0}).y;
+    EXPECT_GT(std::min(floor, HeightsOnScreen(him).x), open.bottom)
+        << "he or the floor under him shows below " << open.bottom << ", where the lobby's controls reach";
+    const auto fires = Scenes::FindComponents<LazyJump::Fire>();
+    if (fires.empty()) {
+        EXPECT_LT(HeightsOnScreen(*Scenes::Find("goal")).y, open.top) << "the goal shows under the lobby's title";
+    }
+    for (const Ref<LazyJump::Fire>& fire : fires) {
+        const float top = Camera::Main()->WorldToScreenPoint(fire->object().position() + kUp * 0.8f).y;
+        EXPECT_LT(top, open.top) << "a fire shows under the lobby's title";
+    }
+}
+
 TEST_P(LazyJumpLevels, TheFirstViewShowsTheGoalAndEveryFire)
 {
     Open(GetParam().level);
     ExpectTheGoalAndEveryFire();
+}
+
+TEST_P(LazyJumpLevels, TheLobbyHidesNoneOfHimTheFloorOrWhereHeMustGo)
+{
+    Open(GetParam().level);
+    ExpectTheLobbyToHideNoneOfWhatMatters();
 }
 
 TEST_P(LazyJumpLevels, TheFirstViewShowsAllOfTheGoalAcross)
@@ -285,6 +389,12 @@ TEST_P(LazyJumpOnATablet, TheFirstViewShowsTheGoalAndEveryFireAndAllOfTheGoalAcr
     ExpectAllOfTheGoalAcross();
 }
 
+TEST_P(LazyJumpOnATablet, TheLobbyHidesNoneOfHimTheFloorOrWhereHeMustGo)
+{
+    OpenLevel(game, GetParam().level);
+    ExpectTheLobbyToHideNoneOfWhatMatters();
+}
+
 TEST_P(LazyJumpLevels, TheKeptRouteWins)
 {
     const Route& route = GetParam();
@@ -294,7 +404,7 @@ TEST_P(LazyJumpLevels, TheKeptRouteWins)
         if (fling.afterSeconds > 0)
             game.Wait(fling.afterSeconds);
         else
-            (void)game.WaitFor(AtRest, kRestTimeout);
+            (void)game.WaitFor(ComeToRest(), kRestTimeout);
         ASSERT_EQ(StateOfLevel(), GameState::None)
             << "before the fling towards " << fling.towards.x << ", " << fling.towards.y;
         FlingTowards(fling.towards);
@@ -332,7 +442,7 @@ TEST_P(LazyJumpTurned, TheKeptRouteWinsWithItsFirstFlingALittleOff)
     Open(level);
     game.Play("tap buttonPlay\nwait 0.5");
     for (size_t i = 0; i < route.flings.size(); ++i) {
-        (void)game.WaitFor(AtRest, kRestTimeout);
+        (void)game.WaitFor(ComeToRest(), kRestTimeout);
         if (StateOfLevel() != GameState::None)
             break;
         FlingTurned(route.flings[i].towards, i == 0 ? degrees : 0);

@@ -6,6 +6,7 @@
 #include "content/character/saved_bonko_picture.h"
 #include "content/kit/kit.h"
 #include "content/kit/results.h"
+#include "content/modes/lazy_jump/lobby_closing.h"
 #include "modes/lazy_jump/game_manager.h"
 #include "modes/lazy_jump/result_screens.h"
 #include "ui/widgets/safe_area.h"
@@ -17,14 +18,27 @@ namespace {
 constexpr Vec2 kHandTravel{120, 160};
 /// The share of the height above the banner where the finger starts its lift, a little above him on every screen.
 constexpr float kHandHeight = 0.47f;
-/// The share of that height where the line of how to play stands: a taller screen shows him higher, and a fixed
-/// place would write the line across him there, or under the hand's lift on a tablet.
-constexpr float kControlLineHeight = 0.26f;
+/// The lobby's Play button stands low on the screen: the lift of the finger flings him too, and so only into the floor.
+constexpr float kPlayLift = 40;
+constexpr Vec2 kPlaySize{460, 170};
+constexpr float kPlayPulse = 0.04f;
+/// The lobby's line of how to play stands just above its Play button, below the floor, where it writes over no part of
+/// a day.
+constexpr float kControlLineLift = kPlayLift + kPlaySize.y + 16;
+constexpr float kControlLineHeight = 74;
+/// Once the lobby has closed, the first day's tutorial says it again at this share of the height above the banner: a
+/// taller screen shows him higher, and a fixed place would write the line across him there, or under the hand's lift
+/// on a tablet.
+constexpr float kTutorialLineHeight = 0.26f;
 /// The fire hint's bubble hangs from the top bar; the lobby's title stands high, clear of the first day's hand, or
 /// else under the bubble.
 constexpr float kFireHintTop = 190;
 constexpr float kTitleTop = 200;
 constexpr float kTitleUnderFireHint = 320;
+/// The title and the day's goal under it, with the gap between them.
+constexpr float kTitlePanelHeight = 290;
+/// Room between the lobby's edges and the floor below, or what he must reach above.
+constexpr float kClearance = 30;
 
 void BuildTopBar(Object& safeArea, GameManager& manager)
 {
@@ -51,12 +65,10 @@ std::string GoalLine(const Json& level)
          {"net", props["football"] > 0 ? "Carry the ball into the net!" : "Knock the teddy into the net!"}});
 }
 
-/// How to play, in one line on the wall: over the floor, the bed and the lobby's button.
-void ControlLine(const kit::View<>& section)
+/// How to play, in one line.
+kit::View<Label> ControlLine(const kit::View<>& section)
 {
-    const auto line = kit::Title(section, "hint", "Tap where he should fly", 62);
-    line.rect().SetAnchors({0.5f, kControlLineHeight}, {0.5f, kControlLineHeight});
-    line.rect().SetAnchoredPosition({0, 0});
+    return kit::Title(section, "hint", "Tap where he should fly", 62);
 }
 
 void BuildLobby(Object& safeArea, GameManager& manager, const Json& level, bool hasFires)
@@ -68,24 +80,28 @@ void BuildLobby(Object& safeArea, GameManager& manager, const Json& level, bool 
         kit::Column(lobby, "titlePanel", 20).At(kit::Top, {0, hasFires ? kTitleUnderFireHint : kTitleTop});
     kit::Animate(kit::Title(panel, "title", "Lazy Jump", 130), {.sway = 2, .seconds = 3});
     kit::Title(panel, "goal", GoalLine(level), 72).Tint(ColorOf(kit::Tone::Sun));
-    // Word for word where the first day's tutorial says it, so that there it reads as one line.
-    ControlLine(lobby);
-    // Low on the screen: the lift of the finger flings him too, and so only into the floor.
-    const auto play =
-        kit::Button(lobby, "buttonPlay", "Play", kit::Tone::Mint, "play").Size(460, 170).At(kit::Bottom, {0, 40});
-    kit::Animate(play, {.pulse = 0.04f, .seconds = 1.1f});
+    ControlLine(lobby).At(kit::Bottom, {0, kControlLineLift});
+    const auto play = kit::Button(lobby, "buttonPlay", "Play", kit::Tone::Mint, "play")
+                          .Size(kPlaySize.x, kPlaySize.y)
+                          .At(kit::Bottom, {0, kPlayLift});
+    kit::Animate(play, {.pulse = kPlayPulse, .seconds = 1.1f});
     manager.buttonPlay = play;
 }
 
-void BuildTutorial(Object& safeArea, GameManager& manager)
+/// Gives its line of how to play, which shows once the lobby has closed.
+Object& BuildTutorial(Object& safeArea, GameManager& manager)
 {
     const auto tutorial = kit::AboveBanner(safeArea, "tutorial");
-    ControlLine(tutorial);
+    const auto line = ControlLine(tutorial);
+    line.rect().SetAnchors({0.5f, kTutorialLineHeight}, {0.5f, kTutorialLineHeight});
+    line.rect().SetAnchoredPosition({0, 0});
+    line.object().SetActive(false);
     // At a share of the height, as he is: at the middle a short screen would lift it into the lobby's title.
     const auto hand = kit::HintHand(tutorial, "hand", kHandTravel);
     hand.rect().SetAnchors({0.5f, kHandHeight}, {0.5f, kHandHeight});
     hand.rect().SetAnchoredPosition({140, 0});
     manager.tutorial = tutorial;
+    return line.object();
 }
 
 void BuildFireHint(Object& safeArea)
@@ -136,7 +152,14 @@ LazyJumpLoseUI& BuildLoseScreen(Object& root)
 
 }
 
-void BuildHud(GameManager& manager, const Json& level)
+LobbyEdges LobbyEdgesOf(const Json& level)
+{
+    const bool hasFires = level["extinguisher"].Or(false);
+    return {.bottom = kit::kBannerHeight + kControlLineLift + kControlLineHeight + kClearance,
+            .top = (hasFires ? kTitleUnderFireHint : kTitleTop) + kTitlePanelHeight + kClearance};
+}
+
+void BuildHud(GameManager& manager, const Json& level, Camera& camera)
 {
     const bool hasFires = level["extinguisher"].Or(false);
     Object& safeArea = kit::Box(kit::FullScreen(manager.object().AddChild("UI")), "Safe Area").Fill();
@@ -144,8 +167,11 @@ void BuildHud(GameManager& manager, const Json& level)
     BuildTopBar(safeArea, manager);
     if (hasFires)
         BuildFireHint(safeArea);
-    BuildTutorial(safeArea, manager);
+    Object& tutorialLine = BuildTutorial(safeArea, manager);
     BuildLobby(safeArea, manager, level, hasFires);
+    auto& closing = manager.lobbyUI->Add<LobbyClosing>();
+    closing.camera = camera;
+    closing.tutorialLine = tutorialLine;
     Object& popups = kit::FullScreen(manager.object().AddChild("Result UI"), kit::Layer::Popup);
     manager.winUI = BuildWinScreen(popups.AddChild("winUI"));
     manager.loseUI = BuildLoseScreen(popups.AddChild("loseUI"));

@@ -89,25 +89,34 @@ Player& BuildCharacter(Object& root, const Json& level)
     return player;
 }
 
-/// Gives its distance behind him.
-float BuildCamera(Scene& scene, const Json& level)
+struct Eye {
+    Ref<Camera> camera;
+    Framing framing;
+};
+
+Eye BuildCamera(Scene& scene, const Json& level)
 {
     const Vec2 start = level["character"].As<Vec2>();
     Object& eye = scene.Create("camera");
     auto& follow = eye.Add<CameraFollow>();
     const Json view = level["camera"];
-    const Framing framing =
-        FrameFrom(start, PuzzleBounds(level), GoalReachOf(level),
-                  {.fieldOfView = kFieldOfView, .pitch = follow.rotateX, .aspect = Screen::width() / Screen::height()},
-                  view["distance"].Or(0.0f));
+    const LobbyEdges lobby = LobbyEdgesOf(level);
+    const Framing framing = FrameFrom(start, PuzzleBounds(level), GoalReachOf(level),
+                                      {.fieldOfView = kFieldOfView,
+                                       .pitch = follow.rotateX,
+                                       .aspect = Screen::width() / Screen::height(),
+                                       .lobbyBottom = lobby.bottom,
+                                       .lobbyTop = lobby.top},
+                                      view["distance"].Or(0.0f));
     follow.distance = framing.distance;
     follow.height = view["height"].Or(framing.height);
     follow.smoothness = view["smoothness"].Or(0.35f);
     eye.SetPosition({start.x, start.y + follow.height, -follow.distance});
     eye.SetEulerAngles({follow.rotateX, 0, 0});
-    eye.Add<Camera>();
+    auto& camera = eye.Add<Camera>();
+    camera.lensShift.y = framing.lobbyShift;
     eye.Add<PhoneWidthLens>().fieldOfView = kFieldOfView;
-    return follow.distance;
+    return {camera, framing};
 }
 
 void BuildSounds(Object& root)
@@ -151,8 +160,8 @@ void BuildLevelScene(Scene& scene, int number)
 {
     const Json level = DataFile::Read(LevelFilePath(number));
     level.AllowOnly({"note", "theme", "character", "force", "camera", "extinguisher", "goal", "props"});
-    const float viewDistance = BuildCamera(scene, level);
-    BuildLevel(scene, level, viewDistance);
+    const Eye eye = BuildCamera(scene, level);
+    BuildLevel(scene, level, eye.framing.distance);
     BuildCharacter(scene.Create("character"), level);
     BuildSounds(scene.Create("AudioManager"));
 
@@ -160,7 +169,7 @@ void BuildLevelScene(Scene& scene, int number)
     manager.bgMusic = LoadSound("sounds/lazy_jump/tune");
     manager.winSfx = LoadSound("sounds/ui/win");
     manager.loseSfx = LoadSound("sounds/ui/lose");
-    BuildHud(manager, level);
+    BuildHud(manager, level, *eye.camera);
     scene.Create("banner").Add<AutoShowBannerAds>();
 }
 

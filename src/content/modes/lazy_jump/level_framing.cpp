@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/screen.h"
+
 namespace bonko::LazyJump {
 namespace {
 
@@ -23,6 +25,9 @@ constexpr float kNearest = 20;
 /// the goal: the player must see where to fling him.
 constexpr float kFarthest = 38;
 
+/// How high a fire reaches above where it stands.
+constexpr float kFireHeight = 0.8f;
+
 /// How far each prop reaches from where it stands.
 Vec2 HalfExtent(const Json& prop)
 {
@@ -40,6 +45,12 @@ Vec2 GoalHalfExtent(const Json& goal)
 {
     return goal["kind"].AsOneOf<Vec2>(
         {{"bed", {1.56f, 1.26f}}, {"sofa", {1.25f, 0.52f}}, {"bath", {1.3f, 0.7f}}, {"net", {0.67f, 0.57f}}});
+}
+
+/// How high each kind of goal's furniture reaches above where it stands: the bed's headboard stands tallest.
+float GoalHeight(const Json& goal)
+{
+    return goal["kind"].AsOneOf<float>({{"bed", 1.9f}, {"sofa", 1.4f}, {"bath", 1.4f}, {"net", 1.4f}});
 }
 
 void Include(Rect& bounds, Vec2 at, Vec2 half)
@@ -68,7 +79,15 @@ GoalReach GoalReachOf(const Json& level)
 {
     const Json goal = level["goal"];
     const Vec2 half = GoalHalfExtent(goal);
-    return {.across = std::abs(goal["at"].As<Vec2>().x - level["character"].As<Vec2>().x) + half.x, .front = half.y};
+    // On a day with fires the goal's furniture is only scenery.
+    float top = 0;
+    for (const Json& prop : level["props"].Items())
+        if (prop["type"].As<std::string>() == "fire")
+            top = std::max(top, prop["at"].As<Vec2>().y + kFireHeight);
+    return {.across = std::abs(goal["at"].As<Vec2>().x - level["character"].As<Vec2>().x) + half.x,
+            .front = half.y,
+            .top = top > 0 ? top : goal["at"].As<Vec2>().y + GoalHeight(goal),
+            .topFront = top > 0 ? 0 : half.y};
 }
 
 Framing FrameFrom(Vec2 start, Rect bounds, GoalReach goal, View view, float distance)
@@ -87,7 +106,20 @@ Framing FrameFrom(Vec2 start, Rect bounds, GoalReach goal, View view, float dist
                      : Clamp(std::max(across / halfWidth, upright / (halfHeight * openHeight)), kNearest, kFarthest);
     // The goal's front stands nearer the camera than the plane he moves in. The camera looks down on the goal from
     // above, which only takes its corners farther from it, so they show a little inside the screen's edge.
-    framing.distance = std::max(fitted, goal.front + goal.across / halfWidth);
+    const float shown = std::max(fitted, goal.front + goal.across / halfWidth);
+    // The same width of the world fills every screen, so a screen unit covers as much of it on each.
+    const float worldPerUnit = 2 * halfWidth / Screen::kWidth;
+    const float halfScreen = Screen::kWidth / view.aspect / 2;
+    // For each unit of distance, how far below the middle of the screen the floor shows just above the lobby's
+    // bottom, how far above it the goal's top just below the lobby's top, and the puzzle's top just below the top
+    // buttons.
+    const float floorClear = worldPerUnit * (halfScreen - view.lobbyBottom);
+    const float goalClear = worldPerUnit * (halfScreen - view.lobbyTop);
+    const float topClear = (1 - 2 * kTopBar) * halfHeight;
+    // Far enough back for the goal to fit between the lobby's edges, and the whole puzzle above the lobby and below
+    // the top buttons. The front of the goal's top stands nearer, and so shows higher.
+    framing.distance = std::max({shown, (goal.top + goalClear * goal.topFront) / (floorClear + goalClear),
+                                 (bounds.max.y + kMargin) / (floorClear + topClear)});
     // The floor sits just above the banner, unless the puzzle's top would then go under the top buttons.
     const float reach = framing.distance * halfHeight;
     const float floorLow = (1 - 2 * kBanner) * reach - kGround;
@@ -95,6 +127,11 @@ Framing FrameFrom(Vec2 start, Rect bounds, GoalReach goal, View view, float dist
     const float lookAt = std::max(floorLow, topShown);
     // Pitched down, the camera looks at a point below its own height.
     framing.height = lookAt - start.y + framing.distance * std::tan(view.pitch * kDegToRad);
+    // The lobby shows the floor above its bottom and the goal below its top.
+    const float lobbyFloor = std::min(floorLow, floorClear * framing.distance);
+    const float goalShown = goal.top - goalClear * (framing.distance - goal.topFront);
+    const float lookAtInLobby = std::max({lobbyFloor, topShown, goalShown});
+    framing.lobbyShift = (lookAt - lookAtInLobby) / (worldPerUnit * framing.distance) / (2 * halfScreen);
     return framing;
 }
 
