@@ -40,6 +40,12 @@ constexpr float kTitlePanelHeight = 290;
 /// Room between the lobby's edges and the floor below, or what he must reach above.
 constexpr float kClearance = 30;
 
+/// How far below the top the lobby's title stands: lower on fire days, under the fire hint's bubble.
+float TitleTop(bool hasFires)
+{
+    return hasFires ? kTitleUnderFireHint : kTitleTop;
+}
+
 void BuildTopBar(Object& safeArea, GameManager& manager)
 {
     const auto bar = kit::AboveBanner(safeArea, "Always UI");
@@ -76,8 +82,7 @@ void BuildLobby(Object& safeArea, GameManager& manager, const Json& level, bool 
     const auto lobby = kit::AboveBanner(safeArea, "lobbyUI");
     manager.lobbyUI = lobby;
     kit::Backdrop(lobby).Fill(-400);
-    const auto panel =
-        kit::Column(lobby, "titlePanel", 20).At(kit::Top, {0, hasFires ? kTitleUnderFireHint : kTitleTop});
+    const auto panel = kit::Column(lobby, "titlePanel", 20).At(kit::Top, {0, TitleTop(hasFires)});
     kit::Animate(kit::Title(panel, "title", "Lazy Jump", 130), {.sway = 2, .seconds = 3});
     kit::Title(panel, "goal", GoalLine(level), 72).Tint(ColorOf(kit::Tone::Sun));
     ControlLine(lobby).At(kit::Bottom, {0, kControlLineLift});
@@ -156,7 +161,7 @@ LobbyEdges LobbyEdgesOf(const Json& level)
 {
     const bool hasFires = level["extinguisher"].Or(false);
     return {.bottom = kit::kBannerHeight + kControlLineLift + kControlLineHeight + kClearance,
-            .top = (hasFires ? kTitleUnderFireHint : kTitleTop) + kTitlePanelHeight + kClearance};
+            .top = TitleTop(hasFires) + kTitlePanelHeight + kClearance};
 }
 
 void BuildHud(GameManager& manager, const Json& level, Camera& camera)
