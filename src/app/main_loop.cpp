@@ -48,7 +48,6 @@ void RunMainLoop(Display& display)
         }
         const Clock::time_point now = Clock::now();
         RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
-        display.Swap();
 
         // Keeps the beat through late wake-ups, but does not hurry to make up for a slow frame.
         nextFrame = std::max(nextFrame + FramePeriod(), Clock::now());

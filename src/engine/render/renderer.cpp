@@ -47,14 +47,16 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame()
 {
-    if (!enabled)
-        return;
-    Draw();
-    if (display.visible())
-        painter->Present(IVec2(Screen::viewport().min));
+    if (enabled)
+        Draw([this] { ShowLastFrame(); });
 }
 
 void Renderer::Draw()
+{
+    Draw([] {});
+}
+
+void Renderer::Draw(const std::function<void()>& whileTheWorldIsDrawn)
 {
     const auto start = std::chrono::steady_clock::now();
     const IVec2 pixels = glm::max(IVec2(Screen::viewport().size()), 1);
@@ -63,12 +65,28 @@ void Renderer::Draw()
     ForEachDrawable([&](Drawable& drawable) { drawable.DrawOverlay(overlay); });
     const float coveredShare = overlay.CoveredFromBottom(Screen::size().x) / Screen::size().y;
     painter->Begin(pixels, coveredShare);
-    painter->EndWorld(DrawCameras(pixels));
+    const float motionBlur = DrawCameras(pixels);
+    whileTheWorldIsDrawn();
+    painter->EndWorld(motionBlur);
     painter->DrawOverlay(overlay, Screen::size());
 
     lastStats = painter->Finish();
     lastStats.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    lastCorner = IVec2(Screen::viewport().min);
+}
+
+void Renderer::ShowLastFrame()
+{
+    // The main thread prepares a world's triangles while the rasteriser's threads fill them in, but the smoothing and
+    // the overlay that follow leave it only waiting. Waiting here instead, once this frame's world is handed over,
+    // lets those threads finish the last frame while the main thread prepares this one. A hidden display waits in
+    // the same place, so that it keeps the same pace.
+    if (display.visible() && painter->holdsPicture()) {
+        painter->Present(lastCorner);
+        display.Swap();
+    } else
+        painter->AwaitDrawing();
 }
 
 float Renderer::DrawCameras(IVec2 pixels)

@@ -5,6 +5,7 @@
 #include "engine/platform/image_codec.h"
 #include "engine/render/draw_stats.h"
 
+#include <functional>
 #include <memory>
 
 namespace bonko {
@@ -22,10 +23,11 @@ public:
     explicit Renderer(Display& display);
     ~Renderer();
 
-    /// Draws in each frame's Draw phase and, for a visible display, puts the picture in the window, ready for its swap.
+    /// Draws in each frame's Draw phase and, for a visible display, shows the last frame's picture in the window, so
+    /// that a picture reaches the window one frame after it was drawn.
     bool enabled = true;
 
-    /// Draws the world as it stands, enabled or not.
+    /// Draws the world as it stands, enabled or not. The picture is finished in the background.
     void Draw();
     /// What the last drawing cost.
     const DrawStats& stats() const { return lastStats; }
@@ -36,12 +38,17 @@ public:
 
 private:
     void DrawFrame();
+    /// `whileTheWorldIsDrawn` runs once the world has been handed to the rasteriser's threads.
+    void Draw(const std::function<void()>& whileTheWorldIsDrawn);
+    void ShowLastFrame();
     /// Returns the strongest motion blur that they ask for.
     float DrawCameras(IVec2 pixels);
 
     Display& display;
     std::unique_ptr<gl::FramePainter> painter;
     DrawStats lastStats;
+    /// Where in the window the last picture goes.
+    IVec2 lastCorner{0};
     PhaseHook hook;
 };
 

@@ -70,6 +70,7 @@ void FramePainter::Begin(IVec2 pixels, float coveredShare)
         return;
     world.reset();
     frame.emplace(Target::Kind::Flat, pixels);
+    finished = false;
 }
 
 void FramePainter::DrawView(const View& view)
@@ -174,7 +175,8 @@ void FramePainter::HandOver(int leastTriangles)
 
 DrawStats FramePainter::Finish()
 {
-    glFinish();
+    glFlush();
+    finished = true;
     stats.liveTextures = TextureHandle::liveCount();
     stats.liveBuffers = BufferHandle::liveCount();
     stats.livePrograms = Program::liveCount();
@@ -183,9 +185,16 @@ DrawStats FramePainter::Finish()
     return stats;
 }
 
+void FramePainter::AwaitDrawing() const
+{
+    glFinish();
+}
+
 void FramePainter::Present(IVec2 corner)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The world being drawn may have kept its drawing out of the covered rows.
+    glDisable(GL_SCISSOR_TEST);
     ClearToInk();
     copies.CopyToWindow(*frame, corner);
 }

@@ -11,7 +11,9 @@
 
 namespace bonko::gl {
 
-/// Turns draw lists into pixels. A frame is Begin, DrawView for each camera, EndWorld, DrawOverlay and Finish.
+/// Turns draw lists into pixels. A frame is Begin, DrawView for each camera, EndWorld, DrawOverlay and Finish. Until
+/// its EndWorld, the picture of the last finished frame stays whole, so that it can be put into the window while the
+/// rasteriser's threads draw this frame's world.
 class FramePainter {
 public:
     FramePainter();
@@ -24,10 +26,14 @@ public:
     /// `motionBlur` 0 is none.
     void EndWorld(float motionBlur);
     void DrawOverlay(const OverlayList& overlay, Vec2 screenSize);
-    /// Waits for the last pixel.
+    /// Hands the rest of the frame to the rasteriser's threads, without waiting for them.
     DrawStats Finish();
+    /// Waits for the last pixel of everything asked for.
+    void AwaitDrawing() const;
 
-    /// Puts the frame into the window at `corner`, with bars around it.
+    /// The picture of a finished frame is at hand: none is before the first frame, nor once a new size was begun.
+    bool holdsPicture() const { return finished; }
+    /// Puts the last finished frame into the window at `corner`, with bars around it.
     void Present(IVec2 corner);
     Bitmap Read() const { return frame->Read(); }
 
@@ -50,6 +56,7 @@ private:
     /// Made when first needed.
     std::optional<Target> world;
     bool hasWorld = false;
+    bool finished = false;
     /// The rows along the bottom that the overlay will paint over.
     int coveredRows = 0;
     /// The triangle count when the rasteriser last had everything.
