@@ -48,15 +48,10 @@ Renderer::~Renderer() = default;
 void Renderer::DrawFrame()
 {
     if (enabled)
-        Draw([this] { ShowLastFrame(); });
+        Draw();
 }
 
 void Renderer::Draw()
-{
-    Draw([] {});
-}
-
-void Renderer::Draw(const std::function<void()>& whileTheWorldIsDrawn)
 {
     const auto start = std::chrono::steady_clock::now();
     const IVec2 pixels = glm::max(IVec2(Screen::viewport().size()), 1);
@@ -66,7 +61,7 @@ void Renderer::Draw(const std::function<void()>& whileTheWorldIsDrawn)
     const float coveredShare = overlay.CoveredFromBottom(Screen::size().x) / Screen::size().y;
     painter->Begin(pixels, coveredShare);
     const float motionBlur = DrawCameras(pixels);
-    whileTheWorldIsDrawn();
+    ShowLastFrame();
     painter->EndWorld(motionBlur);
     painter->DrawOverlay(overlay, Screen::size());
 

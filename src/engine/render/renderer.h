@@ -5,7 +5,6 @@
 #include "engine/platform/image_codec.h"
 #include "engine/render/draw_stats.h"
 
-#include <functional>
 #include <memory>
 
 namespace bonko {
@@ -27,7 +26,8 @@ public:
     /// that a picture reaches the window one frame after it was drawn.
     bool enabled = true;
 
-    /// Draws the world as it stands, enabled or not. The picture is finished in the background.
+    /// Draws the world as it stands, enabled or not, as each frame does: once this frame's world is handed to the
+    /// rasteriser's threads, the last frame goes into a visible window, and this one is finished in the background.
     void Draw();
     /// What the last drawing cost.
     const DrawStats& stats() const { return lastStats; }
@@ -38,8 +38,6 @@ public:
 
 private:
     void DrawFrame();
-    /// `whileTheWorldIsDrawn` runs once the world has been handed to the rasteriser's threads.
-    void Draw(const std::function<void()>& whileTheWorldIsDrawn);
     void ShowLastFrame();
     /// Returns the strongest motion blur that they ask for.
     float DrawCameras(IVec2 pixels);
