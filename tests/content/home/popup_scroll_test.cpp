@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "content/kit/popup_viewport.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/pointer/raycast.h"
@@ -130,6 +132,38 @@ TEST(PopupScrollTest, OnATabletEveryItemOfTheTallestPopupsIsReachedByDragAndTapp
                                    : fmt::format("tap {}\n until {} within 2", target, then));
         }
         game.Play(test.closing);
+    }
+}
+
+/// The share of the cut cell among `cells` that its list shows, or none when every cell shows whole or not at all.
+std::optional<float> ShareOfTheCutRow(Object& cells)
+{
+    for (int i = 0; i < cells.childCount(); ++i) {
+        Object& cell = cells.child(i);
+        const float whole = OnScreen(cell).height();
+        const float shown = GuiRaycast::VisibleRect(cell).height();
+        if (cell.activeInHierarchy() && shown > 1 && shown < whole - 1)
+            return shown / whole;
+    }
+    return std::nullopt;
+}
+
+TEST(PopupScrollTest, OnATabletALongListEndsHalfWayAcrossARowNotNearItsFootOrTop)
+{
+    playtest::Driver game{{.launch = {.windowSize = kTablet, .scene = "Talking Mode"}}};
+    game.Dismiss("buttonCloseAd");
+    game.Play(kFixture);
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"tap buttonDailyMission", "daily_eat_1"},
+        {"tap eat\n until tappable buttonFoodShop\n tap buttonFoodShop", "food_1"},
+    };
+    for (const auto& [opening, cell] : cases) {
+        game.Play(fmt::format("{}\n until tappable buttonClose\n wait 0.5", opening));
+        const std::optional<float> share = ShareOfTheCutRow(*playtest::Target(cell).Find()->parent());
+        ASSERT_TRUE(share) << "the list of " << cell << " shows every row whole";
+        EXPECT_GE(*share, 0.25f - 0.01f) << cell;
+        EXPECT_LE(*share, 0.5f + 0.01f) << cell;
+        game.Play("until tappable buttonClose\n tap buttonClose\n wait 0.5");
     }
 }
 
