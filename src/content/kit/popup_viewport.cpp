@@ -37,15 +37,19 @@ std::vector<Vec2> RowsBelow(const RectTransform& top, Object& cells)
 
 float HeightThatCutsARow(float height, const std::vector<Vec2>& rows)
 {
-    const auto cut = std::ranges::find_if(rows, [height](Vec2 row) { return row.x < height && height < row.y; });
-    if (cut == rows.end())
+    // The first row that does not show whole; a row that ends on the edge shows whole.
+    std::optional<Vec2> cut;
+    for (const Vec2 row : rows)
+        if (row.y > height + kSlack && (!cut || row.x < cut->x))
+            cut = row;
+    if (!cut)
         return height;
     const auto shown = [](Vec2 row, float share) { return row.x + share * (row.y - row.x); };
     if (height > shown(*cut, kMostRowShown))
         return shown(*cut, kMostRowShown);
     if (height >= shown(*cut, kLeastRowShown))
         return height;
-    // A sliver: the row above is cut instead.
+    // A sliver, or an edge between two rows, which looks like the list's end: the row above is cut instead.
     std::optional<Vec2> above;
     for (const Vec2 row : rows)
         if (row.y <= cut->x && (!above || row.x > above->x))

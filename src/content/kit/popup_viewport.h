@@ -41,9 +41,9 @@ private:
 
 /// Where each active child of `cells` begins and ends below the top edge of `top`, in `top`'s own units.
 std::vector<Vec2> RowsBelow(const RectTransform& top, Object& cells);
-/// The height, no taller than `height`, at which a list of these rows (see `RowsBelow`) is cut across between a
-/// quarter and a half of a row: a row half shown plainly says that there is more to scroll to, where one cut near its
-/// foot looks cut off and a sliver looks like the list's end.
+/// The height, no taller than `height`, at which a list of these rows (see `RowsBelow`) that does not fit is cut across
+/// between a quarter and a half of a row: a row half shown plainly says that there is more to scroll to, where one
+/// cut near its foot looks cut off, and a sliver or an edge between rows looks like the list's end.
 float HeightThatCutsARow(float height, const std::vector<Vec2>& rows);
 
 }

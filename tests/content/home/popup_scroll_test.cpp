@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "content/kit/popup_viewport.h"
@@ -135,35 +136,43 @@ TEST(PopupScrollTest, OnATabletEveryItemOfTheTallestPopupsIsReachedByDragAndTapp
     }
 }
 
-/// The share of the cut cell among `cells` that its list shows, or none when every cell shows whole or not at all.
+/// The share of itself that the first cell among `cells` not shown whole shows, or none when every cell shows whole.
 std::optional<float> ShareOfTheCutRow(Object& cells)
 {
+    std::optional<float> share;
+    float highest = std::numeric_limits<float>::lowest();
     for (int i = 0; i < cells.childCount(); ++i) {
         Object& cell = cells.child(i);
-        const float whole = OnScreen(cell).height();
-        const float shown = GuiRaycast::VisibleRect(cell).height();
-        if (cell.activeInHierarchy() && shown > 1 && shown < whole - 1)
-            return shown / whole;
+        const Rect whole = OnScreen(cell);
+        const float shown = std::max(0.0f, GuiRaycast::VisibleRect(cell).height());
+        // Screen units run up from the bottom.
+        if (cell.activeInHierarchy() && shown < whole.height() - 1 && whole.max.y > highest) {
+            highest = whole.max.y;
+            share = shown / whole.height();
+        }
     }
-    return std::nullopt;
+    return share;
 }
 
-TEST(PopupScrollTest, OnATabletALongListEndsHalfWayAcrossARowNotNearItsFootOrTop)
+TEST(PopupScrollTest, ALongListEndsHalfWayAcrossARowNotNearItsFootOrTopOrBetweenTwo)
 {
-    playtest::Driver game{{.launch = {.windowSize = kTablet, .scene = "Talking Mode"}}};
-    game.Dismiss("buttonCloseAd");
-    game.Play(kFixture);
-    const std::vector<std::pair<const char*, const char*>> cases = {
+    const std::vector<std::pair<const char*, const char*>> popups = {
         {"tap buttonDailyMission", "daily_eat_1"},
         {"tap eat\n until tappable buttonFoodShop\n tap buttonFoodShop", "food_1"},
     };
-    for (const auto& [opening, cell] : cases) {
-        game.Play(fmt::format("{}\n until tappable buttonClose\n wait 0.5", opening));
-        const std::optional<float> share = ShareOfTheCutRow(*playtest::Target(cell).Find()->parent());
-        ASSERT_TRUE(share) << "the list of " << cell << " shows every row whole";
-        EXPECT_GE(*share, 0.25f - 0.01f) << cell;
-        EXPECT_LE(*share, 0.5f + 0.01f) << cell;
-        game.Play("until tappable buttonClose\n tap buttonClose\n wait 0.5");
+    for (const IVec2 shape : {IVec2{540, 1170}, IVec2{540, 960}, kTablet}) {
+        playtest::Driver game{{.launch = {.windowSize = shape, .scene = "Talking Mode"}}};
+        game.Dismiss("buttonCloseAd");
+        game.Play(kFixture);
+        for (const auto& [opening, cell] : popups) {
+            game.Play(fmt::format("{}\n until tappable buttonClose\n wait 0.5", opening));
+            const std::optional<float> share = ShareOfTheCutRow(*playtest::Target(cell).Find()->parent());
+            if (share) {
+                EXPECT_GE(*share, 0.25f - 0.01f) << cell << " at " << shape.x << " x " << shape.y;
+                EXPECT_LE(*share, 0.5f + 0.01f) << cell << " at " << shape.x << " x " << shape.y;
+            }
+            game.Play("until tappable buttonClose\n tap buttonClose\n wait 0.5");
+        }
     }
 }
 
