@@ -53,6 +53,7 @@ void BuildFoodShopPopup(Object& root)
     auto& shop = root.Add<PopupBonkoFoodShopManager>();
     shop.window = popup.window;
     shop.itemContainer = grid;
+    popup.viewport->cells = grid;
     shop.itemTemplate = {"item", BuildItem};
     shop.destPointForFoodFlyEffect = BuildCheckout(popup.content);
     shop.foodFlyEffect = kit::ItemBurst(root, "foodFlyEffect");

@@ -23,10 +23,12 @@ constexpr float kTallestList = 1380;
 
 /// Gives the list the height that the screen has to spare, so that a short screen scrolls the list more rather than
 /// shrinking the popup. Where even the shortest list would shrink it past its least scale, the list takes only what
-/// is left, so that the popup itself never scrolls as well.
+/// is left, so that the popup itself never scrolls as well. A list that scrolls ends across a row, so that it plainly
+/// reads as one.
 class ListHeight : public Widget {
 public:
     Ref<kit::PopupViewport> viewport;
+    Ref<ScrollView> scroll;
 
 private:
     void OnLateUpdate() override
@@ -34,7 +36,8 @@ private:
         const float list = rectTransform().size().y;
         const float besideList = viewport->scroll->content->size().y - list;
         const float shortest = std::min(kShortestList, viewport->HeightAt(kit::kLeastPopupScale) - besideList);
-        const float height = std::clamp(viewport->HeightAt(1) - besideList, shortest, kTallestList);
+        float height = std::clamp(viewport->HeightAt(1) - besideList, shortest, kTallestList);
+        height = kit::HeightThatCutsARow(height, kit::RowsBelow(*scroll->content, scroll->content->object()));
         if (height != list)
             rectTransform().SetSize({kRowSize.x, height});
     }
@@ -142,7 +145,9 @@ Object& BuildList(const kit::PopupParts& popup)
 {
     const auto list = kit::ScrollColumn(popup.content, "list", 16).Size(kRowSize.x, kTallestList);
     kit::EdgeRules(list);
-    list.object().Add<ListHeight>().viewport = popup.viewport;
+    auto& height = list.object().Add<ListHeight>();
+    height.viewport = popup.viewport;
+    height.scroll = list;
     popup.window->windowEvents.onOpen.Add(popup.window, [scroll = Ref<ScrollView>(list)](const WindowEventData&) {
         scroll->SetNormalizedPosition(kVertical, 1);
     });

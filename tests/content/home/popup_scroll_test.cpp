@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "content/kit/popup_viewport.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/pointer/raycast.h"
@@ -130,6 +133,46 @@ TEST(PopupScrollTest, OnATabletEveryItemOfTheTallestPopupsIsReachedByDragAndTapp
                                    : fmt::format("tap {}\n until {} within 2", target, then));
         }
         game.Play(test.closing);
+    }
+}
+
+/// The share of itself that the first cell among `cells` not shown whole shows, or none when every cell shows whole.
+std::optional<float> ShareOfTheCutRow(Object& cells)
+{
+    std::optional<float> share;
+    float highest = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < cells.childCount(); ++i) {
+        Object& cell = cells.child(i);
+        const Rect whole = OnScreen(cell);
+        const float shown = std::max(0.0f, GuiRaycast::VisibleRect(cell).height());
+        // Screen units run up from the bottom.
+        if (cell.activeInHierarchy() && shown < whole.height() - 1 && whole.max.y > highest) {
+            highest = whole.max.y;
+            share = shown / whole.height();
+        }
+    }
+    return share;
+}
+
+TEST(PopupScrollTest, ALongListEndsHalfWayAcrossARowNotNearItsFootOrTopOrBetweenTwo)
+{
+    const std::vector<std::pair<const char*, const char*>> popups = {
+        {"tap buttonDailyMission", "daily_eat_1"},
+        {"tap eat\n until tappable buttonFoodShop\n tap buttonFoodShop", "food_1"},
+    };
+    for (const IVec2 shape : {IVec2{540, 1170}, IVec2{540, 960}, kTablet}) {
+        playtest::Driver game{{.launch = {.windowSize = shape, .scene = "Talking Mode"}}};
+        game.Dismiss("buttonCloseAd");
+        game.Play(kFixture);
+        for (const auto& [opening, cell] : popups) {
+            game.Play(fmt::format("{}\n until tappable buttonClose\n wait 0.5", opening));
+            const std::optional<float> share = ShareOfTheCutRow(*playtest::Target(cell).Find()->parent());
+            if (share) {
+                EXPECT_GE(*share, 0.25f - 0.01f) << cell << " at " << shape.x << " x " << shape.y;
+                EXPECT_LE(*share, 0.5f + 0.01f) << cell << " at " << shape.x << " x " << shape.y;
+            }
+            game.Play("until tappable buttonClose\n tap buttonClose\n wait 0.5");
+        }
     }
 }
 
