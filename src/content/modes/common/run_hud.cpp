@@ -32,6 +32,34 @@ Lines LinesFor(const RunHudText& text)
     return {kTapLineHeight, kTapLineHeight - kHintDrop - kit::kBannerHeight, kHandUnderLines};
 }
 
+/// Stands the call to start, each time it shows: with the lobby's lines while the lobby shows, else by itself.
+class TapLinePlace : public Component {
+public:
+    Ref<Object> lobby;
+    Vec2 lobbyAnchor{0}, lobbyPosition{0};
+    /// The share of the screen's height from its foot for its middle, by itself.
+    float aloneHeight = 0;
+
+private:
+    void OnEnable() override
+    {
+        RectTransform& rect = RectOf(object());
+        const bool withLobby = lobby && lobby->activeSelf();
+        const Vec2 anchor = withLobby ? lobbyAnchor : Vec2(0.5f, aloneHeight);
+        rect.SetAnchors(anchor, anchor);
+        rect.SetAnchoredPosition(withLobby ? lobbyPosition : rect.size() * (rect.pivot() - Vec2(0.5f)));
+    }
+};
+
+void PlaceTapLineAfterRevive(RectTransform& line, const EndlessRunMode& mode, float height)
+{
+    auto& place = line.object().Add<TapLinePlace>();
+    place.lobby = mode.lobbyUI;
+    place.lobbyAnchor = line.anchorMin();
+    place.lobbyPosition = line.anchoredPosition();
+    place.aloneHeight = height;
+}
+
 void BuildLobby(Object& safeArea, EndlessRunMode& mode, const RunHudText& text)
 {
     const auto lobby = kit::AboveBanner(safeArea, "lobbyUI");
@@ -55,6 +83,8 @@ void BuildRunHud(EndlessRunMode& mode, const RunHudText& text)
     const Lines lines = LinesFor(text);
     const auto tap = kit::Title(safeArea, "tapToStartUI", "Tap to start", 76).At(kit::Bottom, {0, lines.tapOffset});
     kit::Animate(tap, {.pulse = 0.06f, .seconds = 1.2f});
+    if (text.tapLineAfterRevive)
+        PlaceTapLineAfterRevive(tap.rect(), mode, *text.tapLineAfterRevive);
     mode.tapToStartUI = tap;
     mode.startSfx = LoadSound("sounds/ui/go");
 }

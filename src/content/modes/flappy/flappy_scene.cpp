@@ -1,6 +1,7 @@
 #include "content/modes/flappy/flappy_scene.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "ads/policy/auto_show_banner_ads.h"
@@ -138,6 +139,14 @@ void BuildAir(Object& root)
     air.fogEnd = 75;
 }
 
+/// After a revive he hangs in the middle of the next pipe's gap, with the camera level with him. The call to start
+/// stands halfway between his feet and the gap's lower edge, clear of both; where the lobby has it, it lies on the cap.
+float TapLineAfterRevive()
+{
+    const float screenHeight = 2 * kFollowOffset.x * std::tan(kFieldOfView / 2 * kDegToRad);
+    return 0.5f - (kCharacterRadius + kGap / 2) / 2 / screenHeight;
+}
+
 Prefab<ParticleSystem> CrashPuff()
 {
     return {"impactWallVfx", [](Object& root) { AttachEffect(root, "effects/puff"); }};
@@ -160,7 +169,7 @@ void BuildFlappyScene(Scene& scene)
     BuildAir(scene.Create("air"));
     mode.collectSfx = LoadSound("sounds/flappy/collect");
     mode.impactWallSfx = LoadSound("sounds/flappy/crash");
-    BuildRunHud(mode, {.title = "Flappy Flight", .hint = "Tap to flap"});
+    BuildRunHud(mode, {.title = "Flappy Flight", .hint = "Tap to flap", .tapLineAfterRevive = TapLineAfterRevive()});
     scene.Create("banner").Add<AutoShowBannerAds>();
     PlaceCheatSpot(scene);
 }
