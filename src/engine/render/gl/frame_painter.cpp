@@ -30,13 +30,6 @@ TriangleBatch SkyBands(const View& view)
     return bands;
 }
 
-/// The software rasteriser's threads start on what has been asked for only once it is handed over, while the main
-/// thread goes on preparing what comes next: its vertices, and which tiles each triangle touches. Handing a frame over
-/// in parts lets both work at once. The parts are the surfaces, their outlines, the see-through things, the smoothing
-/// and the overlay, with a long part cut at every so many triangles. This took a sixth to a fifth off the time that a
-/// busy frame takes to draw.
-constexpr int kTrianglesPerPart = 8000;
-
 /// How far the motion blur reads from each pixel of the smoothed picture, and how far the smoothing reads from each
 /// pixel of the world's, in pixels: both have to find the picture beneath them whole.
 constexpr int kSmearReach = 2;
@@ -63,7 +56,6 @@ void FramePainter::Begin(IVec2 pixels, float coveredShare)
     stats = {};
     // A row that the cover's edge only crosses is drawn.
     coveredRows = std::max(int(std::floor(coveredShare * float(pixels.y))) - 1, 0);
-    handedOverAt = 0;
     hasWorld = false;
     uploads.Sweep();
     if (frame && frame->size() == pixels)
@@ -99,18 +91,14 @@ void FramePainter::DrawSolids(std::span<const DrawList::MeshItem> solids, const 
     const auto drawOutlines = [&](bool highlights) {
         // A highlight leaves no depth, so its own mesh covers all of it but the rim.
         glDepthMask(!highlights);
-        for (const DrawList::MeshItem& solid : solids) {
+        for (const DrawList::MeshItem& solid : solids)
             if ((solid.material->shader == Shader::Outline) == highlights)
                 meshes.DrawOutline(solid, view);
-            HandOver(kTrianglesPerPart);
-        }
         glDepthMask(GL_TRUE);
     };
     drawOutlines(true);
-    for (const DrawList::MeshItem& solid : solids) {
+    for (const DrawList::MeshItem& solid : solids)
         meshes.DrawSurface(solid, view);
-        HandOver(kTrianglesPerPart);
-    }
     HandOver();
     drawOutlines(false);
     HandOver();
@@ -165,12 +153,14 @@ void FramePainter::SkipCovered(int margin) const
     glScissor(0, from, frame->size().x, frame->size().y - from);
 }
 
-void FramePainter::HandOver(int leastTriangles)
+// The software rasteriser's threads start on what has been asked for only once it is handed over, while the main
+// thread goes on preparing what comes next: its vertices, and which tiles each triangle touches. Handing a frame over
+// in parts lets both work at once. The parts are the surfaces, their outlines, the see-through things, the smoothing
+// and the overlay. Cutting long parts shorter wakes every thread more often for less: with the last frame finished
+// while this one's world is prepared, it no longer gains anything.
+void FramePainter::HandOver()
 {
-    if (stats.triangles - handedOverAt < leastTriangles)
-        return;
     glFlush();
-    handedOverAt = stats.triangles;
 }
 
 DrawStats FramePainter::Finish()

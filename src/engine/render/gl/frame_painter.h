@@ -40,8 +40,8 @@ public:
 private:
     void DrawSolids(std::span<const DrawList::MeshItem> solids, const View& view);
     void DrawBlended(const DrawQueue& queue, const View& view);
-    /// Lets the rasteriser's threads start on what has been drawn, once it holds at least so many triangles.
-    void HandOver(int leastTriangles = 1);
+    /// Lets the rasteriser's threads start on what has been drawn.
+    void HandOver();
     /// Keeps what is drawn next out of the covered rows, but for the `margin` just below the picture that shows.
     void SkipCovered(int margin) const;
 
@@ -59,8 +59,6 @@ private:
     bool finished = false;
     /// The rows along the bottom that the overlay will paint over.
     int coveredRows = 0;
-    /// The triangle count when the rasteriser last had everything.
-    int handedOverAt = 0;
 };
 
 }
