@@ -61,8 +61,9 @@ void FramePainter::Begin(IVec2 pixels, float coveredShare)
     if (frame && frame->size() == pixels)
         return;
     world.reset();
-    frame.emplace(Target::Kind::Flat, pixels);
-    finished = false;
+    // While the window is dragged to a new size in every frame, each frame still shows the last one's picture.
+    lastPicture = finished ? std::move(frame) : nullptr;
+    frame = std::make_unique<Target>(Target::Kind::Flat, pixels);
 }
 
 void FramePainter::DrawView(const View& view)
@@ -167,6 +168,7 @@ DrawStats FramePainter::Finish()
 {
     glFlush();
     finished = true;
+    lastPicture.reset();
     stats.liveTextures = TextureHandle::liveCount();
     stats.liveBuffers = BufferHandle::liveCount();
     stats.livePrograms = Program::liveCount();
@@ -186,7 +188,7 @@ void FramePainter::Present(IVec2 corner)
     // The world being drawn may have kept its drawing out of the covered rows.
     glDisable(GL_SCISSOR_TEST);
     ClearToInk();
-    copies.CopyToWindow(*frame, corner);
+    copies.CopyToWindow(lastPicture ? *lastPicture : *frame, corner);
 }
 
 }

@@ -9,6 +9,8 @@
 #include "engine/render/gl/target.h"
 #include "engine/render/gl/uploads.h"
 
+#include <memory>
+
 namespace bonko::gl {
 
 /// Turns draw lists into pixels. A frame is Begin, DrawView for each camera, EndWorld, DrawOverlay and Finish. Until
@@ -31,7 +33,7 @@ public:
     /// Waits for the last pixel of everything asked for.
     void AwaitDrawing() const;
 
-    /// The picture of a finished frame is at hand: none is before the first frame, nor once a new size was begun.
+    /// The picture of a finished frame is at hand: none is before the first frame.
     bool holdsPicture() const { return finished; }
     /// Puts the last finished frame into the window at `corner`, with bars around it.
     void Present(IVec2 corner);
@@ -52,7 +54,9 @@ private:
     EdgePainter edges;
     CopyPainter copies;
     BlurPainter blur;
-    std::optional<Target> frame;
+    std::unique_ptr<Target> frame;
+    /// The last finished picture, while a frame of another size is being drawn.
+    std::unique_ptr<Target> lastPicture;
     /// Made when first needed.
     std::optional<Target> world;
     bool hasWorld = false;
