@@ -9,11 +9,45 @@ namespace {
 // around it are read unfiltered: on the software rasteriser a filtered read costs about four plain ones. The two near
 // taps lie within a pixel of the middle, so they are blended here from those nine rather than read filtered again;
 // only the two far taps, up to three pixels away, need the filtered reads.
+//
+// The motion blur is laid on in the same pass: a pass of its own would have to read the smoothed picture, and the
+// rasteriser's main thread waits for the last pixel of a picture before anything may read it.
+enum EdgeSwitch : unsigned { kSmeared = 1 << 0 };
+constexpr const char* kSwitches[] = {"SMEARED"};
+
 constexpr const char* kFragment = R"(
 uniform sampler2D uTexture;
 uniform vec2 uPixel;
 in vec2 vUv;
 out vec4 oColor;
+
+#if SMEARED
+uniform sampler2D uSmear;
+uniform float uStrength;
+
+// From the middle, in clip space: the picture is sharp inside the first and smeared most at the second, which lies
+// beyond the screen's corners.
+const float kSharpRadius = 0.72;
+const float kOuterRadius = 1.5;
+const float kStrongest = 0.75;
+
+vec3 Smeared(vec3 sharp)
+{
+    vec2 outwards = vUv - 0.5;
+    float reach = clamp((2.0 * length(outwards) - kSharpRadius) / (kOuterRadius - kSharpRadius), 0.0, 1.0);
+    if (reach == 0.0)
+        return sharp;
+    // Two taps towards the middle, on the softer half-size picture, read as a streak.
+    vec2 stride = outwards * (reach * uStrength * 0.5);
+    vec3 streak = 0.5 * (texture(uSmear, vUv - stride).rgb + texture(uSmear, vUv - 2.0 * stride).rgb);
+    return mix(sharp, streak, min(reach * 2.5, kStrongest));
+}
+#else
+vec3 Smeared(vec3 sharp)
+{
+    return sharp;
+}
+#endif
 
 const float kLongest = 6.0; // pixels along the edge
 const float kQuietShare = 1.0 / 8.0;
@@ -79,18 +113,26 @@ void main()
     // one pixel wide, which the far taps would wash out.
     bool thin = m < darkestCorner || m > lightestCorner;
     bool strayed = thin || farLightness < darkest || farLightness > lightest;
-    oColor = vec4(strayed ? near : far, 1.0);
+    oColor = vec4(Smeared(strayed ? near : far), 1.0);
 }
 )";
 
 }
 
-EdgePainter::EdgePainter(DrawStats& stats) : stats(stats), programs({Cover::kVertexShader, kFragment, {}}) {}
+EdgePainter::EdgePainter(DrawStats& stats) : stats(stats), programs({Cover::kVertexShader, kFragment, kSwitches}) {}
 
-void EdgePainter::Smooth(const Target& picture, const Target& into)
+void EdgePainter::Smooth(const Target& picture, const Target& into, const Smear* smear)
 {
     into.Bind();
-    programs.Use(0).Set("uPixel", 1.0f / Vec2(picture.size()));
+    Program& program = programs.Use(smear ? kSmeared : 0u);
+    program.Set("uPixel", 1.0f / Vec2(picture.size()));
+    if (smear) {
+        program.Set("uSmear", 1);
+        program.Set("uStrength", smear->strength);
+        glActiveTexture(GL_TEXTURE1);
+        smear->picture.BindAsTexture();
+        glActiveTexture(GL_TEXTURE0);
+    }
     picture.BindAsTexture();
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

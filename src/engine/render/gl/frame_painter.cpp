@@ -30,8 +30,8 @@ TriangleBatch SkyBands(const View& view)
     return bands;
 }
 
-/// How far the motion blur reads from each pixel of the smoothed picture, and how far the smoothing reads from each
-/// pixel of the world's, in pixels: both have to find the picture beneath them whole.
+/// How far the motion blur and the smoothing read from each pixel that shows into the world, in pixels: both have to
+/// find the world beneath them whole.
 constexpr int kSmearReach = 2;
 constexpr int kSmoothingReach = 4;
 
@@ -43,7 +43,7 @@ void ClearToInk()
 
 }
 
-FramePainter::FramePainter() : meshes(uploads, stats), batches(uploads, stats), edges(stats), blur(stats, copies)
+FramePainter::FramePainter() : meshes(uploads, stats), batches(uploads, stats), edges(stats)
 {
     glDepthFunc(GL_LEQUAL);
     // Every shader writes premultiplied colour, so one blend function both covers and adds.
@@ -61,6 +61,7 @@ void FramePainter::Begin(IVec2 pixels, float coveredShare)
     if (frame && frame->size() == pixels)
         return;
     world.reset();
+    halfWorld.reset();
     // While the window is dragged to a new size in every frame, each frame still shows the last one's picture.
     lastPicture = finished ? std::move(frame) : nullptr;
     frame = std::make_unique<Target>(Target::Kind::Flat, pixels);
@@ -129,12 +130,17 @@ void FramePainter::EndWorld(float motionBlur)
         ClearToInk();
         return;
     }
-    SkipCovered(kSmearReach);
-    edges.Smooth(*world, *frame);
+    if (motionBlur > 0) {
+        // The world is finished by now, so this copy need not wait for it.
+        if (!halfWorld)
+            halfWorld.emplace(Target::Kind::Flat, glm::max(world->size() / 2, 1));
+        copies.Copy(*world, *halfWorld);
+    }
+    const EdgePainter::Smear smear{.picture = halfWorld ? *halfWorld : *world, .strength = motionBlur};
+    SkipCovered(0);
+    edges.Smooth(*world, *frame, motionBlur > 0 ? &smear : nullptr);
     glDisable(GL_SCISSOR_TEST);
     HandOver();
-    if (motionBlur > 0)
-        blur.Smear(*frame, motionBlur);
 }
 
 void FramePainter::DrawOverlay(const OverlayList& overlay, Vec2 screenSize)

@@ -2,7 +2,6 @@
 
 #include "engine/render/draw_queue.h"
 #include "engine/render/gl/batch_painter.h"
-#include "engine/render/gl/blur_painter.h"
 #include "engine/render/gl/copy_painter.h"
 #include "engine/render/gl/edge_painter.h"
 #include "engine/render/gl/mesh_painter.h"
@@ -25,7 +24,8 @@ public:
     void Begin(IVec2 pixels, float coveredShare = 0);
     /// The first view of a frame also draws the sky.
     void DrawView(const View& view);
-    /// `motionBlur` 0 is none.
+    /// `motionBlur` 0 is none, else the share of its way to the middle over which a corner is smeared. It reads the
+    /// world, and so waits for the world's last pixel.
     void EndWorld(float motionBlur);
     void DrawOverlay(const OverlayList& overlay, Vec2 screenSize);
     /// Hands the rest of the frame to the rasteriser's threads, without waiting for them.
@@ -53,12 +53,13 @@ private:
     BatchPainter batches;
     EdgePainter edges;
     CopyPainter copies;
-    BlurPainter blur;
     std::unique_ptr<Target> frame;
     /// The last finished picture, while a frame of another size is being drawn.
     std::unique_ptr<Target> lastPicture;
     /// Made when first needed.
     std::optional<Target> world;
+    /// The world at half its size, for the motion blur: softer and cheaper to read. Made when first needed.
+    std::optional<Target> halfWorld;
     bool hasWorld = false;
     bool finished = false;
     /// The rows along the bottom that the overlay will paint over.
