@@ -144,7 +144,7 @@ TEST_F(ModelTest, AModelThatNoSceneShowsIsLetGoAndLoadedAgain)
     EXPECT_FALSE(kept.expired());
 }
 
-TEST_F(ModelTest, ADetailScaleCutsEverythingBelowItMoreCoarselyEvenThroughReferences)
+TEST_F(ModelTest, ADetailScaleCutsEverythingBelowItMoreCoarselyEvenThroughReferencesAndOnAWholeFile)
 {
     const auto ball = [](std::string_view detail) {
         return fmt::format(R"({{"parts": [{{"shape": "sphere", "radius": 1, "detail": {}}}]}})", detail);
@@ -152,12 +152,16 @@ TEST_F(ModelTest, ADetailScaleCutsEverythingBelowItMoreCoarselyEvenThroughRefere
     Write("ball", ball("1.2"));
     Write("far", R"({"parts": [{"model": "test/ball", "detailScale": 0.5}]})");
     Write("farther", R"({"parts": [{"detailScale": 0.5, "parts": [{"model": "test/far"}]}]})");
+    Write("far_file", R"({"detailScale": 0.5, "parts": [{"model": "test/ball"}]})");
+    Write("farther_file", R"({"detailScale": 0.5, "parts": [{"model": "test/far_file"}]})");
     Write("coarse", ball("0.6"));
     Write("coarser", ball("0.3"));
     const auto triangles = [](std::string_view path) { return Model::Get(path)->mesh->geometry().indices.size(); };
     EXPECT_LT(triangles("test/coarse"), triangles("test/ball"));
     EXPECT_EQ(triangles("test/far"), triangles("test/coarse"));
     EXPECT_EQ(triangles("test/farther"), triangles("test/coarser"));
+    EXPECT_EQ(triangles("test/far_file"), triangles("test/coarse"));
+    EXPECT_EQ(triangles("test/farther_file"), triangles("test/coarser"));
 }
 
 TEST_F(ModelTest, DeclaredMaterialsComeFirstAndARenderersOwnCopyIsPrivate)

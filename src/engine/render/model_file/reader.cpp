@@ -92,9 +92,10 @@ class Reader {
 public:
     void AddFile(const Json& file, ColorNames colors, Context context)
     {
-        file.AllowOnly({"colors", "materials", "upright", "parts", "note"});
+        file.AllowOnly({"colors", "materials", "upright", "detailScale", "parts", "note"});
         colors.Define(file["colors"]);
         context.upright = context.upright || file["upright"].Or(false);
+        context.detailScale *= file["detailScale"] ? ReadPositive(file["detailScale"]) : 1;
         for (const Json& entry : file["materials"].Items())
             assembly.Declare(entry["name"].As<std::string>(), ReadMaterial(entry, colors), entry["over"]);
         context.colors = &colors;
