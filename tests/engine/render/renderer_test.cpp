@@ -423,6 +423,39 @@ TEST_F(RendererTest, MotionBlurSmearsTheEdgesAndSparesTheMiddle)
     EXPECT_THAT(At(2.4f, 4.6f), Shows(kBlue));
 }
 
+TEST_F(RendererTest, MotionBlurFollowsItsRampFromTheSharpCircleToTheCorners)
+{
+    // A white backdrop that stops short of the screen's edges, and a small green patch at each point looked at: so a
+    // point's own colour is green, and what the blur mixes into it is white from towards the middle (sky if it read
+    // outwards). Red then tells how much was mixed in: the ring runs in clip space from 0.72 of the way to the edge
+    // (sharp) to 1.5, its weight rises 2.5 times as fast as its reach and stops at 0.75.
+    struct Case {
+        Vec2 at;
+        float mixed;
+    };
+    const Case cases[] = {
+        {{0, 3.5f}, 0},          // just inside the sharp circle, though near enough to the edge to smear
+        {{0, 4.5f}, 0.577f},     // on the way up the ramp, straight above the middle
+        {{2.55f, 0}, 0.598f},    // as far out across the narrow side: the ring is not round on screen
+        {{2.4f, 4.6f}, 0.75f},   // by the corner, at full strength
+    };
+    std::string patches;
+    for (const Case& c : cases)
+        patches += fmt::format("{}[{}, {}, 0]", patches.empty() ? "" : ", ", c.at.x, c.at.y);
+    Place(fmt::format(R"({{"shape": "box", "size": [5.2, 9.6, 0.2], "round": 0, "position": [0, 0, 1], "flat": true,
+                          "outline": 0}},
+                         {{"shape": "box", "size": [0.12, 0.12, 0.12], "round": 0, "color": "#00FF00", "flat": true,
+                          "outline": 0, "repeat": {{"at": [{}]}}}})",
+                      patches));
+    auto& blur = camera.object().Add<MotionBlur>();
+    blur.strength = 0.5f;
+    for (const Case& c : cases)
+        EXPECT_NEAR(At(c.at.x, c.at.y).r, 255 * c.mixed, 8) << "at " << c.at.x << ", " << c.at.y;
+    blur.SetEnabled(false);
+    for (const Case& c : cases)
+        EXPECT_THAT(At(c.at.x, c.at.y), Shows(kGreen));
+}
+
 TEST_F(RendererTest, ASlantedEdgeIsSmoothedAndFlatAreasKeepTheirColour)
 {
     Place(R"({"shape": "box", "size": [4, 4, 1], "flat": true, "outline": 0})").object().SetLocalEulerAngles({0, 0, 8});

@@ -131,7 +131,7 @@ void FramePainter::EndWorld(float motionBlur)
         return;
     }
     if (motionBlur > 0) {
-        // The world is finished by now, so this copy need not wait for it.
+        // The renderer has waited for the world to be finished before this, so the copy does not wait.
         if (!halfWorld)
             halfWorld.emplace(Target::Kind::Flat, glm::max(world->size() / 2, 1));
         copies.Copy(*world, *halfWorld);
