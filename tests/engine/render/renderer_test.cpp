@@ -434,10 +434,10 @@ TEST_F(RendererTest, MotionBlurFollowsItsRampFromTheSharpCircleToTheCorners)
         float mixed;
     };
     const Case cases[] = {
-        {{0, 3.5f}, 0},          // just inside the sharp circle, though near enough to the edge to smear
-        {{0, 4.5f}, 0.577f},     // on the way up the ramp, straight above the middle
-        {{2.55f, 0}, 0.598f},    // as far out across the narrow side: the ring is not round on screen
-        {{2.4f, 4.6f}, 0.75f},   // by the corner, at full strength
+        {{0, 3.5f}, 0},        // just inside the sharp circle, though near enough to the edge to smear
+        {{0, 4.5f}, 0.577f},   // on the way up the ramp, straight above the middle
+        {{2.55f, 0}, 0.598f},  // as far out across the narrow side: the ring is not round on screen
+        {{2.4f, 4.6f}, 0.75f}, // by the corner, at full strength
     };
     std::string patches;
     for (const Case& c : cases)
