@@ -130,17 +130,22 @@ void FramePainter::EndWorld(float motionBlur)
         ClearToInk();
         return;
     }
-    if (motionBlur > 0) {
-        // The renderer has waited for the world to be finished before this, so the copy does not wait.
-        if (!halfWorld)
-            halfWorld.emplace(Target::Kind::Flat, glm::max(world->size() / 2, 1));
-        copies.Copy(*world, *halfWorld);
-    }
-    const EdgePainter::Smear smear{.picture = halfWorld ? *halfWorld : *world, .strength = motionBlur};
+    std::optional<EdgePainter::Smear> smear;
+    if (motionBlur > 0)
+        smear.emplace(EdgePainter::Smear{.picture = CopyHalfWorld(), .strength = motionBlur});
     SkipCovered(0);
-    edges.Smooth(*world, *frame, motionBlur > 0 ? &smear : nullptr);
+    edges.Smooth(*world, *frame, smear ? &*smear : nullptr);
     glDisable(GL_SCISSOR_TEST);
     HandOver();
+}
+
+const Target& FramePainter::CopyHalfWorld()
+{
+    // The renderer has waited for the world to be finished before this, so the copy does not wait.
+    if (!halfWorld)
+        halfWorld.emplace(Target::Kind::Flat, glm::max(world->size() / 2, 1));
+    copies.Copy(*world, *halfWorld);
+    return *halfWorld;
 }
 
 void FramePainter::DrawOverlay(const OverlayList& overlay, Vec2 screenSize)

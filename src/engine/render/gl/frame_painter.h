@@ -42,6 +42,8 @@ public:
 private:
     void DrawSolids(std::span<const DrawList::MeshItem> solids, const View& view);
     void DrawBlended(const DrawQueue& queue, const View& view);
+    /// The world at half its size, for the motion blur to smear.
+    const Target& CopyHalfWorld();
     /// Lets the rasteriser's threads start on what has been drawn.
     void HandOver();
     /// Keeps what is drawn next out of the covered rows, but for the `margin` just below the picture that shows.
