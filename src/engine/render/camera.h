@@ -40,6 +40,8 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    /// Half the width and height of what it sees at a distance.
+    Vec2 HalfView(float distance) const;
     /// Rays start on the near plane.
     Ray ViewportPointToRay(Vec2 viewport) const;
     Ray ScreenPointToRay(Vec2 screen) const;
@@ -47,10 +49,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    /// Half the width and height of what it sees at a distance.
-    Vec2 HalfView(float distance) const;
 };
 
 }

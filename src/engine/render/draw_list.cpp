@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/core/object.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/triangle_batch.h"
 
@@ -31,6 +32,12 @@ bool DrawList::Sees(Vec3 center, Vec3 extents) const
         const Vec3 normal(plane);
         return glm::dot(normal, center) + glm::dot(glm::abs(normal), extents) + plane.w >= 0;
     });
+}
+
+float DrawList::ShownPixels(Vec3 center, float radius) const
+{
+    const float distance = std::max(glm::dot(center - eye(), forward()), viewer.nearClipPlane);
+    return radius / viewer.HalfView(distance).y * Screen::viewport().size().y;
 }
 
 void DrawList::Add(const TriangleBatch& batch, const WorldPlacement& placement)

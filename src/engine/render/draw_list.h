@@ -65,6 +65,8 @@ public:
 
     /// False when a world-space box lies wholly outside the view.
     bool Sees(Vec3 center, Vec3 extents) const;
+    /// How many of the screen's pixels a world-space ball spans from top to bottom, as seen from straight ahead.
+    float ShownPixels(Vec3 center, float radius) const;
 
     void Add(const MeshItem& item) { meshItems.push_back(item); }
     /// Empty batches are skipped.

@@ -66,7 +66,8 @@ void MeshRenderer::Draw(DrawList& list)
     const bool highlighted = std::ranges::any_of(sharedMaterials, [](const std::shared_ptr<Material>& material) {
         return material && material->shader == Shader::Outline;
     });
-    const std::vector<Submesh>& submeshes = mesh->submeshes();
+    const Mesh& shown = MeshFor(list, box);
+    const std::vector<Submesh>& submeshes = shown.submeshes();
     for (std::size_t i = 0; i < sharedMaterials.size(); ++i) {
         const bool extra = i >= submeshes.size();
         const Material* material = sharedMaterials[i].get();
@@ -75,9 +76,15 @@ void MeshRenderer::Draw(DrawList& list)
         const int coats = extra ? -1 : submeshes[i].coats;
         if (coats >= 0 && CoatOnePassOver(std::size_t(coats)) == material)
             continue;
-        list.Add({mesh.get(), extra ? -1 : int(i), material, boneMatrices, box.center(), box.size() / 2.0f, hiddenBones,
+        list.Add({&shown, extra ? -1 : int(i), material, boneMatrices, box.center(), box.size() / 2.0f, hiddenBones,
                   highlighted, extra ? nullptr : CoatOnePassOver(i)});
     }
+}
+
+const Mesh& MeshRenderer::MeshFor(const DrawList& list, const Box& box) const
+{
+    const bool small = smallMesh && list.ShownPixels(box.center(), glm::length(box.size()) / 2) < smallBelowPixels;
+    return small ? *smallMesh : *mesh;
 }
 
 const Material* MeshRenderer::CoatOnePassOver(std::size_t base) const

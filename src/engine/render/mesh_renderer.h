@@ -21,6 +21,11 @@ public:
     };
 
     std::shared_ptr<Mesh> mesh;
+    /// Drawn in place of `mesh` while its box spans fewer than `smallBelowPixels` of the screen's pixels from top to
+    /// bottom: the same shapes cut more coarsely, in the same submeshes and bones. How coarse a cut may be depends on
+    /// the pixels that show it, so a sharper screen keeps the fine cut longer.
+    std::shared_ptr<Mesh> smallMesh;
+    float smallBelowPixels = 0;
     /// Material i draws submesh i; any beyond the submeshes draw the whole mesh again. Other renderers may share them.
     std::vector<std::shared_ptr<Material>> sharedMaterials;
     /// One for each of the mesh's bones; none for a mesh that follows this object.
@@ -37,6 +42,8 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    /// The mesh to draw for a box of this size in this view.
+    const Mesh& MeshFor(const DrawList& list, const Box& box) const;
     /// The second coat that submesh `base`'s item draws in its own pass, if any.
     const Material* CoatOnePassOver(std::size_t base) const;
 

@@ -44,7 +44,7 @@ std::shared_ptr<const Model> Model::Get(std::string_view path, const Recolor& re
 bool Model::PartsInUse() const
 {
     const auto shared = [](const auto& part) { return part.use_count() > 1; };
-    return shared(mesh) || std::ranges::any_of(materials, shared);
+    return shared(mesh) || shared(smallMesh) || std::ranges::any_of(materials, shared);
 }
 
 MeshRenderer& AttachModel(Object& root, const Model& model)
@@ -60,6 +60,8 @@ MeshRenderer& AttachModel(Object& root, const Model& model)
 
     auto& renderer = root.Add<MeshRenderer>();
     renderer.mesh = model.mesh;
+    renderer.smallMesh = model.smallMesh;
+    renderer.smallBelowPixels = model.smallBelowPixels;
     renderer.sharedMaterials = model.materials;
     for (const int part : model.bones) {
         if (part < 0)

@@ -36,6 +36,10 @@ struct Model {
     /// The part that each of the mesh's bones follows, or -1 for the model itself.
     std::vector<int> bones;
     std::shared_ptr<Mesh> mesh;
+    /// The same parts cut more coarsely, to draw while the model spans fewer than `smallBelowPixels` on screen; or
+    /// none.
+    std::shared_ptr<Mesh> smallMesh;
+    float smallBelowPixels = 0;
     /// One for each submesh.
     std::vector<std::shared_ptr<Material>> materials;
 

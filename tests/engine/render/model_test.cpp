@@ -4,6 +4,9 @@
 #include "engine/core/data_file.h"
 #include "engine/core/palette.h"
 #include "engine/core/resources.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/static_scenery.h"
@@ -162,6 +165,42 @@ TEST_F(ModelTest, ADetailScaleCutsEverythingBelowItMoreCoarselyEvenThroughRefere
     EXPECT_EQ(triangles("test/farther"), triangles("test/coarser"));
     EXPECT_EQ(triangles("test/far_file"), triangles("test/coarse"));
     EXPECT_EQ(triangles("test/farther_file"), triangles("test/coarser"));
+}
+
+TEST_F(ModelTest, ASmallCopyIsDrawnWhileTheModelSpansFewPixelsOnTheScreen)
+{
+    Object& ball = Place(R"({"smallCopy": {"belowPixels": 100, "detailScale": 0.5},
+        "materials": [{"name": "felt"}, {"name": "dirt", "over": "felt", "cutoff": 0.5}],
+        "parts": [{"name": "head", "shape": "sphere", "radius": 1, "material": "felt"}]})");
+    auto& renderer = ball.Require<MeshRenderer>();
+    ASSERT_TRUE(renderer.smallMesh);
+    EXPECT_LT(renderer.smallMesh->geometry().indices.size(), renderer.mesh->geometry().indices.size());
+    EXPECT_EQ(renderer.smallMesh->submeshes().size(), renderer.mesh->submeshes().size());
+    EXPECT_EQ(renderer.smallMesh->submeshes()[1].coats, 0);
+
+    Camera& camera = Object::Create("camera").Add<Camera>();
+    // The ball's box spans 2880 pixels of a 960-pixel-high screen divided by its distance.
+    const auto drawnAt = [&](float distance, IVec2 window) {
+        Screen::SetWindowSize(window);
+        camera.object().SetPosition({0, 0, -distance});
+        DrawList list(camera);
+        renderer.Draw(list);
+        return list.meshes().empty() ? nullptr : list.meshes().front().mesh;
+    };
+    EXPECT_EQ(drawnAt(10, {540, 960}), renderer.mesh.get());
+    EXPECT_EQ(drawnAt(40, {540, 960}), renderer.smallMesh.get());
+    EXPECT_EQ(drawnAt(40, {1080, 1920}), renderer.mesh.get());
+    EXPECT_EQ(drawnAt(80, {1080, 1920}), renderer.smallMesh.get());
+
+    int index = 0;
+    for (const auto& [copy, complaint] : {std::pair{R"({"detailScale": 0.5})", "belowPixels"},
+                                          {R"({"belowPixels": 10, "detailScale": 0})", "detailScale"},
+                                          {R"({"belowPixels": 10, "detail": 0.5})", "detail"}}) {
+        const std::string name = fmt::format("broken{}", index++);
+        Write(name, fmt::format(R"({{"smallCopy": {}, "parts": [{{"shape": "box", "size": 1}}]}})", copy));
+        EXPECT_FALSE(Resources::Load<Model>("test/" + name)) << copy;
+        EXPECT_EQ(log.TakeErrors(complaint), 1) << copy;
+    }
 }
 
 TEST_F(ModelTest, DeclaredMaterialsComeFirstAndARenderersOwnCopyIsPrivate)

@@ -92,7 +92,7 @@ class Reader {
 public:
     void AddFile(const Json& file, ColorNames colors, Context context)
     {
-        file.AllowOnly({"colors", "materials", "upright", "detailScale", "parts", "note"});
+        file.AllowOnly({"colors", "materials", "upright", "detailScale", "smallCopy", "parts", "note"});
         colors.Define(file["colors"]);
         context.upright = context.upright || file["upright"].Or(false);
         context.detailScale *= file["detailScale"] ? ReadPositive(file["detailScale"]) : 1;
@@ -218,6 +218,14 @@ private:
     }
 };
 
+/// The model that a file describes, with every detail multiplied by `detailScale`.
+Model ReadAtDetail(const Json& file, const Recolor& recolor, float detailScale)
+{
+    Reader reader;
+    reader.AddFile(file, ColorNames(recolor), {.detailScale = detailScale});
+    return reader.assembly.Finish(file);
+}
+
 }
 
 Json Find(std::string_view path)
@@ -228,9 +236,18 @@ Json Find(std::string_view path)
 
 Model Read(const Json& file, const Recolor& recolor)
 {
-    Reader reader;
-    reader.AddFile(file, ColorNames(recolor), {});
-    return reader.assembly.Finish(file);
+    Model model = ReadAtDetail(file, recolor, 1);
+    const Json copy = file["smallCopy"];
+    if (!copy)
+        return model;
+    copy.AllowOnly({"belowPixels", "detailScale", "note"});
+    const Model small = ReadAtDetail(file, recolor, ReadPositive(copy["detailScale"]));
+    const auto layout = [](const Model& each) { return std::pair(each.materials.size(), each.bones.size()); };
+    if (layout(small) != layout(model))
+        copy.Fail("its cut has other materials or bones than the model's");
+    model.smallMesh = small.mesh;
+    model.smallBelowPixels = ReadPositive(copy["belowPixels"]);
+    return model;
 }
 
 Model ReadPart(const Json& part, const Recolor& recolor)
