@@ -8,6 +8,9 @@
 namespace bonko {
 namespace {
 
+/// The share of a small cut's threshold by which a model must grow past it before its fine cut is drawn again.
+constexpr float kFineCutAgainAbove = 1.15f;
+
 /// What the mesh shader can lay over a first coat in the same pass: a texture cut out by its alpha, lit alike, with
 /// no outline but the first coat's. Drawn apart, the second coat would cost the rasteriser every triangle again.
 bool CoatsInOnePass(const Material& base, const Material& coat)
@@ -66,7 +69,7 @@ void MeshRenderer::Draw(DrawList& list)
     const bool highlighted = std::ranges::any_of(sharedMaterials, [](const std::shared_ptr<Material>& material) {
         return material && material->shader == Shader::Outline;
     });
-    const Mesh& shown = MeshFor(list, box);
+    const Mesh& shown = MeshFor(list, box.center());
     const std::vector<Submesh>& submeshes = shown.submeshes();
     for (std::size_t i = 0; i < sharedMaterials.size(); ++i) {
         const bool extra = i >= submeshes.size();
@@ -81,10 +84,25 @@ void MeshRenderer::Draw(DrawList& list)
     }
 }
 
-const Mesh& MeshRenderer::MeshFor(const DrawList& list, const Box& box) const
+const Mesh& MeshRenderer::MeshFor(const DrawList& list, Vec3 center)
 {
-    const bool small = smallMesh && list.ShownPixels(box.center(), glm::length(box.size()) / 2) < smallBelowPixels;
-    return small ? *smallMesh : *mesh;
+    if (!smallMesh)
+        return *mesh;
+    // The fine cut comes back a little above the threshold, so that a model that stands at it does not flicker.
+    const float threshold = smallBelowPixels * (drawingSmall ? kFineCutAgainAbove : 1);
+    drawingSmall = list.ShownPixels(center, RestRadius()) < threshold;
+    return drawingSmall ? *smallMesh : *mesh;
+}
+
+float MeshRenderer::RestRadius() const
+{
+    Box rest;
+    for (const Box& bone : mesh->boneBounds())
+        rest.Include(bone, Mat4(1));
+    const Mat4 toWorld = object().drawMatrix();
+    const float scale =
+        std::max({glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])), glm::length(Vec3(toWorld[2]))});
+    return glm::length(rest.size()) / 2 * scale;
 }
 
 const Material* MeshRenderer::CoatOnePassOver(std::size_t base) const

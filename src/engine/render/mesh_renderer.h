@@ -21,8 +21,8 @@ public:
     };
 
     std::shared_ptr<Mesh> mesh;
-    /// Drawn in place of `mesh` while its box spans fewer than `smallBelowPixels` of the screen's pixels from top to
-    /// bottom: the same shapes cut more coarsely, in the same submeshes and bones. How coarse a cut may be depends on
+    /// Drawn in place of `mesh` while a ball round the mesh at rest spans fewer than `smallBelowPixels` of the screen's
+    /// pixels: the same shapes cut more coarsely, in the same submeshes and bones. How coarse a cut may be depends on
     /// the pixels that show it, so a sharper screen keeps the fine cut longer.
     std::shared_ptr<Mesh> smallMesh;
     float smallBelowPixels = 0;
@@ -42,8 +42,10 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    /// The mesh to draw for a box of this size in this view.
-    const Mesh& MeshFor(const DrawList& list, const Box& box) const;
+    /// The mesh to draw in this view, with its middle there.
+    const Mesh& MeshFor(const DrawList& list, Vec3 center);
+    /// Half the diagonal of the box round the mesh at rest, in the world: a size that no pose, kick or turn changes.
+    float RestRadius() const;
     /// The second coat that submesh `base`'s item draws in its own pass, if any.
     const Material* CoatOnePassOver(std::size_t base) const;
 
@@ -51,6 +53,7 @@ private:
     /// As of the last call to `bounds`.
     std::vector<Mat4> boneMatrices;
     std::uint64_t hiddenBones = 0;
+    bool drawingSmall = false;
 };
 
 }

@@ -13,6 +13,8 @@
 #include "engine/render/triangle_batch.h"
 #include "support/engine_test.h"
 
+#include <set>
+
 namespace bonko {
 namespace {
 
@@ -167,35 +169,53 @@ TEST_F(ModelTest, ADetailScaleCutsEverythingBelowItMoreCoarselyEvenThroughRefere
     EXPECT_EQ(triangles("test/farther_file"), triangles("test/coarser"));
 }
 
-TEST_F(ModelTest, ASmallCopyIsDrawnWhileTheModelSpansFewPixelsOnTheScreen)
+TEST_F(ModelTest, ASmallCopyIsDrawnWhileTheModelAtRestSpansFewPixelsOnTheScreen)
 {
-    Object& ball = Place(R"({"smallCopy": {"belowPixels": 100, "detailScale": 0.5},
+    Object& doll = Place(R"({"smallCopy": {"belowPixels": 100, "detailScale": 0.5}, "colors": {"paint": "mint"},
         "materials": [{"name": "felt"}, {"name": "dirt", "over": "felt", "cutoff": 0.5}],
-        "parts": [{"name": "head", "shape": "sphere", "radius": 1, "material": "felt"}]})");
-    auto& renderer = ball.Require<MeshRenderer>();
+        "parts": [{"name": "head", "shape": "sphere", "radius": 1, "material": "felt", "color": "paint"},
+                  {"name": "hand", "position": [1.2, 0, 0], "shape": "sphere", "radius": 0.25}]})",
+                         {.recolor = {{"paint", "#FF0000"}}});
+    auto& renderer = doll.Require<MeshRenderer>();
     ASSERT_TRUE(renderer.smallMesh);
-    EXPECT_LT(renderer.smallMesh->geometry().indices.size(), renderer.mesh->geometry().indices.size());
+    const Geometry& fine = renderer.mesh->geometry();
+    const Geometry& small = renderer.smallMesh->geometry();
+    EXPECT_LT(small.indices.size(), fine.indices.size());
     EXPECT_EQ(renderer.smallMesh->submeshes().size(), renderer.mesh->submeshes().size());
     EXPECT_EQ(renderer.smallMesh->submeshes()[1].coats, 0);
+    EXPECT_EQ(renderer.smallMesh->boneBounds().size(), 2u);
+    EXPECT_EQ(small.vertices.front().color, fine.vertices.front().color);
+    EXPECT_EQ(small.vertices.front().color, (Rgba8{255, 0, 0, 255}));
 
     Camera& camera = Object::Create("camera").Add<Camera>();
-    // The ball's box spans 2880 pixels of a 960-pixel-high screen divided by its distance.
-    const auto drawnAt = [&](float distance, IVec2 window) {
+    // At rest the doll's box is 2.45 x 2 x 2: a ball round it spans 3100 pixels of a 960-pixel-high screen divided by
+    // its distance. The fine cut comes back above 115.
+    const auto drawnAt = [&](float distance, IVec2 window = {540, 960}) {
         Screen::SetWindowSize(window);
         camera.object().SetPosition({0, 0, -distance});
         DrawList list(camera);
         renderer.Draw(list);
-        return list.meshes().empty() ? nullptr : list.meshes().front().mesh;
+        std::set<const Mesh*> drawn;
+        for (const DrawList::MeshItem& item : list.meshes())
+            drawn.insert(item.mesh);
+        return drawn.size() == 1 ? *drawn.begin() : nullptr;
     };
-    EXPECT_EQ(drawnAt(10, {540, 960}), renderer.mesh.get());
-    EXPECT_EQ(drawnAt(40, {540, 960}), renderer.smallMesh.get());
-    EXPECT_EQ(drawnAt(40, {1080, 1920}), renderer.mesh.get());
-    EXPECT_EQ(drawnAt(80, {1080, 1920}), renderer.smallMesh.get());
+    const Mesh* fineCut = renderer.mesh.get();
+    const Mesh* smallCut = renderer.smallMesh.get();
+    const std::pair<float, const Mesh*> approach[] = {
+        {10, fineCut}, {29, fineCut}, {40, smallCut}, {29, smallCut}, {25, fineCut}};
+    for (const auto& [distance, cut] : approach)
+        EXPECT_EQ(drawnAt(distance), cut) << distance;
+    EXPECT_EQ(drawnAt(40, {1080, 1920}), fineCut);
+    EXPECT_EQ(drawnAt(80, {1080, 1920}), smallCut);
+    // A hand flung far out makes the box round the pose ten times as big, but not the doll.
+    doll.FindChild("hand")->SetLocalPosition({30, 0, 0});
+    EXPECT_EQ(drawnAt(80, {1080, 1920}), smallCut);
 
     int index = 0;
     for (const auto& [copy, complaint] : {std::pair{R"({"detailScale": 0.5})", "belowPixels"},
                                           {R"({"belowPixels": 10, "detailScale": 0})", "detailScale"},
-                                          {R"({"belowPixels": 10, "detail": 0.5})", "detail"}}) {
+                                          {R"({"belowPixels": 10, "detailScale": 0.5, "size": 1})", "size"}}) {
         const std::string name = fmt::format("broken{}", index++);
         Write(name, fmt::format(R"({{"smallCopy": {}, "parts": [{{"shape": "box", "size": 1}}]}})", copy));
         EXPECT_FALSE(Resources::Load<Model>("test/" + name)) << copy;

@@ -242,8 +242,7 @@ Model Read(const Json& file, const Recolor& recolor)
         return model;
     copy.AllowOnly({"belowPixels", "detailScale", "note"});
     const Model small = ReadAtDetail(file, recolor, ReadPositive(copy["detailScale"]));
-    const auto layout = [](const Model& each) { return std::pair(each.materials.size(), each.bones.size()); };
-    if (layout(small) != layout(model))
+    if (small.materials.size() != model.materials.size() || small.bones != model.bones)
         copy.Fail("its cut has other materials or bones than the model's");
     model.smallMesh = small.mesh;
     model.smallBelowPixels = ReadPositive(copy["belowPixels"]);
