@@ -8,8 +8,9 @@
 namespace bonko {
 namespace {
 
-/// The share of a small cut's threshold by which a model must grow past it before its fine cut is drawn again.
-constexpr float kFineCutAgainAbove = 1.15f;
+/// How much smaller than its threshold a model must be before its small cut is drawn: between the two it keeps the
+/// cut it has, so that a model standing at the threshold does not flicker, and none shows the small cut above it.
+constexpr float kSmallCutBelowShare = 1 / 1.15f;
 
 /// What the mesh shader can lay over a first coat in the same pass: a texture cut out by its alpha, lit alike, with
 /// no outline but the first coat's. Drawn apart, the second coat would cost the rasteriser every triangle again.
@@ -88,8 +89,7 @@ const Mesh& MeshRenderer::MeshFor(const DrawList& list, Vec3 center)
 {
     if (!smallMesh)
         return *mesh;
-    // The fine cut comes back a little above the threshold, so that a model that stands at it does not flicker.
-    const float threshold = smallBelowPixels * (drawingSmall ? kFineCutAgainAbove : 1);
+    const float threshold = smallBelowPixels * (drawingSmall ? 1 : kSmallCutBelowShare);
     drawingSmall = list.ShownPixels(center, RestRadius()) < threshold;
     return drawingSmall ? *smallMesh : *mesh;
 }
@@ -99,9 +99,8 @@ float MeshRenderer::RestRadius() const
     Box rest;
     for (const Box& bone : mesh->boneBounds())
         rest.Include(bone, Mat4(1));
-    const Mat4 toWorld = object().drawMatrix();
-    const float scale =
-        std::max({glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])), glm::length(Vec3(toWorld[2]))});
+    // The mean of the three scales: a squash that keeps the volume, such as a gun's kick, leaves it as it is.
+    const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(object().drawMatrix()))));
     return glm::length(rest.size()) / 2 * scale;
 }
 

@@ -23,7 +23,8 @@ public:
     std::shared_ptr<Mesh> mesh;
     /// Drawn in place of `mesh` while a ball round the mesh at rest spans fewer than `smallBelowPixels` of the screen's
     /// pixels: the same shapes cut more coarsely, in the same submeshes and bones. How coarse a cut may be depends on
-    /// the pixels that show it, so a sharper screen keeps the fine cut longer.
+    /// the pixels that show it, so a sharper screen keeps the fine cut longer. The small cut comes in 15% below the
+    /// threshold and goes at it; a renderer keeps one choice, so two cameras that show it at once share the margin.
     std::shared_ptr<Mesh> smallMesh;
     float smallBelowPixels = 0;
     /// Material i draws submesh i; any beyond the submeshes draw the whole mesh again. Other renderers may share them.
@@ -44,7 +45,7 @@ public:
 private:
     /// The mesh to draw in this view, with its middle there.
     const Mesh& MeshFor(const DrawList& list, Vec3 center);
-    /// Half the diagonal of the box round the mesh at rest, in the world: a size that no pose, kick or turn changes.
+    /// Half the diagonal of the box round the mesh at rest, in the world: a size that no pose, turn or squash changes.
     float RestRadius() const;
     /// The second coat that submesh `base`'s item draws in its own pass, if any.
     const Material* CoatOnePassOver(std::size_t base) const;

@@ -189,7 +189,7 @@ TEST_F(ModelTest, ASmallCopyIsDrawnWhileTheModelAtRestSpansFewPixelsOnTheScreen)
 
     Camera& camera = Object::Create("camera").Add<Camera>();
     // At rest the doll's box is 2.45 x 2 x 2: a ball round it spans 3100 pixels of a 960-pixel-high screen divided by
-    // its distance. The fine cut comes back above 115.
+    // its distance. The small cut comes in below 87 and goes at 100.
     const auto drawnAt = [&](float distance, IVec2 window = {540, 960}) {
         Screen::SetWindowSize(window);
         camera.object().SetPosition({0, 0, -distance});
@@ -203,14 +203,19 @@ TEST_F(ModelTest, ASmallCopyIsDrawnWhileTheModelAtRestSpansFewPixelsOnTheScreen)
     const Mesh* fineCut = renderer.mesh.get();
     const Mesh* smallCut = renderer.smallMesh.get();
     const std::pair<float, const Mesh*> approach[] = {
-        {10, fineCut}, {29, fineCut}, {40, smallCut}, {29, smallCut}, {25, fineCut}};
+        {10, fineCut}, {33, fineCut}, {40, smallCut}, {33, smallCut}, {29, fineCut}};
     for (const auto& [distance, cut] : approach)
         EXPECT_EQ(drawnAt(distance), cut) << distance;
     EXPECT_EQ(drawnAt(40, {1080, 1920}), fineCut);
     EXPECT_EQ(drawnAt(80, {1080, 1920}), smallCut);
-    // A hand flung far out makes the box round the pose ten times as big, but not the doll.
+    EXPECT_EQ(drawnAt(20), fineCut);
+    doll.SetLocalScale(Vec3(0.5f));
+    EXPECT_EQ(drawnAt(20), smallCut);
+    // Neither a squash that keeps the volume nor a hand flung far out, which makes the box round the pose ten times as
+    // big, changes the doll's size.
+    doll.SetLocalScale(Vec3(0.65f, 0.65f, 0.125f / (0.65f * 0.65f)));
     doll.FindChild("hand")->SetLocalPosition({30, 0, 0});
-    EXPECT_EQ(drawnAt(80, {1080, 1920}), smallCut);
+    EXPECT_EQ(drawnAt(20), smallCut);
 
     int index = 0;
     for (const auto& [copy, complaint] : {std::pair{R"({"detailScale": 0.5})", "belowPixels"},
