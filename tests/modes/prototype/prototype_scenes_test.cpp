@@ -2,10 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
+#include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/key_value_store.h"
+#include "engine/render/model.h"
 #include "modes/prototype/auto_fire.h"
 #include "modes/prototype/control.h"
 #include "modes/prototype/effects.h"
@@ -16,6 +18,7 @@
 #include "modes/prototype/tank.h"
 #include "modes/prototype/weapons.h"
 #include "playtest/driver.h"
+#include "ui/audio/audio_asset.h"
 
 namespace bonko::prototype {
 namespace {
@@ -67,6 +70,24 @@ TEST_F(PrototypeScenesTest, AHitPlaysTheCoinCounter)
     Game().coinAdd(1);
     game.Step();
     EXPECT_TRUE(Game().coinAni->currentState().IsName("play"));
+}
+
+TEST_F(PrototypeScenesTest, TheGameHoldsWhatItsWeaponsLoadSoThatNoFirstShotWaitsForIt)
+{
+    Open("game");
+    const auto kept = [](auto asset, std::string_view path) {
+        const std::weak_ptr held = asset;
+        asset.reset();
+        // As once a scene has been built: what nothing holds is let go of.
+        Resources::LetGoOfUnused();
+        EXPECT_FALSE(held.expired()) << path;
+    };
+    for (const std::string_view model :
+         {"models/torture/ball", "models/torture/rainbow", "models/torture/zapper_bullet", "models/prototype/tank_head",
+          "models/torture/coin"})
+        kept(Resources::Load<Model>(model), model);
+    for (const std::string_view sound : {"sounds/torture/popper_hit", "sounds/torture/rainbow_fire"})
+        kept(Resources::Load<AudioAsset>(sound), sound);
 }
 
 TEST_F(PrototypeScenesTest, AutoFireWithEveryPlaceBusyPutsNothingDown)

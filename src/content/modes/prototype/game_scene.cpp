@@ -8,6 +8,7 @@
 #include "content/modes/prototype/weapon_prefabs.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/asset_holder.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_matrix.h"
@@ -133,6 +134,7 @@ void BuildPrototypeGameScene(Scene& scene)
     game.atkObj = WeaponTemplates();
     game.wqImage = WeaponIcons();
     game.coinVfx = CoinEffect();
+    HoldWeaponAssets(root.Add<AssetHolder>());
 
     const Maps maps = BuildStage(scene, kShot);
     looks.Beach = maps.beach;

@@ -3,6 +3,7 @@
 #include "content/kit/theme.h"
 #include "content/modes/prototype/layers.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/asset_holder.h"
 #include "engine/core/object.h"
 #include "engine/core/palette.h"
 #include "engine/particles/particle_system.h"
@@ -39,11 +40,33 @@ constexpr Toy kLaserGun{"zapper", "weapon_5"};
 constexpr Toy kBazooka{"popper", "weapon_4"};
 constexpr Toy kFireGun{"rainbow", "weapon_8"};
 constexpr std::string_view kTankIcon = "tank";
+constexpr std::string_view kFlameJet = "effects/prototype/flame_jet";
+constexpr std::string_view kTankBody = "models/prototype/tank_body";
+constexpr std::string_view kTankHead = "models/prototype/tank_head";
+constexpr std::string_view kTankSmoke = "effects/smoke";
+constexpr std::string_view kTankSound = "sounds/torture/popper_fire";
+constexpr std::string_view kCoinModel = "models/torture/coin";
+
+std::string ModelOf(const Toy& toy, std::string_view part = "")
+{
+    return fmt::format("models/torture/{}{}", toy.model, part);
+}
+
+/// `moment` is "hit" or "fire".
+std::string EffectOf(const Toy& toy, std::string_view moment)
+{
+    return fmt::format("effects/torture/{}_{}", toy.model, moment);
+}
+
+std::string SoundOf(const Toy& toy, std::string_view moment)
+{
+    return fmt::format("sounds/torture/{}_{}", toy.model, moment);
+}
 
 /// An effect that plays as it appears, with its sound if it has one, and goes a moment later.
-Prefab<> Effect(std::string name, std::string path, std::string sound = {})
+Prefab<> Effect(std::string name, std::string_view path, std::string_view sound = {})
 {
-    return {std::move(name), [path, sound](Object& root) {
+    return {std::move(name), [path = std::string(path), sound = std::string(sound)](Object& root) {
                 AttachEffect(root, path, true);
                 root.Add<existTime>().eTime = kEffectSeconds;
                 if (sound.empty())
@@ -59,19 +82,17 @@ Prefab<> Effect(std::string name, std::string path, std::string sound = {})
 /// Thrown toys are heard as they reach him; shots are heard where they hit.
 Prefab<> HitEffect(const Toy& toy, bool heard = false)
 {
-    return Effect(fmt::format("{}_hit", toy.model), fmt::format("effects/torture/{}_hit", toy.model),
-                  heard ? fmt::format("sounds/torture/{}_hit", toy.model) : std::string());
+    return Effect(fmt::format("{}_hit", toy.model), EffectOf(toy, "hit"), heard ? SoundOf(toy, "hit") : std::string());
 }
 
 Prefab<> FireEffect(const Toy& toy)
 {
-    return Effect(fmt::format("{}_fire", toy.model), fmt::format("effects/torture/{}_fire", toy.model),
-                  fmt::format("sounds/torture/{}_fire", toy.model));
+    return Effect(fmt::format("{}_fire", toy.model), EffectOf(toy, "fire"), SoundOf(toy, "fire"));
 }
 
 void PlaceToy(Object& root, const Toy& toy)
 {
-    PlaceModel(root, fmt::format("models/torture/{}", toy.model), {.rotation = toy.heldRotation, .name = "model"});
+    PlaceModel(root, ModelOf(toy), {.rotation = toy.heldRotation, .name = "model"});
 }
 
 /// Kinematic, with its collider off, until it is let go of.
@@ -100,7 +121,7 @@ void BuildThrown(Object& root, const Toy& toy, float speed)
 void BuildBullet(Object& root, const Toy& toy)
 {
     root.layer = kProjectileLayer;
-    PlaceModel(root, fmt::format("models/torture/{}_bullet", toy.model));
+    PlaceModel(root, ModelOf(toy, "_bullet"));
     auto& shot = root.Add<bullet>();
     shot.collider = root.Add<SphereCollider>(0.08f);
     shot.body = root.Add<Rigidbody>();
@@ -113,8 +134,7 @@ void BuildBeam(Object& root, const Toy& toy)
 {
     root.layer = kProjectileLayer;
     // One unit long at a scale of 1, so that the scale is its length.
-    PlaceModel(root, fmt::format("models/torture/{}_bullet", toy.model),
-               {.position = {0, 0, 0.5f}, .scale = {1.4f, 1.4f, 5}});
+    PlaceModel(root, ModelOf(toy, "_bullet"), {.position = {0, 0, 0.5f}, .scale = {1.4f, 1.4f, 5}});
     root.AddChild("hitPoint", {0, 0, 1});
     auto& beam = root.Add<bullet_light>();
     auto& collider = root.Add<BoxCollider>(Vec3(0.12f, 0.12f, 1), Vec3(0, 0, 0.5f));
@@ -132,14 +152,13 @@ void BuildFlame(Object& root)
     Object& jet = root.AddChild("flames");
     // The rainbow gun's flames fade through its colours.
     auto& colours = root.Add<particleColorChanger>();
-    colours.colorChangeList.push_back(
-        {.Name = "rainbow",
-         .colored_ParticleSystem = {AttachEffect(jet, "effects/prototype/flame_jet", true)},
-         .Gradient_custom = OverLife<Color>::From([](float life) {
-             const Color from = kWhite;
-             const Color to = Palette::Get("pink");
-             return Lerp(from, to, life).WithAlpha(1 - life * life);
-         })});
+    colours.colorChangeList.push_back({.Name = "rainbow",
+                                       .colored_ParticleSystem = {AttachEffect(jet, kFlameJet, true)},
+                                       .Gradient_custom = OverLife<Color>::From([](float life) {
+                                           const Color from = kWhite;
+                                           const Color to = Palette::Get("pink");
+                                           return Lerp(from, to, life).WithAlpha(1 - life * life);
+                                       })});
     colours.applyChanges = true;
     auto& flame = root.Add<bullet_fire>();
     auto& collider = root.Add<BoxCollider>(Vec3(0.5f, 0.5f, kReach), Vec3(0, 0, kReach / 2));
@@ -166,19 +185,19 @@ void BuildTankCaller(Object& root)
 {
     root.tag = std::string(kWeaponTag);
     root.Add<atkTankGun>();
-    PlaceModel(root, "models/prototype/tank_body", {.scale = Vec3(0.22f)});
-    PlaceModel(root, "models/prototype/tank_head", {.position = {0, 0.15f, 0}, .scale = Vec3(0.22f)});
+    PlaceModel(root, kTankBody, {.scale = Vec3(0.22f)});
+    PlaceModel(root, kTankHead, {.position = {0, 0.15f, 0}, .scale = Vec3(0.22f)});
 }
 
 void BuildTank(Object& root)
 {
     root.tag = std::string(kTankTag);
     auto& tank = root.Add<atkTank>();
-    PlaceModel(root, "models/prototype/tank_body");
+    PlaceModel(root, kTankBody);
     Object& head = root.AddChild("head", {0, 0.67f, 0});
-    PlaceModel(head, "models/prototype/tank_head");
+    PlaceModel(head, kTankHead);
     tank.firePoint = head.AddChild("firePoint", {0, 0.14f, 1.1f});
-    tank.fxFire = Effect("tank_fire", "effects/smoke", "sounds/torture/popper_fire");
+    tank.fxFire = Effect("tank_fire", kTankSmoke, kTankSound);
     tank.bullet = {"shell", [](Object& shell) { BuildBullet(shell, kBazooka); }};
     tank.forceCount = 9;
 }
@@ -213,8 +232,31 @@ Prefab<> CoinEffect()
 {
     return {"coinVfx", [](Object& root) {
                 root.Add<coinMove>();
-                PlaceModel(root.AddChild("coin"), "models/torture/coin", {.scale = Vec3(0.6f)});
+                PlaceModel(root.AddChild("coin"), kCoinModel, {.scale = Vec3(0.6f)});
             }};
+}
+
+void HoldWeaponAssets(AssetHolder& holder)
+{
+    // What the builders above load, by how each toy is used.
+    for (const Toy* toy : {&kBall, &kKnife, &kUmbrella, &kLaserGun, &kBazooka, &kFireGun})
+        holder.Hold<Model>(ModelOf(*toy));
+    for (const Toy* thrown : {&kBall, &kKnife, &kUmbrella})
+        holder.Hold<ParticleEffect>(EffectOf(*thrown, "hit"));
+    for (const Toy* gun : {&kLaserGun, &kBazooka, &kFireGun}) {
+        holder.Hold<ParticleEffect>(EffectOf(*gun, "fire"));
+        holder.Hold<AudioAsset>(SoundOf(*gun, "fire"));
+    }
+    for (const Toy* shooter : {&kLaserGun, &kBazooka}) {
+        holder.Hold<Model>(ModelOf(*shooter, "_bullet"));
+        holder.Hold<ParticleEffect>(EffectOf(*shooter, "hit"));
+        holder.Hold<AudioAsset>(SoundOf(*shooter, "hit"));
+    }
+    holder.Hold<ParticleEffect>(kFlameJet);
+    for (const std::string_view model : {kTankBody, kTankHead, kCoinModel})
+        holder.Hold<Model>(model);
+    holder.Hold<ParticleEffect>(kTankSmoke);
+    holder.Hold<AudioAsset>(kTankSound);
 }
 
 void RegisterTank()
