@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/phase_roster.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 
 namespace bonko {
 namespace {
@@ -48,8 +49,10 @@ void CameraRig::Step()
     }
     snapping = !follow && !lookAt;
 
-    object().SetPose(Shaken(steady));
+    object().SetPose(steady);
     writtenLocal = object().localPose();
+    if (const Ref<Camera> camera = object().Get<Camera>())
+        camera->shake = Shake();
 }
 
 Quat CameraRig::FrameOf(const Object& target) const
@@ -74,17 +77,14 @@ Vec3 CameraRig::Follow()
     return anchor.position + anchor.rotation * body.followOffset;
 }
 
-Pose CameraRig::Shaken(const Pose& pose)
+Vec2 CameraRig::Shake()
 {
     if (noise.amplitudeGain == 0) {
         noisePhase = 0;
-        return pose;
+        return Vec2(0);
     }
     noisePhase += noise.frequency * Time::deltaTime();
-    const Vec3 shift = Wobble(noisePhase, {0.83f, 1.07f, 0.61f}) * noise.positionAmplitude;
-    const Vec3 tilt = Wobble(noisePhase, {0.97f, 0.71f, 1.19f}) * noise.rotationAmplitude;
-    return {pose.position + pose.rotation * shift * noise.amplitudeGain,
-            pose.rotation * Euler(tilt * noise.amplitudeGain)};
+    return Vec2(Wobble(noisePhase, {0.97f, 0.71f, 1.19f})) * noise.amplitude * noise.amplitudeGain;
 }
 
 }

@@ -7,8 +7,9 @@
 
 namespace bonko {
 
-/// Moves its object, usually the one with the `Camera`, after everything else has moved: it follows, aims and shakes.
-/// A damping is the number of seconds in which it makes up all but a hundredth of a lag; 0 is rigid.
+/// Moves its object, usually the one with the `Camera`, after everything else has moved: it follows and aims, and
+/// shakes the picture of a camera on the same object. A damping is the number of seconds in which it makes up all but
+/// a hundredth of a lag; 0 is rigid.
 class CameraRig : public Component {
 public:
     /// How much of the followed object's rotation the offset shares.
@@ -27,9 +28,8 @@ public:
         float amplitudeGain = 0;
         /// Swings a second, roughly.
         float frequency = 9;
-        /// The largest swings at a gain of 1, in units and degrees.
-        Vec3 positionAmplitude{0.08f, 0.08f, 0};
-        Vec3 rotationAmplitude{0.7f, 0.7f, 0.9f};
+        /// The largest swings of the picture at a gain of 1, in shares of the screen's height.
+        Vec2 amplitude{0.02f, 0.02f};
     };
 
     /// With none it stays where it is put.
@@ -54,12 +54,12 @@ private:
     Quat FrameOf(const Object& target) const;
     float CatchUp(float damping) const;
     Vec3 Follow();
-    Pose Shaken(const Pose& pose);
+    /// The shake's swing in this frame.
+    Vec2 Shake();
 
     bool snapping = true;
     /// The followed object, lagging.
     Pose anchor;
-    /// Without the shake, and as last written with it.
     Pose steady;
     std::optional<Pose> writtenLocal;
     float noisePhase = 0;

@@ -15,6 +15,8 @@ struct Sky {
     Color bottom = Color::Hex(0xD9F1FF);
     /// Runs from the top of the screen to its bottom wherever the camera looks, as it does for an orthographic one.
     bool fixedToScreen = false;
+
+    bool operator==(const Sky&) const = default;
 };
 
 /// What a scene's air and ink look like.
@@ -37,6 +39,8 @@ struct Atmosphere {
     float outlineWidth = 7;
     /// Beyond this distance outlines thin with the things they surround, lest those turn into blots.
     float outlineDistance = 10;
+
+    bool operator==(const Atmosphere&) const = default;
 };
 
 /// The lights as one camera's frame needs them. Colours have their intensity multiplied in.
@@ -50,11 +54,15 @@ struct Lighting {
         float range = 1;
         /// Of half the cone's angle.
         float cosine = 0;
+
+        bool operator==(const Spot&) const = default;
     };
 
     Vec3 toSun = kUp;
     Vec3 sunColor{0};
     std::vector<Spot> spots;
+
+    bool operator==(const Lighting&) const = default;
 };
 
 }

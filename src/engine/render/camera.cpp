@@ -40,18 +40,39 @@ Vec2 Camera::HalfView(float distance) const
 
 Mat4 Camera::projection() const
 {
+    return Projection(pictureShift());
+}
+
+Mat4 Camera::steadyProjection() const
+{
+    return Projection(lensShift);
+}
+
+IVec2 Camera::shakePixels() const
+{
+    const float height = Screen::viewport().size().y;
+    return IVec2(glm::round(glm::clamp(shake, -kLargestShake, kLargestShake) * height));
+}
+
+Vec2 Camera::pictureShift() const
+{
+    return lensShift + Vec2(shakePixels()) / glm::max(Screen::viewport().size(), Vec2(1));
+}
+
+Mat4 Camera::Projection(Vec2 shift) const
+{
     const Vec2 half = HalfView(nearClipPlane);
     const Mat4 lens = orthographic
                           ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane)
                           : glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect(), nearClipPlane, farClipPlane);
     // The screen spans 2 in clip space.
-    return glm::translate(Mat4(1), Vec3(2.0f * lensShift, 0)) * lens;
+    return glm::translate(Mat4(1), Vec3(2.0f * shift, 0)) * lens;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const
 {
     const Vec3 local = object().InverseTransformDirection(world - object().position());
-    return {Vec2(local) / HalfView(local.z) * 0.5f + 0.5f + lensShift, local.z};
+    return {Vec2(local) / HalfView(local.z) * 0.5f + 0.5f + pictureShift(), local.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const
@@ -61,7 +82,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const
 {
-    const Vec3 local(((Vec2(viewport) - lensShift) * 2.0f - 1.0f) * HalfView(viewport.z), viewport.z);
+    const Vec3 local(((Vec2(viewport) - pictureShift()) * 2.0f - 1.0f) * HalfView(viewport.z), viewport.z);
     return object().position() + object().TransformDirection(local);
 }
 
@@ -72,7 +93,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const
 
 Ray Camera::ViewportPointToRay(Vec2 viewport) const
 {
-    const Vec3 local = orthographic ? kForward : Vec3(((viewport - lensShift) * 2.0f - 1.0f) * HalfView(1), 1);
+    const Vec3 local = orthographic ? kForward : Vec3(((viewport - pictureShift()) * 2.0f - 1.0f) * HalfView(1), 1);
     return {ViewportToWorldPoint({viewport, nearClipPlane}), object().TransformDirection(glm::normalize(local))};
 }
 

@@ -19,6 +19,11 @@ public:
     /// Moves the picture across the screen without turning the camera, by shares of the screen's width and height: a
     /// positive y shows what it sees higher on the screen.
     Vec2 lensShift{0};
+    /// Shakes the picture as `lensShift` moves it, but by whole pixels and by shares of the screen's height on both
+    /// axes, held within `kLargestShake` either way. Since the camera itself stays put, what stands still is seen as
+    /// it was, and the renderer may lay it in again rather than draw it.
+    Vec2 shake{0};
+    static constexpr float kLargestShake = 0.05f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     /// One bit for each layer that it draws.
@@ -34,7 +39,12 @@ public:
 
     /// The screen's width over its height.
     float aspect() const;
+    /// As it draws, shaken.
     Mat4 projection() const;
+    /// Without the shake.
+    Mat4 steadyProjection() const;
+    /// How far the shake moves the picture, in the viewport's pixels.
+    IVec2 shakePixels() const;
 
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
@@ -49,6 +59,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// The lens shift and the shake together, in shares of the screen's width and height.
+    Vec2 pictureShift() const;
+    Mat4 Projection(Vec2 shift) const;
 };
 
 }

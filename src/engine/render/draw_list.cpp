@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <glm/ext/matrix_transform.hpp>
+
 #include "engine/core/object.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -12,10 +14,21 @@ DrawList::DrawList(const Camera& camera)
       cameraToWorld(ComposeMatrix(camera.object().drawPosition(), camera.object().drawRotation(), Vec3(1))),
       worldToClip(camera.projection() * glm::inverse(cameraToWorld))
 {
-    const Mat4 rows = glm::transpose(worldToClip);
+    // What stands still is culled as though the shake had moved the view as far as it may either way, so that a shake
+    // never changes what there is of it.
+    const Vec2 reach = 1.0f + 2 * Camera::kLargestShake * Vec2(1 / camera.aspect(), 1);
+    const Mat4 everReached =
+        glm::scale(Mat4(1), Vec3(1.0f / reach, 1)) * camera.steadyProjection() * glm::inverse(cameraToWorld);
+    PlanesOf(worldToClip, planes);
+    PlanesOf(everReached, stillPlanes);
+}
+
+void DrawList::PlanesOf(const Mat4& toClip, Vec4 (&into)[6])
+{
+    const Mat4 rows = glm::transpose(toClip);
     for (int axis = 0; axis < 3; ++axis) {
-        planes[axis * 2] = rows[3] + rows[axis];
-        planes[axis * 2 + 1] = rows[3] - rows[axis];
+        into[axis * 2] = rows[3] + rows[axis];
+        into[axis * 2 + 1] = rows[3] - rows[axis];
     }
 }
 
@@ -26,9 +39,9 @@ Mat4 DrawList::Facing(Mat4 toWorld) const
     return toWorld;
 }
 
-bool DrawList::Sees(Vec3 center, Vec3 extents) const
+bool DrawList::Sees(Vec3 center, Vec3 extents, bool still) const
 {
-    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+    return std::ranges::all_of(still ? stillPlanes : planes, [&](const Vec4& plane) {
         const Vec3 normal(plane);
         return glm::dot(normal, center) + glm::dot(glm::abs(normal), extents) + plane.w >= 0;
     });

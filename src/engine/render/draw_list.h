@@ -44,6 +44,8 @@ public:
         bool highlighted = false;
         /// A second coat of its triangles, drawn in the same pass: one that only cuts a texture out over it.
         const Material* coat = nullptr;
+        /// Its renderer stands still, so that its picture may be kept from one frame to the next.
+        bool still = false;
     };
     struct BatchItem {
         const TriangleBatch* batch = nullptr;
@@ -58,13 +60,15 @@ public:
     Vec3 right() const { return Vec3(cameraToWorld[0]); }
     Vec3 up() const { return Vec3(cameraToWorld[1]); }
     Vec3 forward() const { return Vec3(cameraToWorld[2]); }
+    const Mat4& cameraToWorldMatrix() const { return cameraToWorld; }
     const Mat4& viewProjection() const { return worldToClip; }
 
     /// The same place and scale, turned so that its -z side faces the camera.
     Mat4 Facing(Mat4 toWorld) const;
 
-    /// False when a world-space box lies wholly outside the view.
-    bool Sees(Vec3 center, Vec3 extents) const;
+    /// False when a world-space box lies wholly outside the view; for what stands `still`, however far the camera's
+    /// shake may move the view.
+    bool Sees(Vec3 center, Vec3 extents, bool still = false) const;
     /// How many of the screen's pixels a world-space ball spans from top to bottom, as seen from straight ahead.
     float ShownPixels(Vec3 center, float radius) const;
 
@@ -76,10 +80,13 @@ public:
     const std::vector<BatchItem>& batches() const { return batchItems; }
 
 private:
+    static void PlanesOf(const Mat4& toClip, Vec4 (&into)[6]);
+
     const Camera& viewer;
     Mat4 cameraToWorld;
     Mat4 worldToClip;
     Vec4 planes[6];
+    Vec4 stillPlanes[6];
     std::vector<MeshItem> meshItems;
     std::vector<BatchItem> batchItems;
 };

@@ -67,13 +67,13 @@ void DrawQueue::QueueSolids(const DrawList& list)
         std::vector<Mat4>* places = nullptr;
     };
     // Copies share a draw only with the same second coat laid on in it.
-    std::map<std::tuple<const Mesh*, int, const Material*, const Material*>, Group> groups;
+    std::map<std::tuple<const Mesh*, int, const Material*, const Material*, bool>, Group> groups;
     for (const auto& [distance, item] : sorted) {
         if (!CanShareDraw(*item)) {
             (item->highlighted ? highlightedItems : solidItems).push_back(*item);
             continue;
         }
-        Group& group = groups[{item->mesh, item->submesh, item->material, item->coat}];
+        Group& group = groups[{item->mesh, item->submesh, item->material, item->coat, item->still}];
         if (!group.places || group.places->size() == kMaxBones) {
             group = {solidItems.size(), &copies.emplace_back()};
             solidItems.push_back(*item);
@@ -81,6 +81,8 @@ void DrawQueue::QueueSolids(const DrawList& list)
         group.places->push_back(item->bones[0]);
         solidItems[group.item].bones = *group.places;
     }
+    for (const DrawList::MeshItem& item : solidItems)
+        (item.still ? stillItems : movingItems).push_back(item);
 }
 
 void DrawQueue::QueueBlended(const DrawList& list)

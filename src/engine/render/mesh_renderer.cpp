@@ -65,7 +65,7 @@ Box MeshRenderer::bounds()
 void MeshRenderer::Draw(DrawList& list)
 {
     const Box box = bounds();
-    if (box.empty() || !list.Sees(box.center(), box.size() / 2.0f))
+    if (box.empty() || !list.Sees(box.center(), box.size() / 2.0f, still))
         return;
     const bool highlighted = std::ranges::any_of(sharedMaterials, [](const std::shared_ptr<Material>& material) {
         return material && material->shader == Shader::Outline;
@@ -81,7 +81,7 @@ void MeshRenderer::Draw(DrawList& list)
         if (coats >= 0 && CoatOnePassOver(std::size_t(coats)) == material)
             continue;
         list.Add({&shown, extra ? -1 : int(i), material, boneMatrices, box.center(), box.size() / 2.0f, hiddenBones,
-                  highlighted, extra ? nullptr : CoatOnePassOver(i)});
+                  highlighted, extra ? nullptr : CoatOnePassOver(i), still});
     }
 }
 

@@ -31,6 +31,9 @@ public:
     std::vector<std::shared_ptr<Material>> sharedMaterials;
     /// One for each of the mesh's bones; none for a mesh that follows this object.
     std::vector<Bone> bones;
+    /// Says that it seldom moves or changes, as scenery does. While the camera stands still too, the renderer keeps
+    /// the picture of such things and lays it in again in place of drawing them: it sees for itself when they change.
+    bool still = false;
 
     /// This renderer's own copy of a material, made on first use. Throws std::out_of_range when there is none.
     Material& material(int index = 0);

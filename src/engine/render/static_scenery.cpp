@@ -87,6 +87,7 @@ Object& StaticScenery::Build(Object& parent, std::string name) const
         auto& renderer = root.AddChild(fmt::format("chunk {},{}", cell.first, cell.second)).Add<MeshRenderer>();
         renderer.mesh = std::make_shared<Mesh>(chunk);
         renderer.sharedMaterials.assign(shared.begin(), shared.begin() + std::ssize(chunk));
+        renderer.still = true;
     }
     return root;
 }

@@ -8,7 +8,8 @@ namespace bonko {
 
 class Json;
 
-/// Welds things that never move into a few meshes, so that a whole level takes a few draw calls.
+/// Welds things that never move into a few meshes, so that a whole level takes a few draw calls. Their renderers are
+/// marked still.
 class StaticScenery {
 public:
     /// What stands in the same square of this size shares a mesh, and is skipped with it when out of sight.

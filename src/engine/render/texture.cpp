@@ -67,6 +67,7 @@ const Bitmap& Texture::Drawn() const
 
 void Texture::Update(const Bitmap& patch, int x, int y)
 {
+    ++changes;
     if (!uploaded && !clear) {
         Drawn();
         pixels.Paste(patch, x, y);
@@ -93,6 +94,7 @@ std::vector<Texture::Patch> Texture::TakePatches() const
 
 void Texture::DropPendingUpdates()
 {
+    ++changes;
     patches.clear();
     if (clear && !uploaded)
         pixels = {};

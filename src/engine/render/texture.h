@@ -48,6 +48,8 @@ public:
 
     /// Overwrites the rectangle whose top left pixel is (x, y); what falls outside is dropped.
     void Update(const Bitmap& patch, int x, int y);
+    /// Changes with every update, so that a picture drawn with it can tell that it is out of date.
+    std::uint32_t version() const { return changes; }
 
     /// An update that has not reached the graphics card, cut to the texture.
     struct Patch {
@@ -76,6 +78,7 @@ private:
     bool clear = false;
     mutable bool uploaded = false;
     mutable std::vector<Patch> patches;
+    std::uint32_t changes = 0;
 };
 
 }

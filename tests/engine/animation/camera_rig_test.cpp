@@ -1,6 +1,9 @@
 #include "engine/animation/camera_rig.h"
 
+#include <set>
+
 #include "engine/core/frame.h"
+#include "engine/render/camera.h"
 #include "support/engine_test.h"
 
 namespace bonko {
@@ -49,20 +52,26 @@ TEST_F(CameraRigTest, StartsInPlaceThenLagsAlikeAtAnyFrameRate)
     }
 }
 
-TEST_F(CameraRigTest, AShakeLeavesNoDriftEvenOnceItsTargetIsGone)
+TEST_F(CameraRigTest, AShakeMovesThePictureAndNeverTheCameraEvenOnceItsTargetIsGone)
 {
+    const Camera& lens = camera.Add<Camera>();
     RunFrames();
     DestroyNow(car);
     const Pose calm = camera.pose();
     rig.noise.amplitudeGain = 2;
-    RunFrames(50);
-    EXPECT_NE(camera.pose(), calm);
-    EXPECT_LT(glm::distance(camera.position(), calm.position), 0.25f);
+    std::set<std::pair<int, int>> swings;
+    for (int frame = 0; frame < 50; ++frame) {
+        RunFrame(1.0 / 60);
+        EXPECT_EQ(camera.pose(), calm);
+        EXPECT_LE(glm::length(lens.shake), 2 * glm::length(rig.noise.amplitude));
+        swings.insert({lens.shakePixels().x, lens.shakePixels().y});
+    }
+    EXPECT_GT(swings.size(), 10u);
 
     rig.noise.amplitudeGain = 0;
     RunFrames();
-    EXPECT_EQ(camera.position(), calm.position);
-    EXPECT_LT(Angle(camera.rotation(), calm.rotation), 0.1f);
+    EXPECT_EQ(lens.shake, Vec2(0));
+    EXPECT_EQ(camera.pose(), calm);
 }
 
 }

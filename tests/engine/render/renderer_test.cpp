@@ -315,6 +315,63 @@ TEST_F(RendererTest, CopiesShareDrawCallsAndUnseenThingsTakeNone)
     EXPECT_EQ(renderer.stats().triangles, sky.triangles + 70 * 12 * 2);
 }
 
+TEST_F(RendererTest, WhatStandsStillIsLaidInAgainWhereTheShakePutsItUntilItChanges)
+{
+    // A wall of fine tiles, as much as scenery that pays for its keeping, and a box in front of it.
+    MeshRenderer& scenery = stage.AddChild("scenery", {-1, 0, 1}).Add<MeshRenderer>();
+    scenery.mesh = std::make_shared<Mesh>();
+    scenery.sharedMaterials = {std::make_shared<Material>(Shader::Unlit)};
+    scenery.material().color = kRed;
+    constexpr int kTiles = 64;
+    std::vector<Vec3> corners;
+    std::vector<int> triangles;
+    for (int y = 0; y <= kTiles; ++y)
+        for (int x = 0; x <= kTiles; ++x)
+            corners.push_back(Vec3(x, y, 0) * (1.5f / kTiles) - Vec3(0.75f, 0.75f, 0));
+    for (int y = 0; y < kTiles; ++y)
+        for (int x = 0; x < kTiles; ++x) {
+            const int at = y * (kTiles + 1) + x;
+            triangles.insert(triangles.end(), {at, at + kTiles + 1, at + 1, at + 1, at + kTiles + 1, at + kTiles + 2});
+        }
+    scenery.mesh->SetPositions(corners);
+    scenery.mesh->SetTriangles(triangles);
+    MeshRenderer& toy = Place(R"({"shape": "box", "size": 1.5, "round": 0, "flat": true})", {0.5f, 0.5f, 0});
+    const Bitmap drawn = renderer.Screenshot();
+    const int drawnTriangles = renderer.stats().triangles;
+
+    scenery.still = true;
+    for (const Vec2 shake : {Vec2(0), Vec2(0.03f, -0.02f)}) {
+        SCOPED_TRACE(testing::Message() << "shaken by " << shake.x << ", " << shake.y);
+        camera.shake = shake;
+        scenery.still = false;
+        const Bitmap fresh = renderer.Screenshot();
+        // Seen alike twice, then kept, then laid in.
+        scenery.still = true;
+        renderer.Draw();
+        renderer.Draw();
+        const Bitmap kept = renderer.Screenshot();
+        // The box in front is drawn, and the wall behind it laid in.
+        EXPECT_EQ(renderer.stats().triangles, drawnTriangles - 2 * kTiles * kTiles);
+        EXPECT_EQ(PixelsApart(kept, fresh), 0);
+        EXPECT_EQ(PixelsApart(kept, drawn) > 0, shake != Vec2(0));
+        EXPECT_THAT(At(-1.6f, -0.6f, 1), Shows(kRed));
+    }
+
+    // A change shows at once, and so does a toy moving in front.
+    scenery.material().color = kGreen;
+    toy.object().SetPosition({-0.5f, 0.5f, 0});
+    EXPECT_THAT(At(-1.6f, -0.6f, 1), Shows(kGreen));
+    EXPECT_THAT(At(-0.5f, 0.5f), Shows(kWhite));
+    EXPECT_THAT(At(0.9f, 0.9f), Shows(kBlue));
+
+    // A few triangles cost less to draw again than to lay in.
+    scenery.still = false;
+    toy.still = true;
+    for (int frame = 0; frame < 3; ++frame)
+        renderer.Draw();
+    EXPECT_EQ(renderer.stats().triangles, drawnTriangles);
+}
+
 TEST_F(RendererTest, AChangedMeshOrTextureIsUploadedAgain)
 {
     auto& fan = stage.Add<MeshRenderer>();

@@ -78,7 +78,17 @@ void FramePainter::DrawView(const View& view)
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     const DrawQueue queue(view.list);
-    DrawSolids(queue.solids(), view);
+    // Only the first view may lay in a picture, which covers the whole world.
+    const auto drawStill = [this](std::span<const DrawList::MeshItem> solids, const View& into) {
+        DrawSolids(solids, into);
+    };
+    if (!hasWorld && still.Holds(queue.stillSolids(), view, drawStill)) {
+        world->Bind();
+        SkipCovered(kSmearReach + kSmoothingReach);
+        still.LayIn(view);
+        DrawSolids(queue.movingSolids(), view);
+    } else
+        DrawSolids(queue.solids(), view);
     glDepthMask(GL_FALSE);
     if (!std::exchange(hasWorld, true))
         batches.Draw(SkyBands(view), Mat4(1), view.pixels);
@@ -117,7 +127,7 @@ void FramePainter::DrawBlended(const DrawQueue& queue, const View& view)
             meshes.DrawOutline(*next.mesh, view);
         } else {
             const WorldPlacement& placement = next.batch.placement;
-            batches.Draw(*next.batch.batch, view.list.viewProjection() * placement.toWorld, view.pixels,
+            batches.Draw(*next.batch.batch, view.toClip * placement.toWorld, view.pixels,
                          placement.fog ? view.fogPlane() * placement.toWorld : Vec4(0));
         }
     }

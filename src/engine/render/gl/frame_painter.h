@@ -5,6 +5,7 @@
 #include "engine/render/gl/copy_painter.h"
 #include "engine/render/gl/edge_painter.h"
 #include "engine/render/gl/mesh_painter.h"
+#include "engine/render/gl/still_layer.h"
 #include "engine/render/gl/target.h"
 #include "engine/render/gl/uploads.h"
 
@@ -62,6 +63,8 @@ private:
     std::optional<Target> world;
     /// The world at half its size, for the motion blur: softer and cheaper to read. Made when first needed.
     std::optional<Target> halfWorld;
+    /// The picture of what stands still, kept while nothing in it changes.
+    StillLayer still;
     bool hasWorld = false;
     bool finished = false;
     /// The rows along the bottom that the overlay will paint over.

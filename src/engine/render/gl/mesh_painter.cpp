@@ -135,7 +135,7 @@ void MeshPainter::Place(Program& program, const MeshItem& item, const View& view
         boneRows.insert(boneRows.end(), {rows[0], rows[1], rows[2]});
     }
     program.Set("uBones", boneRows);
-    program.Set("uViewProjection", view.list.viewProjection());
+    program.Set("uViewProjection", view.toClip);
     program.Set("uFogPlane", view.fogPlane());
     // Light fades into the distance rather than taking on its colour.
     const Color fog = view.atmosphere.fogColor.value_or(view.atmosphere.sky.horizon);

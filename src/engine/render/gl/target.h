@@ -12,6 +12,7 @@ public:
     enum class Kind {
         World, ///< With depth.
         Flat,  ///< Colours only.
+        Kept,  ///< With depth that can be read as a texture too, for a picture that is kept and laid in again.
     };
 
     /// Throws GraphicsUnavailable.
@@ -22,6 +23,8 @@ public:
     /// Draws go here from now on.
     void Bind() const;
     void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, texture); }
+    /// Its depth, of a kept picture, as a texture whose red is the depth.
+    void BindDepthAsTexture() const { glBindTexture(GL_TEXTURE_2D, depthTexture); }
     Bitmap Read() const;
 
 private:
@@ -29,6 +32,7 @@ private:
     FramebufferHandle framebuffer;
     TextureHandle texture;
     RenderbufferHandle depth;
+    TextureHandle depthTexture;
 };
 
 }

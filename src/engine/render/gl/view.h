@@ -11,6 +11,9 @@ struct View {
     const Atmosphere& atmosphere;
     Lighting lighting;
     Mat4 projection{1};
+    /// From the world to clip space as it is drawn: the list's, unless the view is drawn into a picture of another
+    /// size.
+    Mat4 toClip = list.viewProjection();
     IVec2 pixels{1};
 
     bool orthographic() const { return projection[2][3] == 0; }
