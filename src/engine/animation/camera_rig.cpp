@@ -31,6 +31,8 @@ void CameraRig::OnEnable()
 void CameraRig::OnDisable()
 {
     System::Leave(*this);
+    if (const Ref<Camera> camera = object().Get<Camera>())
+        camera->shake = Vec2(0);
 }
 
 void CameraRig::Step()

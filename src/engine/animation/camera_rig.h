@@ -29,7 +29,7 @@ public:
         /// Swings a second, roughly.
         float frequency = 9;
         /// The largest swings of the picture at a gain of 1, in shares of the screen's height.
-        Vec2 amplitude{0.02f, 0.02f};
+        Vec2 amplitude{0.014f, 0.014f};
     };
 
     /// With none it stays where it is put.

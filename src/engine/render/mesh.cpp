@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <atomic>
+
 namespace bonko {
 
 Mesh::Mesh(const Geometry& geometry) : Mesh(std::span(&geometry, 1)) {}
@@ -77,7 +79,13 @@ void Mesh::SetPositions(std::span<const Vec3> positions)
     for (std::size_t i = 0; i < positions.size(); ++i)
         data.vertices[i].position = positions[i];
     MeasureBounds();
-    ++changes;
+    changes = NextVersion();
+}
+
+std::uint32_t Mesh::NextVersion()
+{
+    static std::atomic<std::uint32_t> last{0};
+    return ++last;
 }
 
 void Mesh::SetUvs(std::span<const Vec2> uvs)
@@ -86,7 +94,7 @@ void Mesh::SetUvs(std::span<const Vec2> uvs)
         throw std::invalid_argument("A mesh needs one texture coordinate for each vertex");
     for (std::size_t i = 0; i < uvs.size(); ++i)
         data.vertices[i].uv = uvs[i];
-    ++changes;
+    changes = NextVersion();
 }
 
 void Mesh::SetTriangles(std::span<const int> corners)
@@ -96,7 +104,7 @@ void Mesh::SetTriangles(std::span<const int> corners)
         throw std::invalid_argument("A mesh's triangles need three of its vertices each");
     data.indices.assign(corners.begin(), corners.end());
     runs = {Submesh{.count = std::uint32_t(corners.size())}};
-    ++changes;
+    changes = NextVersion();
 }
 
 void Mesh::ShareTriangles(int submesh, int with)

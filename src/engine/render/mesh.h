@@ -40,7 +40,7 @@ public:
     /// The box around the vertices that follow each bone, as modelled.
     const std::vector<Box>& boneBounds() const { return boxes; }
     bool skinned() const { return boxes.size() > 1; }
-    /// Grows with every change.
+    /// Grows with every change, and is never another mesh's: a mesh made where an old one was does not pass for it.
     std::uint32_t version() const { return changes; }
 
     /// The triangles that are left when the bones whose bits are set are hidden.
@@ -60,11 +60,12 @@ public:
 private:
     void AddSubmesh(const Geometry& piece);
     void MeasureBounds();
+    static std::uint32_t NextVersion();
 
     Geometry data;
     std::vector<Submesh> runs;
     std::vector<Box> boxes;
-    std::uint32_t changes = 0;
+    std::uint32_t changes = NextVersion();
 };
 
 }

@@ -17,6 +17,8 @@
 #include "engine/render/texture.h"
 #include "support/engine_test.h"
 
+#include <functional>
+
 namespace bonko {
 namespace {
 
@@ -315,58 +317,116 @@ TEST_F(RendererTest, CopiesShareDrawCallsAndUnseenThingsTakeNone)
     EXPECT_EQ(renderer.stats().triangles, sky.triangles + 70 * 12 * 2);
 }
 
-TEST_F(RendererTest, WhatStandsStillIsLaidInAgainWhereTheShakePutsItUntilItChanges)
+/// A floor of fine tiles, 20 across: as much scenery as pays for keeping its picture.
+MeshRenderer& PlaceTiledFloor(Object& stage, int tiles)
 {
-    // A wall of fine tiles, as much as scenery that pays for its keeping, and a box in front of it.
-    MeshRenderer& scenery = stage.AddChild("scenery", {-1, 0, 1}).Add<MeshRenderer>();
-    scenery.mesh = std::make_shared<Mesh>();
-    scenery.sharedMaterials = {std::make_shared<Material>(Shader::Unlit)};
-    scenery.material().color = kRed;
-    constexpr int kTiles = 64;
+    MeshRenderer& floor = stage.AddChild("floor").Add<MeshRenderer>();
+    floor.mesh = std::make_shared<Mesh>();
+    floor.sharedMaterials = {std::make_shared<Material>()};
     std::vector<Vec3> corners;
     std::vector<int> triangles;
-    for (int y = 0; y <= kTiles; ++y)
-        for (int x = 0; x <= kTiles; ++x)
-            corners.push_back(Vec3(x, y, 0) * (1.5f / kTiles) - Vec3(0.75f, 0.75f, 0));
-    for (int y = 0; y < kTiles; ++y)
-        for (int x = 0; x < kTiles; ++x) {
-            const int at = y * (kTiles + 1) + x;
-            triangles.insert(triangles.end(), {at, at + kTiles + 1, at + 1, at + 1, at + kTiles + 1, at + kTiles + 2});
+    for (int z = 0; z <= tiles; ++z)
+        for (int x = 0; x <= tiles; ++x)
+            corners.push_back(Vec3(x, 0, z) * (20.0f / float(tiles)) - Vec3(10, 0, 10));
+    for (int z = 0; z < tiles; ++z)
+        for (int x = 0; x < tiles; ++x) {
+            const int at = z * (tiles + 1) + x;
+            triangles.insert(triangles.end(), {at, at + tiles + 1, at + 1, at + 1, at + tiles + 1, at + tiles + 2});
         }
-    scenery.mesh->SetPositions(corners);
-    scenery.mesh->SetTriangles(triangles);
-    MeshRenderer& toy = Place(R"({"shape": "box", "size": 1.5, "round": 0, "flat": true})", {0.5f, 0.5f, 0});
-    const Bitmap drawn = renderer.Screenshot();
-    const int drawnTriangles = renderer.stats().triangles;
+    floor.mesh->SetPositions(corners);
+    floor.mesh->SetTriangles(triangles);
+    return floor;
+}
 
-    scenery.still = true;
-    for (const Vec2 shake : {Vec2(0), Vec2(0.03f, -0.02f)}) {
-        SCOPED_TRACE(testing::Message() << "shaken by " << shake.x << ", " << shake.y);
-        camera.shake = shake;
-        scenery.still = false;
+TEST_F(RendererTest, WhatStandsStillIsLaidInAsAFreshDrawWouldShowIt)
+{
+    camera.orthographic = false;
+    camera.object().SetPosition({0, 3, -8});
+    camera.object().LookAt({0, 0, 0});
+    constexpr int kTiles = 64;
+    MeshRenderer& floor = PlaceTiledFloor(stage, kTiles);
+    // A box standing on the floor with its shadow, where a depth laid in roughly would hide both.
+    MeshRenderer& toy = Place(R"({"shape": "box", "size": 1, "center": [0, 0.3, 0]})", {0.5f, 0, 0});
+    toy.object().AddChild("shadow").Add<BlobShadow>().opacity = 1;
+    Object& lamp = stage.AddChild("lamp", {0, 3, 0});
+    lamp.LookAt({0, 0, 0});
+
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"as it is", [] {}},
+        {"shaken to the edge",
+         [&] {
+             camera.shake = {0.045f, -0.05f};
+         }},
+        {"shaken past the most",
+         [&] {
+             camera.shake = {-0.06f, 0.06f};
+         }},
+        {"in fog",
+         [&] {
+             air.fog = true;
+             air.fogStart = 2;
+             air.fogEnd = 15;
+         }},
+        {"under a spot light",
+         [&] {
+             Light& spot = lamp.Add<Light>();
+             spot.kind = Light::Kind::Spot;
+             spot.color = kGreen;
+         }},
+        {"in a smaller window",
+         [] {
+             Screen::SetWindowSize({300, 400});
+         }},
+        {"with a second camera", [&] { stage.AddChild("second").Add<Camera>().depth = 5; }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        change();
+        floor.still = false;
         const Bitmap fresh = renderer.Screenshot();
-        // Seen alike twice, then kept, then laid in.
-        scenery.still = true;
+        const int drawnTriangles = renderer.stats().triangles;
+        // Seen alike twice, then kept, then laid in: one pass over the screen in place of the floor.
+        floor.still = true;
         renderer.Draw();
         renderer.Draw();
         const Bitmap kept = renderer.Screenshot();
-        // The box in front is drawn, and the wall behind it laid in.
-        EXPECT_EQ(renderer.stats().triangles, drawnTriangles - 2 * kTiles * kTiles);
+        EXPECT_EQ(renderer.stats().triangles, drawnTriangles - 2 * kTiles * kTiles + 1);
         EXPECT_EQ(PixelsApart(kept, fresh), 0);
-        EXPECT_EQ(PixelsApart(kept, drawn) > 0, shake != Vec2(0));
-        EXPECT_THAT(At(-1.6f, -0.6f, 1), Shows(kRed));
     }
 
-    // A change shows at once, and so does a toy moving in front.
-    scenery.material().color = kGreen;
-    toy.object().SetPosition({-0.5f, 0.5f, 0});
-    EXPECT_THAT(At(-1.6f, -0.6f, 1), Shows(kGreen));
-    EXPECT_THAT(At(-0.5f, 0.5f), Shows(kWhite));
-    EXPECT_THAT(At(0.9f, 0.9f), Shows(kBlue));
+    // Whatever changes in what the picture shows, it gives way at once.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the camera moved",
+         [&] {
+             camera.object().Translate({0.5f, 0, 0});
+         }},
+        {"the light turned",
+         [&] {
+             lamp.LookAt({2, 0, 1});
+         }},
+        {"the floor recoloured", [&] { floor.material().color = kRed; }},
+        {"the floor reshaped",
+         [&] {
+             floor.mesh->SetTriangles(std::vector{0, kTiles + 1, 1});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        renderer.Draw();
+        change();
+        const Bitmap shown = renderer.Screenshot();
+        floor.still = false;
+        EXPECT_EQ(PixelsApart(shown, renderer.Screenshot()), 0);
+        floor.still = true;
+    }
+}
 
-    // A few triangles cost less to draw again than to lay in.
-    scenery.still = false;
-    toy.still = true;
+TEST_F(RendererTest, AFewStillTrianglesAreDrawnEachTimeRatherThanKept)
+{
+    MeshRenderer& box = Place(R"({"shape": "box", "size": 1.5})");
+    renderer.Draw();
+    const int drawnTriangles = renderer.stats().triangles;
+    box.still = true;
     for (int frame = 0; frame < 3; ++frame)
         renderer.Draw();
     EXPECT_EQ(renderer.stats().triangles, drawnTriangles);

@@ -85,7 +85,7 @@ void FramePainter::DrawView(const View& view)
     if (!hasWorld && still.Holds(queue.stillSolids(), view, drawStill)) {
         world->Bind();
         SkipCovered(kSmearReach + kSmoothingReach);
-        still.LayIn(view);
+        still.LayIn(view, stats);
         DrawSolids(queue.movingSolids(), view);
     } else
         DrawSolids(queue.solids(), view);

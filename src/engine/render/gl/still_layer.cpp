@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kFragment = R"(
 uniform sampler2D uTexture;
-uniform sampler2D uDepth;
+// A sampler is of low precision unless it says otherwise, which would round the depth by thousands of its steps.
+uniform highp sampler2D uDepth;
 uniform vec2 uFrom;
 out vec4 oColor;
 
@@ -45,6 +46,9 @@ int TrianglesOf(std::span<const DrawList::MeshItem> items)
     return triangles;
 }
 
+/// A picture that has not been laid in for this long, as after its scene has gone, is let go with its memory.
+constexpr int kFramesBeforeLettingGo = 120;
+
 /// The picture's margin on each side: as far as a shake can move the screen's picture, and a pixel for rounding.
 IVec2 MarginFor(IVec2 pixels)
 {
@@ -62,18 +66,28 @@ bool StillLayer::Holds(std::span<const DrawList::MeshItem> still, const View& vi
     if (!kept || *kept != seen) {
         if (!steady || TrianglesOf(still) < kFewestTrianglesWorthKeeping) {
             lastSeen = std::move(seen);
+            LetGoIfUnused();
             return false;
         }
         Keep(still, view, draw);
         kept = seen;
     }
     lastSeen = std::move(seen);
+    framesUnused = 0;
     return true;
+}
+
+void StillLayer::LetGoIfUnused()
+{
+    if (++framesUnused < kFramesBeforeLettingGo)
+        return;
+    kept.reset();
+    picture.reset();
 }
 
 // A blit would copy the same, but the software rasteriser does it on the calling thread once all drawing into the
 // world has finished, and so waits for the last frame; a draw joins the rest.
-void StillLayer::LayIn(const View& view)
+void StillLayer::LayIn(const View& view, DrawStats& stats)
 {
     Program& program = programs.Use(0);
     program.Set("uFrom", Vec2(MarginFor(view.pixels) - view.list.camera().shakePixels()));
@@ -87,8 +101,11 @@ void StillLayer::LayIn(const View& view)
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
     glDepthMask(GL_TRUE);
-    cover.Draw();
+    cover.Draw(&stats);
     glDepthFunc(GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 StillLayer::Scene StillLayer::SceneOf(std::span<const DrawList::MeshItem> still, const View& view)

@@ -27,7 +27,7 @@ public:
     /// pay; that binds another target.
     bool Holds(std::span<const DrawList::MeshItem> still, const View& view, const DrawSolids& draw);
     /// Lays the picture that it holds into the bound world, depth and all, where the view's shake puts it.
-    void LayIn(const View& view);
+    void LayIn(const View& view, DrawStats& stats);
 
 private:
     /// Everything about the still solids and their view that shows in their picture.
@@ -58,12 +58,14 @@ private:
 
     static Scene SceneOf(std::span<const DrawList::MeshItem> still, const View& view);
     void Keep(std::span<const DrawList::MeshItem> still, const View& view, const DrawSolids& draw);
+    void LetGoIfUnused();
 
     ProgramSet programs;
     Cover cover;
     Scene lastSeen;
     std::optional<Scene> kept;
     std::optional<Target> picture;
+    int framesUnused = 0;
 };
 
 }
